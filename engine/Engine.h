@@ -1,0 +1,74 @@
+// The engine instance: owns the frame loop and steps frames on the clock. One lives at a time;
+// the static facades (Time, Application, PlayerLoop...) reach it through Engine::Current().
+//
+//   TesselEngine::Engine engine(settings);
+//   engine.RunFor(1.5);          // 1.5 s of frames at the default 60 fps, clock advanced
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "engine/Loop/PlayerLoop.h"
+#include "engine/Platform/LaunchSettings.h"
+
+#include <array>
+#include <cstdint>
+
+namespace TesselEngine {
+
+class Engine final {
+public:
+    static constexpr double DefaultFrameSeconds = 1.0 / 60.0;
+
+    explicit Engine(LaunchSettings settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The live engine; throws when there is none.
+    [[nodiscard]] static Engine& Current();
+    [[nodiscard]] static bool Exists();
+
+    // One frame of dt seconds: the clock moves by dt (virtual mode), then the loop runs.
+    void Step(double dt = DefaultFrameSeconds);
+    void RunFrames(int count, double dt = DefaultFrameSeconds);
+    // Frames of dt until at least seconds of game time passed.
+    void RunFor(double seconds, double dt = DefaultFrameSeconds);
+
+    [[nodiscard]] const LaunchSettings& Settings() const { return _settings; }
+
+    // Frame time, as Time shows it.
+    [[nodiscard]] double TimeSeconds() const { return _time; }
+    [[nodiscard]] double UnscaledTimeSeconds() const { return _unscaledTime; }
+    [[nodiscard]] double DeltaTime() const { return _deltaTime; }
+    [[nodiscard]] double UnscaledDeltaTime() const { return _unscaledDeltaTime; }
+    [[nodiscard]] double FixedDeltaTime() const { return _settings.fixedDeltaTime; }
+    [[nodiscard]] double FixedTime() const { return _fixedTime; }
+    [[nodiscard]] int64_t FrameCount() const { return _frameCount; }
+    [[nodiscard]] double TimeScale() const { return _timeScale; }
+    void SetTimeScale(double scale) { _timeScale = scale; }
+    [[nodiscard]] bool InFixedStep() const { return _inFixedStep; }
+
+    // The loop tree: read, change, give back.
+    [[nodiscard]] PlayerLoopSystem GetPlayerLoop() const { return _loop; }
+    void SetPlayerLoop(PlayerLoopSystem loop) { _loop = std::move(loop); }
+
+    // Engine services attach themselves to the built-in systems here.
+    [[nodiscard]] Event<>& Builtin(BuiltinSystem system) { return _builtins[static_cast<size_t>(system)]; }
+
+private:
+    void RunNode(const PlayerLoopSystem& node);
+    void RunFixedPhase(const PlayerLoopSystem& node);
+
+    LaunchSettings _settings;
+    PlayerLoopSystem _loop;
+    std::array<Event<>, static_cast<size_t>(BuiltinSystem::Count)> _builtins;
+    double _time = 0;
+    double _unscaledTime = 0;
+    double _deltaTime = 0;
+    double _unscaledDeltaTime = 0;
+    double _fixedTime = 0;
+    double _timeScale = 1;
+    int64_t _frameCount = 0;
+    bool _inFixedStep = false;
+};
+
+} // namespace TesselEngine

@@ -1,0 +1,34 @@
+// The running application as the engine reports it: platform, build flag, folders,
+// reachability, and the low-memory and unload notifications.
+#pragma once
+
+#include "engine/Core/Event.h"
+#include "engine/Platform/LaunchSettings.h"
+
+#include <string>
+
+namespace TesselEngine {
+
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
+[[nodiscard]] const char* ToString(NetworkReachability reachability);
+
+class Application final {
+public:
+    [[nodiscard]] static RuntimePlatform Platform();
+    [[nodiscard]] static bool IsDebugBuild();
+    [[nodiscard]] static const std::string& DataPath();
+    [[nodiscard]] static const std::string& PersistentDataPath();
+    [[nodiscard]] static const std::string& StreamingAssetsPath();
+    [[nodiscard]] static const std::string& TemporaryCachePath();
+
+    // The reachability the device reports now; tests and the demo set it.
+    [[nodiscard]] static NetworkReachability InternetReachability();
+    static void SetInternetReachability(NetworkReachability reachability);
+
+    // Raised when the device runs low on memory (tests raise it through SimulateLowMemory).
+    static Event<>& LowMemory();
+    static void SimulateLowMemory();
+};
+
+} // namespace TesselEngine

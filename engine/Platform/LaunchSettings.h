@@ -1,0 +1,30 @@
+// What the engine is launched with: platform, build flags, folders, screen. The demo and the
+// tests choose these; nothing is read from the real device.
+#pragma once
+
+#include <string>
+
+namespace TesselEngine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Editor, LinuxPlayer };
+
+struct LaunchSettings {
+    RuntimePlatform platform = RuntimePlatform::Android;
+    bool isDebugBuild = false;
+    // Root under which the default folders are made when the folder fields are empty.
+    std::string rootFolder;
+    std::string dataPath;
+    std::string persistentDataPath;
+    std::string streamingAssetsPath;
+    std::string temporaryCachePath;
+    // The Android host activity's internal files folder.
+    std::string androidFilesDir;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    float dpi = 440;
+    // Virtual clock (tests): time moves only when the engine is stepped.
+    bool virtualClock = true;
+    double fixedDeltaTime = 0.02;
+};
+
+} // namespace TesselEngine

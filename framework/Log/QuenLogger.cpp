@@ -1,0 +1,70 @@
+#include "framework/Log/QuenLogger.h"
+
+#include "engine/Debug/Console.h"
+#include "framework/Core/Exceptions.h"
+#include "framework/Utils/EnvUtils.h"
+
+#include <atomic>
+
+namespace QuenFramework::Log {
+
+namespace {
+
+std::atomic<LogLevel> currentLogLevel{LogLevel::Verbose};
+
+TesselEngine::Event<LogLevel, const std::string&>& Listeners() {
+    static TesselEngine::Event<LogLevel, const std::string&> listeners;
+    return listeners;
+}
+
+std::string Message(std::string_view format, const std::vector<Utils::FormatArg>& args) {
+    if (args.empty()) return std::string(format);
+    return Utils::FormatArgs(format, args);
+}
+
+} // namespace
+
+const char* LogLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Verbose: return "Verbose";
+    case LogLevel::Debug: return "Debug";
+    case LogLevel::Info: return "Info";
+    case LogLevel::Warn: return "Warn";
+    case LogLevel::Error: return "Error";
+    }
+    return "Unknown";
+}
+
+void QuenLogger::Init(LogLevel level, const std::string& /*fileLogDir*/) { currentLogLevel.store(level); }
+
+LogLevel QuenLogger::CurrentLogLevel() { return currentLogLevel.load(); }
+
+void QuenLogger::Write(LogLevel level, std::string_view format, const std::vector<Utils::FormatArg>& args) {
+    if (level < currentLogLevel.load() || format.empty()) return;
+    if (Utils::EnvUtils::IsDebugBuild.load()) WriteConsole(level, format, args);
+    WriteFile(level, format, args);
+}
+
+void QuenLogger::WriteConsole(LogLevel level, std::string_view format, const std::vector<Utils::FormatArg>& args) {
+    const std::string message = Message(format, args);
+    switch (level) {
+    case LogLevel::Verbose:
+    case LogLevel::Debug:
+    case LogLevel::Info: TesselEngine::Console::Log(message); return;
+    case LogLevel::Warn: TesselEngine::Console::LogWarning(message); return;
+    case LogLevel::Error: TesselEngine::Console::LogError(message); return;
+    }
+    throw ArgumentOutOfRangeException("level");
+}
+
+void QuenLogger::WriteFile(LogLevel level, std::string_view format, const std::vector<Utils::FormatArg>& args) {
+    if (static_cast<int>(level) > 4) throw ArgumentOutOfRangeException("level");
+    const std::string message = Message(format, args);
+    Listeners().Raise(level, message);
+}
+
+TesselEngine::EventToken QuenLogger::SubscribeLines(LineListener listener) { return Listeners().Subscribe(std::move(listener)); }
+
+void QuenLogger::UnsubscribeLines(TesselEngine::EventToken token) { Listeners().Unsubscribe(token); }
+
+} // namespace QuenFramework::Log
