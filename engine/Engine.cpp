@@ -47,6 +47,7 @@ Engine::Engine(LaunchSettings settings) : _settings(std::move(settings)) {
 }
 
 Engine::~Engine() {
+    _services.clear();  // services may still reach the engine while they shut down
     if (current == this) current = nullptr;
 }
 

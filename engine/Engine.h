@@ -11,6 +11,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
 
 namespace TesselEngine {
 
@@ -54,6 +58,16 @@ public:
     // Engine services attach themselves to the built-in systems here.
     [[nodiscard]] Event<>& Builtin(BuiltinSystem system) { return _builtins[static_cast<size_t>(system)]; }
 
+    // A per-engine service (preference store, Android runtime...): made on first use with its
+    // constructor without arguments, destroyed with the engine while it is still Current().
+    template <typename T>
+    [[nodiscard]] T& Service() {
+        std::lock_guard lock(_servicesMutex);  // recursive: a service may reach another while made
+        auto& slot = _services[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>();
+        return *static_cast<T*>(slot.get());
+    }
+
 private:
     void RunNode(const PlayerLoopSystem& node);
     void RunFixedPhase(const PlayerLoopSystem& node);
@@ -69,6 +83,8 @@ private:
     double _timeScale = 1;
     int64_t _frameCount = 0;
     bool _inFixedStep = false;
+    std::recursive_mutex _servicesMutex;
+    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
 };
 
 } // namespace TesselEngine
