@@ -12,6 +12,7 @@
 #include "framework/Core/TypeName.h"
 #include "framework/Log/QuenLogger.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
