@@ -1,0 +1,70 @@
+// The one application object of the process: its state and the core services every part of the
+// module reaches through App::Current(). It and its services survive an unload of the module, so
+// a later load in the same process finds them in place.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace QuenFramework {
+
+class DeviceInfo;
+class EventBus;
+class NetworkInfo;
+class Server;
+
+class App final {
+    struct ConstructionKey {
+        explicit ConstructionKey() = default;
+    };
+
+public:
+    enum class AppState : int32_t {
+        None = 0,
+        Initializing = 1,
+        BridgeInitialized = 2,
+        AllInitialized = 3,
+        Unloading = 4,
+        Unloaded = 5,
+    };
+
+    // Made on first use (the first use is on the main thread during start-up).
+    [[nodiscard]] static App& Current();
+
+    explicit App(ConstructionKey);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Makes the core services; once, while the state is Initializing.
+    void InitializeCore();
+    // The host's server environment, stored as given.
+    void SetServer(int serverEnv);
+    // Starts leaving the module; teardown finishes when the engine reports the scene unloaded.
+    void Unload();
+    // Shuts the core services down at teardown.
+    void Stop();
+
+    // Null until InitializeCore; never replaced afterwards.
+    [[nodiscard]] QuenFramework::EventBus* EventBus() const { return _eventBus.get(); }
+    [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
+    [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
+    [[nodiscard]] QuenFramework::NetworkInfo* NetworkInfo() const { return _networkInfo.get(); }
+
+    [[nodiscard]] AppState State() const { return _state; }
+    void SetState(AppState state) { _state = state; }
+
+private:
+    static std::unique_ptr<App> _sInstance;
+
+    std::unique_ptr<QuenFramework::EventBus> _eventBus;
+    // The bridge proxy, room-server client, HTTP service and image loader join here, in that
+    // order, as those services come into the module.
+    std::unique_ptr<QuenFramework::Server> _server;
+    std::unique_ptr<QuenFramework::DeviceInfo> _deviceInfo;
+    std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;
+    // The asset-bundle repository joins here.
+    AppState _state = AppState::None;
+};
+
+} // namespace QuenFramework

@@ -1,0 +1,75 @@
+#include "framework/Main.h"
+
+#include "engine/CrashReport/CrashReporter.h"
+#include "engine/Platform/Application.h"
+#include "framework/App.h"
+#include "framework/GlobalManagerCenter.h"
+#include "framework/Log/QuenLogger.h"
+#include "framework/PlayerLoopHooker.h"
+#include "framework/Utils/EnvUtils.h"
+
+namespace QuenFramework {
+
+using Log::QuenLogger;
+using TesselEngine::CrashReporter;
+
+void Main::Load(const CrashReportSettings& crashReport) {
+    auto& app = App::Current();
+    if (app.State() == App::AppState::Unloaded) {
+        QuenLogger::Info("Main.Load, app unloaded.");
+        app.SetState(App::AppState::Initializing);
+        // Waits for the GlobalWheelTimer: start a new wheel.
+        // Waits for the SceneControllerManager: start it (it opens the splash).
+        return;
+    }
+
+    app.SetState(App::AppState::Initializing);
+    TesselEngine::Application::LowMemory().Subscribe([] { OnLowMemory(); });
+    Utils::EnvUtils::IsDebugBuild.store(TesselEngine::Application::IsDebugBuild());
+    CrashReporter::Start(crashReport.appId, TesselEngine::CrashReportLevel::Exception);
+    CrashReporter::EnableUncaughtExceptionHandler();
+    PlayerLoopHooker::Init();
+    // Waits for FileStorage: FileStorage::Init(), then QuenLogger::Init(Info, its log folder).
+    QuenLogger::Info("Main.Load");
+    // Waits for the engine's texture-format query: log "Main.Load SupportsTextureFormat ASTC_6x6 ={0}".
+    // Waits for the GlobalWheelTimer: start it.
+    // Waits for LocalizedString: LocalizedString::Init().
+    // Waits for the SceneControllerManager: the loading scene is "LoadingScene".
+    // Waits for engine scenes: subscribe OnSceneLoaded and OnSceneUnloaded to their notifications.
+    RegisterGlobalManagers();
+    app.InitializeCore();
+    // Waits for the SceneControllerManager: start it.
+    QuenLogger::Info("Main.Load done");
+}
+
+void Main::RegisterGlobalManagers() {
+    QuenLogger::Info("Main.RegisterBusinessManagers");
+    // Waits for the global managers: register, in this order, MasterManager, ConfigTableManager,
+    // AppManager, UserManager, GiftManager, OrnamentManager, BubbleManager, SensitiveWordManager,
+    // TaskQueueManager.
+}
+
+void Main::Unloaded() {
+    QuenLogger::Info("Main.Unloaded");
+    GlobalManagerCenter::DestroyManagers();
+    // Waits for the GlobalWheelTimer: GlobalWheelTimer::Current().StopAsync(), not waited for.
+    App::Current().Stop();
+    PlayerLoopHooker::Unload();
+    App::Current().SetState(App::AppState::Unloaded);
+    QuenLogger::Info("Main.Unloaded done");
+}
+
+void Main::OnSceneLoaded(int sceneBuildIndex) { CrashReporter::SetCurrentScene(sceneBuildIndex); }
+
+void Main::OnSceneUnloaded() {
+    if (App::Current().State() != App::AppState::Unloading) return;
+    Unloaded();
+}
+
+void Main::OnLowMemory() {
+    QuenLogger::Info("Main.OnLowMemory");
+    // Waits for the UIImageLoader: clear its cache.
+    // Waits for engine assets: release unreferenced assets.
+}
+
+} // namespace QuenFramework
