@@ -27,6 +27,7 @@ QUEN_DEFINE_EXCEPTION(UninitializedException, Exception, "The value was read bef
 QUEN_DEFINE_EXCEPTION(RejectedExecutionException, Exception, "The task was rejected.");
 QUEN_DEFINE_EXCEPTION(XmlSyntaxException, Exception, "Invalid syntax.");
 QUEN_DEFINE_EXCEPTION(IOException, Exception, "I/O error occurred.");
+QUEN_DEFINE_EXCEPTION(EndOfStreamException, IOException, "Unable to read beyond the end of the stream.");
 QUEN_DEFINE_EXCEPTION(InvalidDataException, Exception, "Found invalid data while decoding.");
 QUEN_DEFINE_EXCEPTION(NotSupportedException, Exception, "Specified method is not supported.");
 QUEN_DEFINE_EXCEPTION(ObjectDisposedException, InvalidOperationException, "Cannot access a disposed object.");

@@ -1,0 +1,138 @@
+#include "framework/Core/EventLoopTaskScheduler.h"
+
+#include "framework/Core/Exceptions.h"
+#include "framework/Log/QuenLogger.h"
+
+#include <asio/post.hpp>
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <future>
+#include <typeinfo>
+
+namespace QuenFramework::Core {
+
+namespace {
+
+using Log::QuenLogger;
+
+std::string TypeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    if (status != 0 || name == nullptr) return type.name();
+    return name.get();
+}
+
+// C++ keeps no stack of a thrown exception; its dynamic type and text are what identifies it.
+void LogTaskFailure(const std::exception& error) {
+    QuenLogger::Error(TypeName(typeid(error)) + ": " + error.what());
+}
+
+} // namespace
+
+bool EventLoopTaskScheduler::Task::TryExecute() {
+    if (_started.exchange(true)) return false;
+    _action();
+    return true;
+}
+
+EventLoopTaskScheduler::EventLoopTaskScheduler()
+    : EventLoopTaskScheduler("EventLoopTaskScheduler_" + std::to_string(_sThreadNum.fetch_add(1)), Counted{}) {}
+
+EventLoopTaskScheduler::EventLoopTaskScheduler(std::string threadName)
+    : EventLoopTaskScheduler(CountName(std::move(threadName)), Counted{}) {}
+
+EventLoopTaskScheduler::EventLoopTaskScheduler(std::string threadName, Counted)
+    : _threadName(std::move(threadName)), _workGuard(asio::make_work_guard(_ioContext)) {
+    std::promise<void> started;
+    auto running = started.get_future();
+    _thread = TesselEngine::NamedThread(_threadName, [this, &started] {
+        _managedThreadId = TesselEngine::Thread::CurrentManagedThreadId();
+        started.set_value();
+        RunLoop();
+    });
+    running.wait();
+}
+
+std::string EventLoopTaskScheduler::CountName(std::string threadName) {
+    _sThreadNum.fetch_add(1);
+    return threadName;
+}
+
+EventLoopTaskScheduler::~EventLoopTaskScheduler() {
+    Dispose();
+    _thread.Join();
+}
+
+void EventLoopTaskScheduler::Run(std::function<void()> action) {
+    if (IsLoopThread()) {
+        action();
+        return;
+    }
+    QueueTask(std::make_shared<Task>(std::move(action)));
+}
+
+void EventLoopTaskScheduler::QueueTask(std::shared_ptr<Task> task) {
+    if (task == nullptr) throw ArgumentNullException("task");
+    {
+        std::lock_guard lock(_mutex);
+        if (!_addingCompleted) {
+            _taskCollection.push_back(std::move(task));
+            // One completion per queued task; each takes whatever is at the front, so the queue's
+            // order holds however asio orders posts from the loop thread against posts from others.
+            asio::post(_ioContext, [this] { RunNextTask(); });
+            return;
+        }
+    }
+    QuenLogger::Error("EventLoopTaskScheduler.QueueTask failure, current threadName=" + TesselEngine::Thread::CurrentName() +
+                      ", target EventLoop threadName=" + _threadName);
+}
+
+bool EventLoopTaskScheduler::TryExecuteTaskInline(const std::shared_ptr<Task>& task, bool taskWasPreviouslyQueued) {
+    if (taskWasPreviouslyQueued || task == nullptr || !IsLoopThread()) return false;
+    return task->TryExecute();
+}
+
+std::vector<std::shared_ptr<EventLoopTaskScheduler::Task>> EventLoopTaskScheduler::GetScheduledTasks() const {
+    std::lock_guard lock(_mutex);
+    return {_taskCollection.begin(), _taskCollection.end()};
+}
+
+void EventLoopTaskScheduler::Dispose() {
+    {
+        std::lock_guard lock(_mutex);
+        if (_addingCompleted) return;
+        _addingCompleted = true;
+    }
+    // No post can follow, so the io_context runs out of work once the queue is drained.
+    _workGuard.reset();
+}
+
+void EventLoopTaskScheduler::RunLoop() {
+    while (true) {
+        try {
+            _ioContext.run();
+            return;
+        } catch (const std::exception& error) {
+            LogTaskFailure(error);
+        } catch (...) {
+            QuenLogger::Error("unknown exception");
+        }
+    }
+}
+
+void EventLoopTaskScheduler::RunNextTask() {
+    std::shared_ptr<Task> task;
+    {
+        std::lock_guard lock(_mutex);
+        if (_taskCollection.empty()) return;
+        task = std::move(_taskCollection.front());
+        _taskCollection.pop_front();
+    }
+    (void)task->TryExecute();
+}
+
+bool EventLoopTaskScheduler::IsLoopThread() const { return TesselEngine::Thread::CurrentManagedThreadId() == _managedThreadId; }
+
+} // namespace QuenFramework::Core
