@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -35,8 +36,12 @@ constexpr const char* SpdlogMessage = "bench line {}: the quick brown fox jumps 
 // "MM-dd HH:mm:ss.fff - [thread name: id]/Info: message"; the bench threads have no name.
 constexpr const char* SpdlogPattern = "%m-%d %H:%M:%S.%e - [: %t]/Info: %v";
 
+fs::path BenchRoot() { return fs::temp_directory_path() / ("quen_logger_bench_" + std::to_string(::getpid())); }
+
 fs::path BenchFolder(const char* name) {
-    auto path = fs::temp_directory_path() / ("quen_logger_bench_" + std::to_string(::getpid())) / name;
+    static const bool cleanUp = [] { return std::atexit([] { fs::remove_all(BenchRoot()); }) == 0; }();
+    (void)cleanUp;
+    auto path = BenchRoot() / name;
     fs::create_directories(path);
     return path;
 }
