@@ -1,10 +1,14 @@
 #include "framework/Log/QuenLogger.h"
 
 #include "engine/Debug/Console.h"
+#include "engine/Threading/Thread.h"
+#include "engine/Time/Clock.h"
+#include "framework/Log/AsyncFileLogger.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/EnvUtils.h"
 
 #include <atomic>
+#include <cstdio>
 
 namespace QuenFramework::Log {
 
@@ -22,6 +26,14 @@ std::string Message(std::string_view format, const std::vector<Utils::FormatArg>
     return Utils::FormatArgs(format, args);
 }
 
+// Local time as DateFormat shows it: "MM-dd HH:mm:ss.fff".
+std::string LocalTimeText() {
+    const auto t = TesselEngine::Clock::LocalNow();
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d-%02d %02d:%02d:%02d.%03d", t.month, t.day, t.hour, t.minute, t.second, t.millisecond);
+    return text;
+}
+
 } // namespace
 
 const char* LogLevelName(LogLevel level) {
@@ -35,7 +47,15 @@ const char* LogLevelName(LogLevel level) {
     return "Unknown";
 }
 
-void QuenLogger::Init(LogLevel level, const std::string& /*fileLogDir*/) { currentLogLevel.store(level); }
+void QuenLogger::Init(LogLevel level, const std::string& fileLogDir) {
+    currentLogLevel.store(level);
+    FileLogger().Init(fileLogDir);
+}
+
+AsyncFileLogger& QuenLogger::FileLogger() {
+    static AsyncFileLogger fileLogger;
+    return fileLogger;
+}
 
 LogLevel QuenLogger::CurrentLogLevel() { return currentLogLevel.load(); }
 
@@ -58,9 +78,13 @@ void QuenLogger::WriteConsole(LogLevel level, std::string_view format, const std
 }
 
 void QuenLogger::WriteFile(LogLevel level, std::string_view format, const std::vector<Utils::FormatArg>& args) {
+    const std::string time = LocalTimeText();
+    const std::string& threadName = TesselEngine::Thread::CurrentName();
+    const int threadId = TesselEngine::Thread::CurrentManagedThreadId();
     if (static_cast<int>(level) > 4) throw ArgumentOutOfRangeException("level");
     const std::string message = Message(format, args);
     Listeners().Raise(level, message);
+    FileLogger().WriteLog(Utils::Format(FileLogFormat, time, threadName, threadId, LogLevelName(level), message));
 }
 
 TesselEngine::EventToken QuenLogger::SubscribeLines(LineListener listener) { return Listeners().Subscribe(std::move(listener)); }
