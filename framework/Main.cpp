@@ -6,6 +6,7 @@
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/PlayerLoopHooker.h"
+#include "framework/Storage/FileStorage.h"
 #include "framework/Utils/EnvUtils.h"
 
 namespace QuenFramework {
@@ -29,7 +30,8 @@ void Main::Load(const CrashReportSettings& crashReport) {
     CrashReporter::Start(crashReport.appId, TesselEngine::CrashReportLevel::Exception);
     CrashReporter::EnableUncaughtExceptionHandler();
     PlayerLoopHooker::Init();
-    // Waits for FileStorage: FileStorage::Init(), then QuenLogger::Init(Info, its log folder).
+    Storage::FileStorage::Init();
+    QuenLogger::Init(Log::LogLevel::Info, Storage::FileStorage::GetDirectory()->Log());
     QuenLogger::Info("Main.Load");
     // Waits for the engine's texture-format query: log "Main.Load SupportsTextureFormat ASTC_6x6 ={0}".
     // Waits for the GlobalWheelTimer: start it.
