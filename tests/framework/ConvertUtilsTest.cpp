@@ -38,8 +38,9 @@ TEST(ConvertUtils, ParsesInt32TextsOrGivesTheDefault) {
     }
     EXPECT_EQ(ConvertUtils::ToInt32(static_cast<const char*>(nullptr), 5), 5);
     EXPECT_EQ(ConvertUtils::ToInt32(nullptr, 5), 5);
-    EXPECT_EQ(ConvertUtils::ToInt32(std::optional<std::string>(), 5), 5);
-    EXPECT_EQ(ConvertUtils::ToInt32(std::optional<std::string>("8"), 5), 8);
+    const std::optional<int32_t> none;
+    EXPECT_EQ(ConvertUtils::ToInt32(none, 5), 5);
+    EXPECT_EQ(ConvertUtils::ToInt32(std::optional<std::string_view>("8"), 5), 8);
 }
 
 TEST(ConvertUtils, ConvertsValuesOfOtherTypesByTheStandardRules) {
