@@ -4,6 +4,7 @@
 #include "engine/Platform/SystemInfo.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Localization/LocalizedString.h"
+#include "framework/Utils/Format.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -130,7 +131,9 @@ TEST(LocalizedString, ShippedTableDefinesEveryKeyTheModuleUses) {
     EXPECT_TRUE(log.Contains("SetDefaultLanguage, lang=ChineseSimplified"));
     for (const char* key : RequiredKeys) {
         SCOPED_TRACE(key);
-        EXPECT_FALSE(LocalizedString::Get(key).empty());
+        const std::string text = LocalizedString::Get(key);
+        EXPECT_FALSE(text.empty());
+        EXPECT_NO_THROW((void)QuenFramework::Utils::Format(text, 1.5, "b", 3));  // a well-formed pattern
     }
     // The format patterns carry the placeholders their callers fill.
     EXPECT_NE(LocalizedString::Get("local_asset_bundle_recompressing").find("{0"), std::string::npos);
