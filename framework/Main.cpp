@@ -2,8 +2,10 @@
 
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/SystemInfo.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
+#include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Storage/FileStorage.h"
@@ -33,9 +35,10 @@ void Main::Load(const CrashReportSettings& crashReport) {
     Storage::FileStorage::Init();
     QuenLogger::Init(Log::LogLevel::Info, Storage::FileStorage::GetDirectory()->Log());
     QuenLogger::Info("Main.Load");
-    // Waits for the engine's texture-format query: log "Main.Load SupportsTextureFormat ASTC_6x6 ={0}".
+    QuenLogger::Info("Main.Load SupportsTextureFormat ASTC_6x6 ={0}",
+                     TesselEngine::SystemInfo::SupportsTextureFormat(TesselEngine::TextureFormat::ASTC_6x6));
     // Waits for the GlobalWheelTimer: start it.
-    // Waits for LocalizedString: LocalizedString::Init().
+    LocalizedString::Init();
     // Waits for the SceneControllerManager: the loading scene is "LoadingScene".
     // Waits for engine scenes: subscribe OnSceneLoaded and OnSceneUnloaded to their notifications.
     RegisterGlobalManagers();

@@ -30,6 +30,8 @@ struct LaunchSettings {
     int systemMemorySize = 6144;
     int64_t freeDiskSpaceMB = 32768;
     std::string graphicsDeviceName = "Tessel Virtual GPU";
+    // Whether the GPU samples ASTC 6x6 compressed textures (arm64 phones do).
+    bool supportsAstc6x6 = true;
     SystemLanguage systemLanguage = SystemLanguage::ChineseSimplified;
     // Folder of the built-in resources; empty means the one shipped with the build.
     std::string builtinResourcesFolder;

@@ -25,6 +25,11 @@ int SystemInfo::ScreenHeight() { return Engine::Current().Settings().screenHeigh
 float SystemInfo::ScreenDpi() { return Engine::Current().Settings().dpi; }
 int SystemInfo::SystemMemorySize() { return Engine::Current().Settings().systemMemorySize; }
 int64_t SystemInfo::FreeDiskSpaceMB() { return Engine::Current().Settings().freeDiskSpaceMB; }
+bool SystemInfo::SupportsTextureFormat(TextureFormat format) {
+    if (format == TextureFormat::ASTC_6x6) return Engine::Current().Settings().supportsAstc6x6;
+    return true;
+}
+
 const std::string& SystemInfo::GraphicsDeviceName() { return Engine::Current().Settings().graphicsDeviceName; }
 SystemLanguage SystemInfo::Language() { return Engine::Current().Settings().systemLanguage; }
 

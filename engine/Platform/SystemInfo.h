@@ -11,6 +11,8 @@ namespace TesselEngine {
 
 [[nodiscard]] const char* ToString(SystemLanguage language);
 
+enum class TextureFormat { RGBA32, ASTC_6x6 };
+
 class SystemInfo final {
 public:
     // Screen size in pixels and its dots per inch.
@@ -24,6 +26,7 @@ public:
     [[nodiscard]] static int64_t FreeDiskSpaceMB();
     [[nodiscard]] static const std::string& GraphicsDeviceName();
     [[nodiscard]] static SystemLanguage Language();
+    [[nodiscard]] static bool SupportsTextureFormat(TextureFormat format);
 };
 
 } // namespace TesselEngine
