@@ -354,7 +354,9 @@ TEST(HashedWheelTimer, WarnsOnceAboutTooManyInstances) {
     timers.push_back(std::make_unique<HashedWheelTimer>(100ms, 1, -1));
     int count = 0;
     for (const auto& line : log.Lines()) count += line.level == Log::LogLevel::Error && line.message == warning;
-    EXPECT_EQ(count, 1);
+    static bool firstInProcess = true;  // the warning is once per process, also under --gtest_repeat
+    EXPECT_EQ(count, firstInProcess ? 1 : 0);
+    firstInProcess = false;
 }
 
 TEST(HashedWheelTimer, DescribesATimeout) {
