@@ -5,6 +5,7 @@
 #include "engine/Platform/SystemInfo.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
+#include "framework/GlobalWheelTimer.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/PlayerLoopHooker.h"
@@ -21,7 +22,7 @@ void Main::Load(const CrashReportSettings& crashReport) {
     if (app.State() == App::AppState::Unloaded) {
         QuenLogger::Info("Main.Load, app unloaded.");
         app.SetState(App::AppState::Initializing);
-        // Waits for the GlobalWheelTimer: start a new wheel.
+        GlobalWheelTimer::Current().Start();
         // Waits for the SceneControllerManager: start it (it opens the splash).
         return;
     }
@@ -37,7 +38,7 @@ void Main::Load(const CrashReportSettings& crashReport) {
     QuenLogger::Info("Main.Load");
     QuenLogger::Info("Main.Load SupportsTextureFormat ASTC_6x6 ={0}",
                      TesselEngine::SystemInfo::SupportsTextureFormat(TesselEngine::TextureFormat::ASTC_6x6));
-    // Waits for the GlobalWheelTimer: start it.
+    GlobalWheelTimer::Current().Start();
     LocalizedString::Init();
     // Waits for the SceneControllerManager: the loading scene is "LoadingScene".
     // Waits for engine scenes: subscribe OnSceneLoaded and OnSceneUnloaded to their notifications.
@@ -57,7 +58,7 @@ void Main::RegisterGlobalManagers() {
 void Main::Unloaded() {
     QuenLogger::Info("Main.Unloaded");
     GlobalManagerCenter::DestroyManagers();
-    // Waits for the GlobalWheelTimer: GlobalWheelTimer::Current().StopAsync(), not waited for.
+    (void)GlobalWheelTimer::Current().StopAsync();  // not waited for
     App::Current().Stop();
     PlayerLoopHooker::Unload();
     App::Current().SetState(App::AppState::Unloaded);
