@@ -11,6 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <vector>
 
 namespace TesselEngine {
 
@@ -54,7 +57,25 @@ public:
     // Engine services attach themselves to the built-in systems here.
     [[nodiscard]] Event<>& Builtin(BuiltinSystem system) { return _builtins[static_cast<size_t>(system)]; }
 
+    // A service that lives exactly as long as this engine (object world, input, registries),
+    // made on first use with T(Engine&); services are destroyed newest first, before the rest.
+    template <typename T>
+    [[nodiscard]] T& Service() {
+        for (auto& slot : _services) {
+            if (slot.type == typeid(T)) return *static_cast<T*>(slot.instance.get());
+        }
+        auto made = std::make_shared<T>(*this);
+        T& service = *made;
+        _services.push_back({typeid(T), std::move(made)});
+        return service;
+    }
+
 private:
+    struct ServiceSlot {
+        std::type_index type;
+        std::shared_ptr<void> instance;  // sole owner; shared_ptr only for its type-erased deleter
+    };
+
     void RunNode(const PlayerLoopSystem& node);
     void RunFixedPhase(const PlayerLoopSystem& node);
 
@@ -69,6 +90,7 @@ private:
     double _timeScale = 1;
     int64_t _frameCount = 0;
     bool _inFixedStep = false;
+    std::vector<ServiceSlot> _services;  // last member: destroyed first
 };
 
 } // namespace TesselEngine
