@@ -5,6 +5,8 @@
 #include "engine/Objects/ObjectWorld.h"
 #include "engine/Scenes/Scene.h"
 
+#include <stdexcept>
+
 namespace TesselEngine {
 
 namespace {
@@ -81,9 +83,11 @@ Scene GameObject::scene() const { return Scene(_sceneHandle); }
 
 Component* GameObject::AddComponentObject(std::unique_ptr<Component> component) {
     if (!component) return nullptr;
-    if (auto* transform = dynamic_cast<Transform*>(component.get())) {
-        component.release();
-        ReplaceTransform(std::unique_ptr<Transform>(transform));
+    if (dynamic_cast<Transform*>(component.get()) != nullptr) {
+        // A made transform (templates) brings its own pose.
+        std::unique_ptr<Transform> replacement(static_cast<Transform*>(component.release()));
+        replacement->_gameObject = this;
+        _components.front() = std::move(replacement);
         return this->transform();
     }
     Component* added = component.get();
@@ -100,6 +104,15 @@ void GameObject::ReplaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->SetLocalScale(old.localScale());
     replacement->SetLocalPosition(old.localPosition());
     _components.front() = std::move(replacement);
+}
+
+void GameObject::AddTemplateChild(std::unique_ptr<GameObject> child) {
+    if (!child) return;
+    if (!IsTemplate() || !child->IsTemplate() || child->_parent != nullptr) {
+        throw std::logic_error("AddTemplateChild joins template roots to template objects only");
+    }
+    child->_parent = this;
+    _children.push_back(std::move(child));
 }
 
 GameObject* GameObject::FindDescendant(std::string_view name) const { return FindDepthFirst(*this, name); }

@@ -121,6 +121,9 @@ public:
     // Calls the named receiver on every behaviour of this object; false when none had it.
     bool SendMessage(std::string_view method, const MessageArgument& argument);
 
+    // Builds templates: appends a template root as the last child of this template object.
+    void AddTemplateChild(std::unique_ptr<GameObject> child);
+
     [[nodiscard]] GameObject* parentObject() const { return _parent; }
     [[nodiscard]] const std::vector<std::unique_ptr<GameObject>>& children() const { return _children; }
 
