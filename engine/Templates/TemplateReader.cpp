@@ -1,5 +1,6 @@
 #include "engine/Templates/TemplateReader.h"
 
+#include "engine/Objects/Behaviour.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateException.h"
 
@@ -83,6 +84,7 @@ private:
         Field([&] {
             auto component = _registry.Create(typeName);
             _registry.Read(typeName, *component, json);
+            if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviour->SetEnabled(TemplateJson::Bool(json, "enabled", true));
             object.AddComponentObject(std::move(component));
             return 0;
         }, path);
