@@ -1,6 +1,7 @@
 // The engine's own entries in the component registry, with the JSON fields each reads.
 #include "engine/Templates/ComponentRegistry.h"
 
+#include "engine/Animation/Animator.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Templates/TemplateException.h"
@@ -86,6 +87,8 @@ void ReadCanvasScaler(CanvasScaler& scaler, const Json& j) {
     scaler.SetScaleFactor(TJ::Float(j, "scaleFactor", scaler.scaleFactor()));
 }
 
+void ReadAnimator(Animator& animator, const Json& j) { animator.SetSpeed(TJ::Float(j, "speed", animator.speed())); }
+
 void ReadButton(Button& button, const Json& j) { button.SetInteractable(TJ::Bool(j, "interactable", button.interactable())); }
 
 void ReadSlider(Slider& slider, const Json& j) {
@@ -108,6 +111,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Button>("Button", ReadButton);
     registry.Register<Slider>("Slider", ReadSlider);
     registry.Register<EventSystem>("EventSystem");
+    registry.Register<Animator>("Animator", ReadAnimator);
 }
 
 } // namespace TesselEngine
