@@ -59,6 +59,7 @@ public:
 
     // A service that lives exactly as long as this engine (object world, input, registries),
     // made on first use with T(Engine&); services are destroyed newest first, before the rest.
+    // Main thread only.
     template <typename T>
     [[nodiscard]] T& Service() {
         for (auto& slot : _services) {
@@ -90,7 +91,7 @@ private:
     double _timeScale = 1;
     int64_t _frameCount = 0;
     bool _inFixedStep = false;
-    std::vector<ServiceSlot> _services;  // last member: destroyed first
+    std::vector<ServiceSlot> _services;  // emptied first thing in the destructor
 };
 
 } // namespace TesselEngine

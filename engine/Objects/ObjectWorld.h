@@ -1,6 +1,7 @@
 // The objects of one engine: the scenes and their trees, the behaviours' life cycles and
 // per-frame callbacks, deferred destruction and the routines. One per Engine (a service);
-// the public faces are GameObject, Behaviour, Object and SceneManager.
+// the public faces are GameObject, Behaviour, Object and SceneManager. When the engine goes,
+// its objects and routines go with it without callbacks.
 #pragma once
 
 #include "engine/Core/Event.h"
