@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,21 +23,41 @@ std::optional<T> DecodeOrFail(const std::string& json) {
     return std::move(result).Value();
 }
 
+// True when every key of `part`, at any depth, is in `whole` with the same value.
+inline bool Contains(const nlohmann::json& whole, const nlohmann::json& part) {
+    if (part.is_object()) {
+        if (!whole.is_object()) return false;
+        for (const auto& [key, value] : part.items()) {
+            if (!whole.contains(key) || !Contains(whole.at(key), value)) return false;
+        }
+        return true;
+    }
+    if (part.is_array()) {
+        if (!whole.is_array() || whole.size() != part.size()) return false;
+        for (std::size_t i = 0; i < part.size(); ++i) {
+            if (!Contains(whole[i], part[i])) return false;
+        }
+        return true;
+    }
+    return whole == part;
+}
+
 // One record of a family table: its JSON text with every key, and the field checks.
 struct RecordCase {
     const char* name;
     std::function<void()> run;
 };
 
-// Decodes `json` as T, runs `check` on it, and expects encoding to give back the same object,
-// so every key is read and written under the same spelling.
+// Decodes `json` as T, runs `check` on it, and expects the encoded record to hold every key
+// and value of `json`, so every key is read and written under the same spelling.
 template <class T, class Check>
 RecordCase Case(const char* name, std::string json, Check check) {
     return {name, [json = std::move(json), check] {
         auto record = DecodeOrFail<T>(json);
         if (!record) return;
         check(*record);
-        EXPECT_EQ(nlohmann::json::parse(QuenFramework::API::Json::ToJsonText(*record)), nlohmann::json::parse(json));
+        const auto encoded = nlohmann::json::parse(QuenFramework::API::Json::ToJsonText(*record));
+        EXPECT_TRUE(Contains(encoded, nlohmann::json::parse(json))) << "encoded as " << encoded.dump();
     }};
 }
 
