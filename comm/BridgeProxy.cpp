@@ -32,8 +32,9 @@ BridgeProxy::BridgeProxy(EventBus& eventBus, std::unique_ptr<Bridge::BasePlatfor
     if (!bridge) throw ArgumentNullException("bridge");
     QuenLogger::Info("BridgeProxy()");
     _codecScheduler = std::make_unique<Core::EventLoopTaskScheduler>("BridgeProxyCodecThread");
+    const Bridge::BasePlatformBridge& chosen = *bridge;
+    QuenLogger::Info("BridgeProxy.CreateBridge, bridge=" + Core::TypeName(typeid(chosen)));
     _bridge = std::move(bridge);
-    QuenLogger::Info("BridgeProxy.CreateBridge, bridge=" + Core::TypeName(typeid(*_bridge)));
     _bridgeTokens = {
         _bridge->BridgeFailure.Subscribe([this](const Network::IPEndPoint& endPoint) { OnBridgeFailure(endPoint); }),
         _bridge->BridgeConnected.Subscribe([this] { OnBridgeConnected(); }),
