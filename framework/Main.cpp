@@ -2,8 +2,11 @@
 
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/SystemInfo.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
+#include "framework/GlobalWheelTimer.h"
+#include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Storage/FileStorage.h"
@@ -19,7 +22,7 @@ void Main::Load(const CrashReportSettings& crashReport) {
     if (app.State() == App::AppState::Unloaded) {
         QuenLogger::Info("Main.Load, app unloaded.");
         app.SetState(App::AppState::Initializing);
-        // Waits for the GlobalWheelTimer: start a new wheel.
+        GlobalWheelTimer::Current().Start();
         // Waits for the SceneControllerManager: start it (it opens the splash).
         return;
     }
@@ -33,9 +36,10 @@ void Main::Load(const CrashReportSettings& crashReport) {
     Storage::FileStorage::Init();
     QuenLogger::Init(Log::LogLevel::Info, Storage::FileStorage::GetDirectory()->Log());
     QuenLogger::Info("Main.Load");
-    // Waits for the engine's texture-format query: log "Main.Load SupportsTextureFormat ASTC_6x6 ={0}".
-    // Waits for the GlobalWheelTimer: start it.
-    // Waits for LocalizedString: LocalizedString::Init().
+    QuenLogger::Info("Main.Load SupportsTextureFormat ASTC_6x6 ={0}",
+                     TesselEngine::SystemInfo::SupportsTextureFormat(TesselEngine::TextureFormat::ASTC_6x6));
+    GlobalWheelTimer::Current().Start();
+    LocalizedString::Init();
     // Waits for the SceneControllerManager: the loading scene is "LoadingScene".
     // Waits for engine scenes: subscribe OnSceneLoaded and OnSceneUnloaded to their notifications.
     RegisterGlobalManagers();
@@ -54,7 +58,7 @@ void Main::RegisterGlobalManagers() {
 void Main::Unloaded() {
     QuenLogger::Info("Main.Unloaded");
     GlobalManagerCenter::DestroyManagers();
-    // Waits for the GlobalWheelTimer: GlobalWheelTimer::Current().StopAsync(), not waited for.
+    (void)GlobalWheelTimer::Current().StopAsync();  // not waited for
     App::Current().Stop();
     PlayerLoopHooker::Unload();
     App::Current().SetState(App::AppState::Unloaded);

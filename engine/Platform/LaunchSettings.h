@@ -2,11 +2,15 @@
 // tests choose these; nothing is read from the real device.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace TesselEngine {
 
 enum class RuntimePlatform { Android, IPhonePlayer, Editor, LinuxPlayer };
+
+// The device's language as the system reports it.
+enum class SystemLanguage { Unknown, English, Chinese, ChineseSimplified, ChineseTraditional, Japanese, Korean, French, German, Spanish };
 
 struct LaunchSettings {
     RuntimePlatform platform = RuntimePlatform::Android;
@@ -22,6 +26,15 @@ struct LaunchSettings {
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 440;
+    // Device figures: memory in MB, free disk space in MB, the GPU's name, the system language.
+    int systemMemorySize = 6144;
+    int64_t freeDiskSpaceMB = 32768;
+    std::string graphicsDeviceName = "Tessel Virtual GPU";
+    // Whether the GPU samples ASTC 6x6 compressed textures (arm64 phones do).
+    bool supportsAstc6x6 = true;
+    SystemLanguage systemLanguage = SystemLanguage::ChineseSimplified;
+    // Folder of the built-in resources; empty means the one shipped with the build.
+    std::string builtinResourcesFolder;
     // Virtual clock (tests): time moves only when the engine is stepped.
     bool virtualClock = true;
     double fixedDeltaTime = 0.02;

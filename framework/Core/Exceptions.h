@@ -32,6 +32,7 @@ QUEN_DEFINE_EXCEPTION(InvalidDataException, Exception, "Found invalid data while
 QUEN_DEFINE_EXCEPTION(NotSupportedException, Exception, "Specified method is not supported.");
 QUEN_DEFINE_EXCEPTION(ObjectDisposedException, InvalidOperationException, "Cannot access a disposed object.");
 QUEN_DEFINE_EXCEPTION(TimeoutException, Exception, "The operation has timed out.");
+QUEN_DEFINE_EXCEPTION(OperationCanceledException, Exception, "The operation was canceled.");
 QUEN_DEFINE_EXCEPTION(KeyNotFoundException, Exception, "The given key was not present in the dictionary.");
 QUEN_DEFINE_EXCEPTION(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.");
 

@@ -1,6 +1,5 @@
 #include "framework/Utils/EnvUtils.h"
 
-#include "engine/Engine.h"
 #include "engine/Platform/Application.h"
 
 namespace QuenFramework::Utils {
@@ -14,8 +13,9 @@ Platform EnvUtils::GetPlatform() {
     case RuntimePlatform::Android: return Platform::Android;
     case RuntimePlatform::IPhonePlayer: return Platform::IOS;
     case RuntimePlatform::Editor: return Platform::TesselEditor;
-    default: return Platform::Unknown;
+    case RuntimePlatform::LinuxPlayer: return Platform::Unknown;
     }
+    return Platform::Unknown;
 }
 
 } // namespace QuenFramework::Utils

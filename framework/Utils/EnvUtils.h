@@ -3,10 +3,23 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
+
+namespace QuenFramework::Core {
+
+// The runtime platform as the module sees it.
+enum class Platform : int32_t {
+    Android = 0,
+    IOS = 1,
+    TesselEditor = 2,  // inside the engine's editor
+    Unknown = 3,
+};
+
+} // namespace QuenFramework::Core
 
 namespace QuenFramework::Utils {
 
-enum class Platform { Android = 0, IOS = 1, TesselEditor = 2, Unknown = 3 };
+using Core::Platform;
 
 class EnvUtils final {
 public:
@@ -15,6 +28,7 @@ public:
     // Nothing sets it; the frame-rate view shows only while it is true.
     static std::atomic<bool> IsShowFps;
 
+    // The engine's runtime platform: the Android and iPhone players, the editor, or Unknown.
     [[nodiscard]] static Platform GetPlatform();
 };
 

@@ -1,0 +1,36 @@
+#include "engine/Platform/SystemInfo.h"
+
+#include "engine/Engine.h"
+
+namespace TesselEngine {
+
+const char* ToString(SystemLanguage language) {
+    switch (language) {
+    case SystemLanguage::Unknown: return "Unknown";
+    case SystemLanguage::English: return "English";
+    case SystemLanguage::Chinese: return "Chinese";
+    case SystemLanguage::ChineseSimplified: return "ChineseSimplified";
+    case SystemLanguage::ChineseTraditional: return "ChineseTraditional";
+    case SystemLanguage::Japanese: return "Japanese";
+    case SystemLanguage::Korean: return "Korean";
+    case SystemLanguage::French: return "French";
+    case SystemLanguage::German: return "German";
+    case SystemLanguage::Spanish: return "Spanish";
+    }
+    return "Unknown";
+}
+
+int SystemInfo::ScreenWidth() { return Engine::Current().Settings().screenWidth; }
+int SystemInfo::ScreenHeight() { return Engine::Current().Settings().screenHeight; }
+float SystemInfo::ScreenDpi() { return Engine::Current().Settings().dpi; }
+int SystemInfo::SystemMemorySize() { return Engine::Current().Settings().systemMemorySize; }
+int64_t SystemInfo::FreeDiskSpaceMB() { return Engine::Current().Settings().freeDiskSpaceMB; }
+bool SystemInfo::SupportsTextureFormat(TextureFormat format) {
+    if (format == TextureFormat::ASTC_6x6) return Engine::Current().Settings().supportsAstc6x6;
+    return true;
+}
+
+const std::string& SystemInfo::GraphicsDeviceName() { return Engine::Current().Settings().graphicsDeviceName; }
+SystemLanguage SystemInfo::Language() { return Engine::Current().Settings().systemLanguage; }
+
+} // namespace TesselEngine

@@ -1,0 +1,32 @@
+// What the device reports about itself: screen, memory, disk, GPU and language. Every figure
+// comes from the running engine's launch settings, so tests and the demo choose the device.
+#pragma once
+
+#include "engine/Platform/LaunchSettings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace TesselEngine {
+
+[[nodiscard]] const char* ToString(SystemLanguage language);
+
+enum class TextureFormat { RGBA32, ASTC_6x6 };
+
+class SystemInfo final {
+public:
+    // Screen size in pixels and its dots per inch.
+    [[nodiscard]] static int ScreenWidth();
+    [[nodiscard]] static int ScreenHeight();
+    [[nodiscard]] static float ScreenDpi();
+
+    // Installed memory in megabytes.
+    [[nodiscard]] static int SystemMemorySize();
+    // Free space of the external storage in megabytes.
+    [[nodiscard]] static int64_t FreeDiskSpaceMB();
+    [[nodiscard]] static const std::string& GraphicsDeviceName();
+    [[nodiscard]] static SystemLanguage Language();
+    [[nodiscard]] static bool SupportsTextureFormat(TextureFormat format);
+};
+
+} // namespace TesselEngine

@@ -1,0 +1,17 @@
+// Questions about the device's screen that choose the UI layout (tablet canvas, tall screens).
+// Main thread only, like the screen they read.
+#pragma once
+
+namespace QuenFramework::Utils {
+
+class DeviceUtils final {
+public:
+    // The screen diagonal is at least 7 inches.
+    [[nodiscard]] static bool IsIpad();
+    // Width of the UI reference canvas: 1620 on tablets, else 1080.
+    [[nodiscard]] static int GetCanvasWidth();
+    // The screen is at least twice as high as wide (integer quotient above 1).
+    [[nodiscard]] static bool IsLodCanvas();
+};
+
+} // namespace QuenFramework::Utils
