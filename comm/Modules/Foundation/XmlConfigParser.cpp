@@ -16,7 +16,8 @@ XmlConfigParser::XmlConfigParser(std::string path, AssetSource assetBundle, std:
 }
 
 void XmlConfigParser::Register(std::unique_ptr<XmlConfigNode> node) {
-    std::string name = QuenFramework::Core::FullTypeName(std::type_index(typeid(*node)));
+    const XmlConfigNode& registered = *node;
+    std::string name = QuenFramework::Core::FullTypeName(std::type_index(typeid(registered)));
     const auto same = std::find_if(_nodes.begin(), _nodes.end(), [&](const auto& entry) { return entry.first == name; });
     if (same != _nodes.end()) {
         same->second = std::move(node);
