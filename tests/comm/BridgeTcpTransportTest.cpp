@@ -66,6 +66,13 @@ protected:
         ASSERT_EQ(done.get_future().wait_for(Guard), std::future_status::ready);
     }
 
+    // Lines logged on the IO loop after the bytes that caused them went out.
+    bool WaitForLine(const std::string& line) {
+        const auto deadline = std::chrono::steady_clock::now() + Guard;
+        while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return log.Contains(line);
+    }
+
     std::vector<std::pair<int, std::string>> Received() {
         std::lock_guard lock(_mutex);
         return _received;
@@ -118,8 +125,8 @@ TEST_F(BridgeTcpTransport, WritesFramesTheHostCanRead) {
         EXPECT_EQ(Host::ToHex(frame->Raw), c.bytes);
         EXPECT_EQ(frame->Error, "");
     }
-    EXPECT_TRUE(log.Contains("TcpBridgeTransport Send Alive Packet"));
-    EXPECT_TRUE(log.Contains("Recv Echo Packet, remote=127.0.0.1:" + std::to_string(peer.Port()) + ", data=7"));
+    EXPECT_TRUE(WaitForLine("TcpBridgeTransport Send Alive Packet"));
+    EXPECT_TRUE(WaitForLine("Recv Echo Packet, remote=127.0.0.1:" + std::to_string(peer.Port()) + ", data=7"));
 }
 
 TEST_F(BridgeTcpTransport, CompressesTextsFromTheThresholdBothWays) {
@@ -325,7 +332,7 @@ TEST_F(BridgeTcpTransport, SendsAliveEverySixtySecondsWhileConnected) {
         ASSERT_TRUE(peer.WaitForFrameCount(beat, Guard));
         EXPECT_EQ(FramesOfType(Host::PacketType::Alive), beat);
     }
-    EXPECT_TRUE(log.Contains("Recv AliveAck Packet, remote=127.0.0.1:" + std::to_string(peer.Port())));
+    EXPECT_TRUE(WaitForLine("Recv AliveAck Packet, remote=127.0.0.1:" + std::to_string(peer.Port())));
 
     transport.Disconnect();
     ASSERT_TRUE(events.WaitFor("disconnected"));
