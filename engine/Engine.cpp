@@ -47,7 +47,12 @@ Engine::Engine(LaunchSettings settings) : _settings(std::move(settings)) {
 }
 
 Engine::~Engine() {
-    _services.clear();  // services may still reach the engine while they shut down
+    // Newest first, while Current() still answers; a service made during teardown goes too.
+    while (!_services.empty()) {
+        auto last = std::move(_services.back().instance);
+        _services.pop_back();
+        last.reset();
+    }
     if (current == this) current = nullptr;
 }
 

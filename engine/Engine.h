@@ -13,8 +13,9 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <typeindex>
-#include <unordered_map>
+#include <vector>
 
 namespace TesselEngine {
 
@@ -58,17 +59,32 @@ public:
     // Engine services attach themselves to the built-in systems here.
     [[nodiscard]] Event<>& Builtin(BuiltinSystem system) { return _builtins[static_cast<size_t>(system)]; }
 
-    // A per-engine service (preference store, Android runtime...): made on first use with its
-    // constructor without arguments, destroyed with the engine while it is still Current().
+    // A service that lives exactly as long as this engine (object world, input, registries,
+    // preference store, Android runtime), made on first use with T(Engine&) or T(); services are
+    // destroyed newest first, while Current() still answers.
     template <typename T>
     [[nodiscard]] T& Service() {
         std::lock_guard lock(_servicesMutex);  // recursive: a service may reach another while made
-        auto& slot = _services[std::type_index(typeid(T))];
-        if (!slot) slot = std::make_shared<T>();
-        return *static_cast<T*>(slot.get());
+        for (auto& slot : _services) {
+            if (slot.type == typeid(T)) return *static_cast<T*>(slot.instance.get());
+        }
+        std::shared_ptr<T> made;
+        if constexpr (std::is_constructible_v<T, Engine&>) {
+            made = std::make_shared<T>(*this);
+        } else {
+            made = std::make_shared<T>();
+        }
+        T& service = *made;
+        _services.push_back({typeid(T), std::move(made)});
+        return service;
     }
 
 private:
+    struct ServiceSlot {
+        std::type_index type;
+        std::shared_ptr<void> instance;  // sole owner; shared_ptr only for its type-erased deleter
+    };
+
     void RunNode(const PlayerLoopSystem& node);
     void RunFixedPhase(const PlayerLoopSystem& node);
 
@@ -84,7 +100,7 @@ private:
     int64_t _frameCount = 0;
     bool _inFixedStep = false;
     std::recursive_mutex _servicesMutex;
-    std::unordered_map<std::type_index, std::shared_ptr<void>> _services;
+    std::vector<ServiceSlot> _services;  // emptied first thing in the destructor
 };
 
 } // namespace TesselEngine

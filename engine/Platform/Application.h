@@ -29,6 +29,14 @@ public:
     // Raised when the device runs low on memory (tests raise it through SimulateLowMemory).
     static Event<>& LowMemory();
     static void SimulateLowMemory();
+
+    // Unloads the engine's content while the process goes on: at the end of the frame every
+    // loaded scene (the persistent one included) is unloaded, each with its scene-unloaded
+    // notification, the last thing this does; scenes may be loaded again afterwards.
+    static void Unload();
+    // The device sent the app to the background (true) or back (false): every active and
+    // enabled behaviour gets OnApplicationPause (tests and the demo call this).
+    static void SimulateApplicationPause(bool paused);
 };
 
 } // namespace TesselEngine

@@ -9,21 +9,6 @@
 
 namespace QuenFramework::Core {
 
-namespace {
-
-// Copies this short are cheaper as a loop than as a call.
-constexpr int SmallCopy = 8;
-
-void CopyBytes(uint8_t* to, const uint8_t* from, int count) {
-    if (count <= SmallCopy) {
-        for (int i = 0; i < count; ++i) to[i] = from[i];
-        return;
-    }
-    std::memcpy(to, from, static_cast<size_t>(count));
-}
-
-} // namespace
-
 ByteBuffer::ByteBuffer(int initialSize) {
     if (initialSize < 0) throw ArgumentOutOfRangeException("initialSize");
     _capacity = std::max(initialSize, 1);
@@ -94,19 +79,7 @@ uint8_t ByteBuffer::ReadByte() {
     return value;
 }
 
-int ByteBuffer::Peak(std::span<uint8_t> buffer, int offset, int count) const {
-    CheckArguments(buffer, offset, count);
-    const int n = std::min(count, Length());
-    if (n == 0) return 0;
-    CopyBytes(buffer.data() + offset, _buffer.data() + _readIndex, n);
-    return n;
-}
 
-int ByteBuffer::Read(std::span<uint8_t> buffer, int offset, int count) {
-    const int n = Peak(buffer, offset, count);
-    _readIndex += n;
-    return n;
-}
 
 std::vector<uint8_t> ByteBuffer::PeakSpan(int count) const {
     CheckCount(count);
@@ -138,15 +111,13 @@ void ByteBuffer::Write(uint8_t value) {
     ++_writeIndex;
 }
 
-void ByteBuffer::Write(std::span<const uint8_t> buffer, int offset, int count) {
-    CheckArguments(buffer, offset, count);
-    if (WritableBytes() < count) Grow(count);
-    if (count == 0) return;
-    CopyBytes(_buffer.data() + _writeIndex, buffer.data() + offset, count);
-    _writeIndex += count;
+
+
+void ByteBuffer::CheckCount(int count) {
+    if (count < 0) throw ArgumentOutOfRangeException("count");
 }
 
-void ByteBuffer::CheckArguments(std::span<const uint8_t> buffer, int offset, int count) const {
+void ByteBuffer::ThrowBadArguments(std::span<const uint8_t> buffer, int offset, int count) const {
     // An empty container may have no storage at all; asked for nothing it is just empty.
     if (buffer.data() == nullptr && count != 0) throw ArgumentNullException("buffer");
     // Any overlap with our own array, not only the same start: the copy would alias.
@@ -158,11 +129,7 @@ void ByteBuffer::CheckArguments(std::span<const uint8_t> buffer, int offset, int
     }
     if (offset < 0) throw ArgumentOutOfRangeException("offset");
     if (count < 0) throw ArgumentOutOfRangeException("count");
-    if (static_cast<int64_t>(buffer.size()) - offset < count) throw ArgumentException("Invalid offset or count");
-}
-
-void ByteBuffer::CheckCount(int count) {
-    if (count < 0) throw ArgumentOutOfRangeException("count");
+    throw ArgumentException("Invalid offset or count");
 }
 
 } // namespace QuenFramework::Core

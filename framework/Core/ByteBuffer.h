@@ -14,6 +14,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -55,8 +57,17 @@ public:
     [[nodiscard]] uint8_t PeakByte() const;
     uint8_t ReadByte();
     // Copy min(count, Length()) bytes into buffer at offset; return how many.
-    [[nodiscard]] int Peak(std::span<uint8_t> buffer, int offset, int count) const;
-    int Read(std::span<uint8_t> buffer, int offset, int count);
+    [[nodiscard]] int Peak(std::span<uint8_t> buffer, int offset, int count) const {
+        CheckArguments(buffer, offset, count);
+        const int n = count < Length() ? count : Length();
+        if (n > 0) std::memcpy(buffer.data() + offset, _buffer.data() + _readIndex, static_cast<size_t>(n));
+        return n;
+    }
+    int Read(std::span<uint8_t> buffer, int offset, int count) {
+        const int n = Peak(buffer, offset, count);
+        _readIndex += n;
+        return n;
+    }
     // Exactly count bytes, or EndOfStreamException when fewer are readable.
     [[nodiscard]] std::vector<uint8_t> PeakSpan(int count) const;
     std::vector<uint8_t> ReadSpan(int count);
@@ -64,10 +75,27 @@ public:
     [[nodiscard]] ByteBuffer ReadBuffer(int count);
 
     void Write(uint8_t value);
-    void Write(std::span<const uint8_t> buffer, int offset, int count);
+    void Write(std::span<const uint8_t> buffer, int offset, int count) {
+        CheckArguments(buffer, offset, count);
+        if (WritableBytes() < count) Grow(count);
+        if (count == 0) return;
+        std::memcpy(_buffer.data() + _writeIndex, buffer.data() + offset, static_cast<size_t>(count));
+        _writeIndex += count;
+    }
 
 private:
-    void CheckArguments(std::span<const uint8_t> buffer, int offset, int count) const;
+    // The checks sit on every socket read and frame write, so the common case is inline and
+    // only the raising path is out of line.
+    void CheckArguments(std::span<const uint8_t> buffer, int offset, int count) const {
+        const uint8_t* ownBegin = _buffer.data();
+        const std::less<const uint8_t*> before;
+        const bool overlaps = !buffer.empty() && before(buffer.data(), ownBegin + _capacity) &&
+                              before(ownBegin, buffer.data() + buffer.size());
+        const bool bad = (buffer.data() == nullptr && count != 0) || overlaps || offset < 0 || count < 0 ||
+                         static_cast<int64_t>(buffer.size()) - offset < count;
+        if (bad) ThrowBadArguments(buffer, offset, count);
+    }
+    [[noreturn]] void ThrowBadArguments(std::span<const uint8_t> buffer, int offset, int count) const;
     static void CheckCount(int count);
 
     std::vector<uint8_t> _buffer;

@@ -51,7 +51,8 @@ void HashedWheelTimer::HashedWheelTimeout::Expire() {
     try {
         task->Run(*this);
     } catch (...) {
-        Log::QuenLogger::Warn("An exception was thrown by " + ClassName(typeid(*task)) + ".");
+        const ITimerTask& failed = *task;
+        Log::QuenLogger::Warn("An exception was thrown by " + ClassName(typeid(failed)) + ".");
     }
 }
 
@@ -80,7 +81,8 @@ std::string HashedWheelTimer::HashedWheelTimeout::ToString() const {
         text += "now";
     }
     if (Canceled()) text += ", cancelled";
-    return text + ", task: " + ClassName(typeid(*task)) + ")";
+    const ITimerTask& running = *task;
+    return text + ", task: " + ClassName(typeid(running)) + ")";
 }
 
 } // namespace QuenFramework::Timer

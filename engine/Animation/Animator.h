@@ -1,0 +1,82 @@
+// Plays an animator controller on its object: per layer a current state, and during a
+// cross-fade a next state; time advances once per frame by the scaled frame time x the
+// animator's speed x the state's speed (after Update and routines, before LateUpdate), and
+// clip events whose time is passed call their receiver on the object's behaviours.
+#pragma once
+
+#include "engine/Animation/AnimatorController.h"
+#include "engine/Animation/AnimatorStateInfo.h"
+#include "engine/Objects/Behaviour.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace TesselEngine {
+
+class Animator final : public Behaviour {
+public:
+    static constexpr float KeepTime = -std::numeric_limits<float>::infinity();
+
+    Animator() = default;
+    Animator(const Animator& other) : Behaviour(other), _controller(other._controller), _speed(other._speed) {}
+
+    [[nodiscard]] static int StringToHash(std::string_view name) { return AnimatorController::StringToHash(name); }
+
+    [[nodiscard]] const std::shared_ptr<AnimatorController>& runtimeAnimatorController() const { return _controller; }
+    // Every layer enters its default state.
+    void SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller);
+    [[nodiscard]] float speed() const { return _speed; }
+    void SetSpeed(float speed) { _speed = speed; }
+    [[nodiscard]] int layerCount() const { return static_cast<int>(_layers.size()); }
+    [[nodiscard]] std::string GetLayerName(int layer) const;
+    [[nodiscard]] bool HasState(int layer, int stateHash) const;
+
+    // Jumps to the state (layer -1: the first layer that has it). With KeepTime a state already
+    // playing goes on, another starts at 0; otherwise it starts at normalizedTime.
+    void Play(const std::string& stateName, int layer = -1, float normalizedTime = KeepTime);
+    void Play(int stateHash, int layer = -1, float normalizedTime = KeepTime);
+    // Fades into the state over normalizedDuration x the current state's length.
+    void CrossFade(const std::string& stateName, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0);
+    void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1, float fixedTimeOffset = 0);
+
+    [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+    [[nodiscard]] AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
+    [[nodiscard]] bool IsInTransition(int layer) const;
+
+    // Advances by deltaTime seconds (the animation system calls this once per frame).
+    void Advance(float deltaTime);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Playing {
+        int state = -1;     // index into the layer's states; -1 none
+        float time = 0;     // seconds into the state
+        bool fresh = true;  // its first advance includes time 0
+    };
+    struct LayerRun {
+        Playing current;
+        Playing next;
+        float fadeDuration = 0;
+        float fadeElapsed = 0;
+    };
+
+    [[nodiscard]] const AnimatorState* State(int layer, int index) const;
+    [[nodiscard]] bool Find(int stateHash, int& layer, int& index) const;
+    [[nodiscard]] AnimatorStateInfo Info(int layer, const Playing& playing) const;
+    void StartFade(int stateHash, int layer, float seconds, float offsetSeconds, bool offsetIsNormalized);
+    // False when the animator changed under the events (then the rest of this advance stops).
+    bool AdvancePlaying(int layer, Playing& playing, float deltaTime);
+    bool FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
+
+    std::shared_ptr<AnimatorController> _controller;
+    float _speed = 1;
+    std::vector<LayerRun> _layers;
+    uint64_t _generation = 0;  // bumped by every Play / CrossFade / controller change
+};
+
+} // namespace TesselEngine

@@ -1,0 +1,144 @@
+#include "engine/EventSystem/EventSystem.h"
+
+#include "engine/EventSystem/EventHandlers.h"
+#include "engine/EventSystem/ExecuteEvents.h"
+#include "engine/Input/Input.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/Graphic.h"
+#include "engine/UI/UISystem.h"
+
+#include <algorithm>
+
+namespace TesselEngine {
+
+namespace {
+
+void CollectHits(const GameObject& object, int sortingOrder, Vector2 point, int& depth, std::vector<RaycastResult>& hits) {
+    if (!object.activeSelf()) return;
+    for (auto* graphic : object.GetComponents<Graphic>()) {
+        ++depth;
+        if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget() || !graphic->Raycast(point)) continue;
+        RaycastResult hit;
+        hit.gameObject = graphic->gameObject();
+        hit.sortingOrder = sortingOrder;
+        hit.depth = depth;
+        hit.screenPosition = point;
+        hits.push_back(hit);
+    }
+    for (const auto& child : object.children()) CollectHits(*child, sortingOrder, point, depth, hits);
+}
+
+} // namespace
+
+EventSystem* EventSystem::current() { return UISystem::Current().CurrentEventSystem(); }
+
+void EventSystem::OnEnable() { UISystem::Current().AddEventSystem(*this); }
+
+void EventSystem::OnDisable() { UISystem::Current().RemoveEventSystem(*this); }
+
+void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
+    results.clear();
+    Canvas::ForceUpdateCanvases();
+    for (auto* canvas : UISystem::Current().Canvases()) {
+        if (!canvas->isRootCanvas() || canvas->renderMode() == RenderMode::WorldSpace) continue;
+        int depth = 0;
+        CollectHits(*canvas->gameObject(), canvas->sortingOrder(), eventData.position, depth, results);
+    }
+    std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
+        return a.depth > b.depth;
+    });
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    auto it = _pointers.find(pointerId);
+    return it != _pointers.end() && it->second.pointerCurrentRaycast.isValid();
+}
+
+RaycastResult EventSystem::FirstHit(PointerEventData& data) const {
+    std::vector<RaycastResult> hits;
+    RaycastAll(data, hits);
+    return hits.empty() ? RaycastResult{} : hits.front();
+}
+
+void EventSystem::Hover(PointerEventData& data, Vector2 position) {
+    data.delta = position - data.position;
+    data.position = position;
+    data.pointerCurrentRaycast = FirstHit(data);
+}
+
+void EventSystem::Press(PointerEventData& data, Vector2 position) {
+    data.position = data.pressPosition = position;
+    data.delta = {};
+    data.used = false;
+    data.eligibleForClick = true;
+    data.pointerCurrentRaycast = data.pointerPressRaycast = FirstHit(data);
+    GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
+    GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, data, &IPointerDownHandler::OnPointerDown);
+    if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
+    data.pointerPress = pressed;
+    data.rawPointerPress = hit;
+}
+
+void EventSystem::Release(PointerEventData& data, Vector2 position, bool click) {
+    Hover(data, position);
+    GameObject* pressed = data.pointerPress.Get();
+    ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
+    GameObject* releasedOn = ExecuteEvents::GetEventHandler<IPointerClickHandler>(data.pointerCurrentRaycast.gameObject.Get());
+    if (click && pressed != nullptr && pressed == releasedOn && data.eligibleForClick) {
+        ++data.clickCount;
+        ExecuteEvents::Execute<IPointerClickHandler>(pressed, data, &IPointerClickHandler::OnPointerClick);
+    }
+    data.eligibleForClick = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+}
+
+void EventSystem::Update() {
+    if (Input::touchCount() > 0) {
+        ProcessTouches();
+        return;
+    }
+    ProcessMouse();
+}
+
+void EventSystem::ProcessTouches() {
+    for (const Touch& touch : Input::touches()) {
+        Ref<EventSystem> self(this);
+        auto& data = _pointers[touch.fingerId];
+        data.pointerId = touch.fingerId;
+        data.button = PointerEventData::InputButton::Left;
+        switch (touch.phase) {
+        case TouchPhase::Began: Press(data, touch.position); break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary: Hover(data, touch.position); break;
+        // A cancelled touch releases what it pressed but is no tap.
+        case TouchPhase::Ended: Release(data, touch.position, true); break;
+        case TouchPhase::Canceled: Release(data, touch.position, false); break;
+        }
+        if (!self) return;
+    }
+}
+
+void EventSystem::ProcessMouse() {
+    const Vector3 mouse = Input::mousePosition();
+    const Vector2 position{mouse.x, mouse.y};
+    const PointerEventData::InputButton buttons[] = {PointerEventData::InputButton::Left, PointerEventData::InputButton::Right,
+                                                     PointerEventData::InputButton::Middle};
+    for (int button = 0; button < 3; ++button) {
+        Ref<EventSystem> self(this);
+        auto& data = _pointers[-1 - button];
+        data.pointerId = -1 - button;
+        data.button = buttons[button];
+        if (Input::GetMouseButtonDown(button)) {
+            Press(data, position);
+        } else if (Input::GetMouseButtonUp(button)) {
+            Release(data, position, true);
+        } else if (button == 0) {
+            Hover(data, position);
+        }
+        if (!self) return;
+    }
+}
+
+} // namespace TesselEngine

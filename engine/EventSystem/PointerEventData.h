@@ -1,0 +1,37 @@
+// One pointer (a finger or the mouse) as the event system tracks it, and one ray-cast hit.
+#pragma once
+
+#include "engine/Objects/GameObject.h"
+#include "engine/Objects/Vector.h"
+
+namespace TesselEngine {
+
+struct RaycastResult {
+    Ref<GameObject> gameObject;
+    int sortingOrder = 0;   // of the hit's canvas
+    int depth = 0;          // drawing order inside the canvas
+    Vector2 screenPosition;
+    [[nodiscard]] bool isValid() const { return static_cast<bool>(gameObject); }
+};
+
+class PointerEventData final {
+public:
+    enum class InputButton { Left, Right, Middle };
+
+    int pointerId = -1;          // finger id; -1, -2, -3 for the mouse buttons
+    Vector2 position;
+    Vector2 pressPosition;
+    Vector2 delta;
+    InputButton button = InputButton::Left;
+    RaycastResult pointerCurrentRaycast;
+    RaycastResult pointerPressRaycast;
+    Ref<GameObject> pointerPress;     // what received the press (or would receive the click)
+    Ref<GameObject> rawPointerPress;  // what was hit at the press
+    bool eligibleForClick = false;
+    int clickCount = 0;
+    bool used = false;
+
+    void Use() { used = true; }
+};
+
+} // namespace TesselEngine

@@ -1,0 +1,117 @@
+// The engine's own entries in the component registry, with the JSON fields each reads.
+#include "engine/Templates/ComponentRegistry.h"
+
+#include "engine/Animation/Animator.h"
+#include "engine/EventSystem/EventSystem.h"
+#include "engine/Objects/RectTransform.h"
+#include "engine/Templates/TemplateException.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasScaler.h"
+#include "engine/UI/Image.h"
+#include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
+
+#include <array>
+#include <memory>
+
+namespace TesselEngine {
+
+namespace TJ = TemplateJson;
+using Json = nlohmann::json;
+
+namespace {
+
+template <typename E, size_t N>
+E Named(const Json& j, const char* key, E fallback, const std::array<const char*, N>& names) {
+    const std::string text = TJ::String(j, key, "");
+    if (text.empty()) return fallback;
+    for (size_t i = 0; i < N; ++i) {
+        if (text == names[i]) return static_cast<E>(i);
+    }
+    throw TemplateException(std::string("field \"") + key + "\" has an unknown value \"" + text + "\"");
+}
+
+Color ReadColor(const Json& j, const char* key, Color fallback) {
+    const auto n = TJ::Numbers(j, key, 4);
+    return n.empty() ? fallback : Color{n[0], n[1], n[2], n[3]};
+}
+
+void ReadTransform(Transform& t, const Json& j) {
+    t.SetLocalRotation(TJ::Quat(j, "localRotation", t.localRotation()));
+    if (j.contains("localEulerAngles")) t.SetLocalEulerAngles(TJ::Vec3(j, "localEulerAngles", {}));
+    t.SetLocalScale(TJ::Vec3(j, "localScale", t.localScale()));
+    t.SetLocalPosition(TJ::Vec3(j, "localPosition", t.localPosition()));
+}
+
+void ReadRectTransform(RectTransform& t, const Json& j) {
+    ReadTransform(t, j);
+    t.SetAnchorMin(TJ::Vec2(j, "anchorMin", t.anchorMin()));
+    t.SetAnchorMax(TJ::Vec2(j, "anchorMax", t.anchorMax()));
+    t.SetPivot(TJ::Vec2(j, "pivot", t.pivot()));
+    t.SetSizeDelta(TJ::Vec2(j, "sizeDelta", t.sizeDelta()));
+    t.SetAnchoredPosition(TJ::Vec2(j, "anchoredPosition", t.anchoredPosition()));
+}
+
+void ReadGraphic(Graphic& g, const Json& j) {
+    g.SetColor(ReadColor(j, "color", g.color()));
+    g.SetRaycastTarget(TJ::Bool(j, "raycastTarget", g.raycastTarget()));
+}
+
+void ReadImage(Image& image, const Json& j) {
+    ReadGraphic(image, j);
+    if (const std::string sprite = TJ::String(j, "sprite", ""); !sprite.empty()) image.SetSprite(std::make_shared<Sprite>(Sprite{sprite, {}, 100}));
+    image.SetPreserveAspect(TJ::Bool(j, "preserveAspect", image.preserveAspect()));
+}
+
+void ReadText(Text& text, const Json& j) {
+    ReadGraphic(text, j);
+    text.SetText(TJ::String(j, "text", text.text()));
+    text.SetFontSize(TJ::Int(j, "fontSize", text.fontSize()));
+    text.SetLineSpacing(TJ::Float(j, "lineSpacing", text.lineSpacing()));
+    text.SetAlignment(Named(j, "alignment", text.alignment(),
+                            std::array{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
+                                       "LowerCenter", "LowerRight"}));
+}
+
+void ReadCanvas(Canvas& canvas, const Json& j) {
+    canvas.SetRenderMode(Named(j, "renderMode", canvas.renderMode(), std::array{"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"}));
+    canvas.SetSortingOrder(TJ::Int(j, "sortingOrder", canvas.sortingOrder()));
+}
+
+void ReadCanvasScaler(CanvasScaler& scaler, const Json& j) {
+    scaler.SetUiScaleMode(Named(j, "uiScaleMode", scaler.uiScaleMode(), std::array{"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"}));
+    scaler.SetScreenMatchMode(Named(j, "screenMatchMode", scaler.screenMatchMode(), std::array{"MatchWidthOrHeight", "Expand", "Shrink"}));
+    scaler.SetReferenceResolution(TJ::Vec2(j, "referenceResolution", scaler.referenceResolution()));
+    scaler.SetMatchWidthOrHeight(TJ::Float(j, "matchWidthOrHeight", scaler.matchWidthOrHeight()));
+    scaler.SetScaleFactor(TJ::Float(j, "scaleFactor", scaler.scaleFactor()));
+}
+
+void ReadAnimator(Animator& animator, const Json& j) { animator.SetSpeed(TJ::Float(j, "speed", animator.speed())); }
+
+void ReadButton(Button& button, const Json& j) { button.SetInteractable(TJ::Bool(j, "interactable", button.interactable())); }
+
+void ReadSlider(Slider& slider, const Json& j) {
+    slider.SetInteractable(TJ::Bool(j, "interactable", slider.interactable()));
+    slider.SetMinValue(TJ::Float(j, "minValue", slider.minValue()));
+    slider.SetMaxValue(TJ::Float(j, "maxValue", slider.maxValue()));
+    slider.SetWholeNumbers(TJ::Bool(j, "wholeNumbers", slider.wholeNumbers()));
+    slider.SetValueWithoutNotify(TJ::Float(j, "value", slider.value()));
+}
+
+} // namespace
+
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Register<Transform>("Transform", ReadTransform);
+    registry.Register<RectTransform>("RectTransform", ReadRectTransform);
+    registry.Register<Canvas>("Canvas", ReadCanvas);
+    registry.Register<CanvasScaler>("CanvasScaler", ReadCanvasScaler);
+    registry.Register<Image>("Image", ReadImage);
+    registry.Register<Text>("Text", ReadText);
+    registry.Register<Button>("Button", ReadButton);
+    registry.Register<Slider>("Slider", ReadSlider);
+    registry.Register<EventSystem>("EventSystem");
+    registry.Register<Animator>("Animator", ReadAnimator);
+}
+
+} // namespace TesselEngine

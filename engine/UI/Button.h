@@ -1,0 +1,23 @@
+// A button: a click of the left pointer on it (or on a child without a click handler of its
+// own) invokes onClick while the button is interactable, active and enabled.
+#pragma once
+
+#include "engine/EventSystem/EventHandlers.h"
+#include "engine/UI/Selectable.h"
+#include "engine/UI/UIEvent.h"
+
+namespace TesselEngine {
+
+class Button : public Selectable, public IPointerClickHandler {
+public:
+    Button() = default;
+    Button(const Button&) = default;
+
+    [[nodiscard]] UIEvent<>& onClick() { return _onClick; }
+    void OnPointerClick(PointerEventData& eventData) override;
+
+private:
+    UIEvent<> _onClick;
+};
+
+} // namespace TesselEngine

@@ -1,0 +1,104 @@
+// Host record decoding from arbitrary bytes: the first byte picks a record family, the rest is
+// the payload text. Every decode must end as a value; whatever decodes must survive a round trip.
+#include "comm/API/CppResponse/Model/App/AppModels.h"
+#include "comm/API/CppResponse/Model/Character/OutfitModels.h"
+#include "comm/API/CppResponse/Model/Couple/CoupleInfo.h"
+#include "comm/API/CppResponse/Model/Currency/CurrencyInfo.h"
+#include "comm/API/CppResponse/Model/Farm/FarmFriendItem.h"
+#include "comm/API/CppResponse/Model/Farm/FarmHarvestModels.h"
+#include "comm/API/CppResponse/Model/Farm/FarmInfoModels.h"
+#include "comm/API/CppResponse/Model/Farm/FarmLandModels.h"
+#include "comm/API/CppResponse/Model/Farm/FarmListInfo.h"
+#include "comm/API/CppResponse/Model/Farm/FarmLotteryModels.h"
+#include "comm/API/CppResponse/Model/Farm/FarmTaskModels.h"
+#include "comm/API/CppResponse/Model/Farm/FarmVegetableModels.h"
+#include "comm/API/CppResponse/Model/Farm/GiftBackpackItem.h"
+#include "comm/API/CppResponse/Model/MaskedBall/ActionInviteModels.h"
+#include "comm/API/CppResponse/Model/MaskedBall/CppNullData.h"
+#include "comm/API/CppResponse/Model/MaskedBall/DiceGameModels.h"
+#include "comm/API/CppResponse/Model/MaskedBallCardModels.h"
+#include "comm/API/CppResponse/Model/MaskedBallGiftModels.h"
+#include "comm/API/CppResponse/Model/MaskedBallJoinModels.h"
+#include "comm/API/CppResponse/Model/MaskedBallLikeModels.h"
+#include "comm/API/CppResponse/Model/MaskedBallSmsModels.h"
+#include "comm/API/CppResponse/Model/Pet/PetModels.h"
+#include "comm/API/CppResponse/Model/PhotoPickerInfo.h"
+#include "comm/API/FromNative/Model/Farm/EventBadgeState.h"
+#include "comm/API/FromNative/Model/Init/InitModels.h"
+#include "comm/API/FromNative/Model/Pet/PetUnreadMsgState.h"
+#include "comm/API/FromNative/Model/User/UserModels.h"
+#include "comm/API/Json/HostJson.h"
+#include "comm/Scenes/MaskedBall/WineList/DrinkData.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+namespace Json = QuenFramework::API::Json;
+namespace FromNative = QuenFramework::API::FromNative::Model;
+namespace Model = QuenFramework::API::CppResponse::Model;
+namespace Farm = QuenFramework::API::CppResponse::Model::Farm;
+namespace Ball = QuenFramework::API::CppResponse::Model::MaskedBall;
+
+template <class T>
+void Exercise(std::string_view text) {
+    auto decoded = Json::Decode<T>(text);
+    if (!decoded) {
+        if (decoded.Error().empty()) __builtin_trap();
+        return;
+    }
+    (void)Json::ToString(decoded.Value());
+    const auto encoded = Json::ToJsonText(decoded.Value());
+    auto again = Json::Decode<T>(encoded);
+    if (!again || Json::ToJsonText(again.Value()) != encoded) __builtin_trap();
+}
+
+template <class... T>
+void ExerciseAll(std::string_view text) {
+    (Exercise<T>(text), ...);
+}
+
+using Family = void (*)(std::string_view);
+
+constexpr Family kFamilies[] = {
+    ExerciseAll<FromNative::Init::InitDeviceInfo, FromNative::Init::InitMasterData,
+                FromNative::Init::InitConfigTableInfo, FromNative::Init::OpenSceneParams>,
+    ExerciseAll<FromNative::User::UserCard, FromNative::User::UserHonor, FromNative::Pet::PetUnreadMsgState,
+                FromNative::Farm::EventBadgeState>,
+    ExerciseAll<Model::App::KickOffInfo, Model::App::LoginInfo, Model::App::SensitiveWordInfo,
+                Model::App::UserAccountState, Model::Character::OutfitInfo, Model::Character::OutfitInfoList,
+                Model::Couple::CoupleInfo, Model::Currency::CurrencyInfo, Model::PhotoPickerInfo>,
+    ExerciseAll<QuenFramework::PetFeedInfo, Model::Pet::PetBackInfo, Model::Pet::PetInfo, Model::Pet::PetStateInfo>,
+    ExerciseAll<Farm::FarmInfo, Farm::FarmLevelInfo, Farm::FarmCpFertilizerInfo, Farm::FarmEventInfo,
+                Farm::FarmBuyProductInfo>,
+    ExerciseAll<Farm::FarmLandItem, Farm::FarmLandInfo, Farm::FarmHarvestVegetableInfo, Farm::FarmStealVegetableInfo,
+                Farm::FarmCancelPlantInfo, Farm::FarmApplyFertilizerInfo>,
+    ExerciseAll<Farm::FarmVegetablesInfo, Farm::FarmListInfo<Farm::FarmFriendItem>,
+                Farm::FarmListInfo<Farm::FarmTaskItem>, Farm::FarmTaskReward,
+                Farm::FarmListInfo<Farm::GiftBackpackItem>, Farm::FarmLotteryConfigInfo,
+                Farm::FarmListInfo<Farm::FarmLotteryRewardModel>>,
+    ExerciseAll<Model::MaskedBallMemberInfo, Model::MaskedBallInitJoinInfo, Model::MaskedBallMemberLeaveInfo,
+                Model::MaskedBallExitInfo>,
+    ExerciseAll<Model::MaskedBallInitInfo, Model::MaskedBallPeerInfo, Model::MaskedBallDislikeInfo,
+                Model::MaskedBallRefuseLikeInfo, Model::MaskedBallSelectedInfo, Model::MaskedBallCancelLikeInfo,
+                Model::MaskedBallCallInfo>,
+    ExerciseAll<Model::MaskedBallGiftInfo, Model::MaskedBallBuyWineInfo, Model::MaskedBallWineActionInfo,
+                Model::MaskedBallWineActionCntInfo, Model::MaskedBallSmsInfo, Model::MaskedBallSmsForbidInfo,
+                Model::MaskedBallSpeakingInfo, Model::MaskedBallUserCardInfo, Model::MaskedBallUserCardChgInfo,
+                Model::MaskedBallShieldInfo, Model::MaskedBallListenInfo,
+                QuenFramework::Scenes::MaskedBall::WineList::DrinkData>,
+    ExerciseAll<Ball::ActionInviteInfo, Ball::ActionInviteDealInfo, Ball::CppNullData, Ball::DiceGameSyncState,
+                Ball::DiceGameEnterInfo, Ball::DiceGameActionInfo, Ball::DiceGameReadyInfo, Ball::DiceGameJoinInfo,
+                Ball::DiceGameStartInfo, Ball::DiceGameResultInfo, Ball::DiceGameKickoutInfo>,
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const auto family = kFamilies[data[0] % std::size(kFamilies)];
+    family(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
+    return 0;
+}
