@@ -3,6 +3,7 @@
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/Texture2D.h"
+#include "engine/Debug/Console.h"
 #include "engine/Engine.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Resources/TextAsset.h"
@@ -187,6 +188,24 @@ TEST(AssetBundle, ADamagedFileFailsToLoadWithAReason) {
     EXPECT_EQ(AssetBundle::LoadFromFile(folder.File("missing"), error), nullptr);
     EXPECT_NE(error.find("Failed to load bundle"), std::string::npos) << error;
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST(AssetBundle, AnImageEntryThatDoesNotDecodeLoadsAsNothing) {
+    TempFolder folder;
+    Engine engine;
+    AssetTest::WriteBytes(folder.File("ui"), BundleFormat::WriteRuntime({{"bad.png", BundleEntryType::Image, AssetTest::Bytes("\x89PNG cut")},
+                                                                        {"big.png", BundleEntryType::Image, AssetTest::Png(9000, 1, {})}}));
+    auto bundle = AssetBundle::LoadFromFile(folder.File("ui"));
+    ASSERT_NE(bundle, nullptr);
+    Console::Clear();
+    EXPECT_EQ(bundle->LoadAsset<Texture2D>("bad.png"), nullptr);
+    EXPECT_EQ(bundle->LoadAsset<Sprite>("big.png"), nullptr);
+    const auto lines = Console::Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, ConsoleLevel::Error);
+    EXPECT_NE(lines[0].text.find("Cannot decode image 'bad.png' of bundle 'ui'"), std::string::npos) << lines[0].text;
+    EXPECT_NE(lines[1].text.find("exceeds 8192x8192"), std::string::npos) << lines[1].text;
+    EXPECT_NE(bundle->LoadAsset<TextAsset>("bad.png"), nullptr);   // the bytes themselves are still there
 }
 
 TEST(AssetBundle, UnloadAllClosesEveryOpenedBundle) {
