@@ -4,6 +4,8 @@
 #pragma once
 
 #include "engine/Assets/Texture2D.h"
+#include "engine/Objects/Rect.h"
+#include "engine/Objects/Vector.h"
 
 #include <memory>
 #include <string>
@@ -11,18 +13,8 @@
 namespace TesselEngine {
 
 struct Sprite {
-    struct Area {                // in pixels of the texture
-        float x = 0;
-        float y = 0;
-        float width = 0;
-        float height = 0;
-        friend bool operator==(const Area&, const Area&) = default;
-    };
-    struct Point {
-        float x = 0;
-        float y = 0;
-        friend bool operator==(const Point&, const Point&) = default;
-    };
+    using Area = Rect;           // in pixels of the texture
+    using Point = Vector2;
     struct Border {              // nine-slice insets in pixels
         float left = 0;
         float bottom = 0;
