@@ -1,18 +1,13 @@
 // The senders' way to the host: the application's bridge proxy and the signed-in user's values
-// the requests carry. Both are installed by their owners; while no proxy is installed a call is
-// dropped, as the proxy itself drops calls while the link is down.
+// the requests carry. Before start-up has made the proxy a call is dropped, as the proxy itself
+// drops calls while the link is down.
 //
-//   HostLink::SetProxy(&proxy);
 //   HostLink::SendCppRequest(FarmCppRequest::BuildUnlockFarmLevel());
 #pragma once
 
 #include "comm/API/HostCall.h"
 
 #include <cstdint>
-
-namespace QuenFramework {
-class BridgeProxy;
-}
 
 namespace QuenFramework::API {
 
@@ -27,10 +22,7 @@ class HostLink final {
 public:
     HostLink() = delete;
 
-    // Main thread. The proxy lives for the process once made; null takes it away again.
-    static void SetProxy(BridgeProxy* proxy);
-    [[nodiscard]] static BridgeProxy* Proxy();
-
+    // Main thread; filled from the host's master data.
     static void SetSignedInUser(const SignedInUser& user);
     [[nodiscard]] static SignedInUser Master();
 
