@@ -8,6 +8,7 @@
 #include "comm/API/HostLink.h"
 #include "comm/Bridge/BridgeJson.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
+#include "engine/Time/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,12 @@ using QuenFramework::API::HostCall;
 using QuenFramework::Modules::Foundation::IUserLookup;
 
 inline constexpr int32_t Self = 1001;
+
+// Sets the wall clock so that the local clock reads `localMilliseconds` after 1970-01-01 00:00.
+inline void SetLocalClock(int64_t localMilliseconds) {
+    const int64_t offset = TesselEngine::Clock::LocalOffsetSeconds(localMilliseconds);
+    TesselEngine::Clock::SetWallClock(localMilliseconds - offset * 1000);
+}
 
 // The text that travels in the envelope's "json" or "data".
 inline std::string ParamsText(const HostCall& call) { return call.Params.is_null() ? "{}" : QuenFramework::Bridge::WriteJson(call.Params); }

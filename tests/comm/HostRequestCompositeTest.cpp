@@ -5,7 +5,6 @@
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/API/CppRequest/PetCppRequest.h"
 #include "engine/Engine.h"
-#include "engine/Time/Clock.h"
 #include "support/LogCapture.h"
 #include "tests/comm/HostCallTestSupport.h"
 
@@ -16,15 +15,8 @@
 
 using namespace QuenFramework::API::CppRequest;
 using namespace HostCallTest;
-using TesselEngine::Clock;
 
 namespace {
-
-// Sets the wall clock so that the local clock reads `localMilliseconds` after 1970-01-01 00:00.
-void SetLocalClock(int64_t localMilliseconds) {
-    const int64_t offset = Clock::LocalOffsetSeconds(localMilliseconds);
-    Clock::SetWallClock(localMilliseconds - offset * 1000);
-}
 
 class HostRequestComposite : public ::testing::Test {
 protected:
