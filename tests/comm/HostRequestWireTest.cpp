@@ -61,6 +61,8 @@ protected:
         if (proxy != nullptr && proxy->Status() == BridgeStatus::Connected) {
             proxy->Disconnect();
             EXPECT_TRUE(peer.WaitForDisconnection(Guard));
+            // The next connect needs the bridge to have seen the close as well.
+            EXPECT_TRUE(WaitForLine("BridgeProxy.OnBridgeDisconnected"));
         }
         QuenFramework::PlayerLoopHooker::Unload();
         App::Current().EventBus()->UnregisterAll();
