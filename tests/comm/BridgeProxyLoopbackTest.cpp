@@ -180,7 +180,10 @@ TEST_F(BridgeProxyLoopback, ConnectingTwiceMakesOneAttempt) {
 }
 
 // The attempt is not cancelled: it completes and posts Connected.
-TEST_F(BridgeProxyLoopback, DisconnectWhileConnectingLeavesTheAttemptAlone) {
+// Teardown disconnects while an attempt may still be under way: the attempt is aborted, so no
+// link stays open after the module unloaded.
+TEST_F(BridgeProxyLoopback, DisconnectWhileConnectingAbortsTheAttempt) {
+    App::Current().SetState(App::AppState::Unloading);
     // Holds the IO loop after the socket connected but before the bridge hears of it.
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
@@ -195,14 +198,12 @@ TEST_F(BridgeProxyLoopback, DisconnectWhileConnectingLeavesTheAttemptAlone) {
     release.set_value();
     Log::QuenLogger::UnsubscribeLines(hold);
 
-    ASSERT_TRUE(WaitForLine("BridgeProxy.OnBridgeConnected"));
-    ASSERT_TRUE(StepUntil([&] { return recorder->statuses.size() == 2; }));
-    SyncReceived();
-    EXPECT_EQ(recorder->statuses, (std::vector{BridgeStatus::Connecting, BridgeStatus::Connected}));
-    EXPECT_EQ(proxy->Status(), BridgeStatus::Connected);
-    EXPECT_TRUE(log.Contains("BridgeProxy.Disconnect"));
-    EXPECT_FALSE(log.Contains("AndroidBridgeImpl.Disconnect"));
-    EXPECT_TRUE(peer.IsConnected());
+    ASSERT_TRUE(peer.WaitForDisconnection(Guard));
+    ASSERT_TRUE(StepUntil([&] { return proxy->Status() == BridgeStatus::Disconnected && !recorder->statuses.empty() &&
+                                       recorder->statuses.back() == BridgeStatus::Disconnected; }));
+    EXPECT_TRUE(log.Contains("AndroidBridgeImpl.Disconnect"));
+    EXPECT_FALSE(peer.IsConnected());
+    EXPECT_EQ(App::Current().State(), App::AppState::Unloading);
 }
 
 // A refusal and a time-out look the same to the proxy: the failure action on the main thread, no
