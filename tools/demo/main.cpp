@@ -82,7 +82,6 @@ int main(int argc, char** argv) {
 
     std::printf("== module unload\n");
     App::Current().Unload();
-    Main::OnSceneUnloaded();  // the engine's own unload reports the scene's end
     engine.Step();
 
     std::printf("== summary\n");
