@@ -33,8 +33,10 @@ public:
     // The controller Start makes current; the splash registers its own.
     template <typename T>
     static void SetSplashSceneController() {
-        _splashSceneController = [] { return std::unique_ptr<SceneController>(std::make_unique<T>()); };
+        SetSplashSceneController([] { return std::unique_ptr<SceneController>(std::make_unique<T>()); });
     }
+    // An empty factory: Start makes no controller current.
+    static void SetSplashSceneController(Factory factory) { _splashSceneController = std::move(factory); }
 
     // Raises InvalidOperationException off the main thread.
     template <typename T>
