@@ -1,9 +1,10 @@
 // The Android runtime's host activity, as the module reads it: the activity class's static
-// instance, the app's internal files folder, and the runtime permissions the user grants or
-// refuses. Present only when the engine runs as Android; its values come from the launch
-// settings, and the user's answers to permission requests are given by the test or the demo.
+// instance, its launch intent, the app's internal files folder, and the runtime permissions the
+// user grants or refuses. Present only when the engine runs as Android; its values come from the
+// launch settings, and the user's answers to permission requests are given by the test or the demo.
 //
 //   const std::string& files = TesselEngine::Android::HostActivity::Instance().InternalDir();
+//   int port = TesselEngine::Android::HostActivity::Instance().GetIntent().GetIntExtra("ServerPort", 0);
 //   auto& activity = TesselEngine::Android::HostActivity::Instance();
 //   if (!activity.HasUserAuthorizedPermission(Permission::Microphone))
 //       activity.RequestUserPermission(Permission::Microphone, callbacks);
@@ -13,6 +14,8 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
+#include <mutex>
 #include <set>
 #include <string>
 #include <vector>
@@ -33,6 +36,22 @@ struct PermissionCallbacks final {
     std::function<void(const std::string&)> PermissionDeniedAndDontAskAgain;
 };
 
+// The intent the activity was launched with; only its integer extras are modelled.
+class Intent final {
+public:
+    Intent() = default;
+    explicit Intent(std::map<std::string, int> intExtras) : _intExtras(std::move(intExtras)) {}
+
+    // The extra's value, or defaultValue when the intent has none of that name.
+    [[nodiscard]] int GetIntExtra(const std::string& name, int defaultValue) const;
+    // As the host app fills an intent before it launches the activity.
+    void PutExtra(const std::string& name, int value);
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::string, int> _intExtras;  // guarded by _mutex
+};
+
 class HostActivity final {
 public:
     // The Java class the host app launches the module from.
@@ -47,6 +66,8 @@ public:
 
     // The class's static field "internalDir": the host app's internal files folder.
     [[nodiscard]] const std::string& InternalDir() const { return _internalDir; }
+    // "getIntent": the launch intent, its extras from the launch settings.
+    [[nodiscard]] Intent& GetIntent() { return _intent; }
 
     // Runtime permissions (main thread). A request waits until the user answers it; answers
     // come in request order and run the outcome's callback on the answering thread.
@@ -68,6 +89,7 @@ private:
     };
 
     std::string _internalDir;
+    Intent _intent;
     std::set<std::string> _granted;
     std::deque<PendingRequest> _pending;
     std::vector<std::string> _requests;
