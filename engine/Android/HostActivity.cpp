@@ -1,5 +1,6 @@
 #include "engine/Android/HostActivity.h"
 
+#include "engine/Android/UiThread.h"
 #include "engine/Engine.h"
 
 #include <stdexcept>
@@ -15,5 +16,9 @@ HostActivity& HostActivity::Instance() {
     }
     return engine.Service<HostActivity>();
 }
+
+Window& HostActivity::GetWindow() { return Engine::Current().Service<Window>(); }
+
+void HostActivity::RunOnUiThread(std::function<void()> runnable) { UiThread::Current().Post(std::move(runnable)); }
 
 } // namespace TesselEngine::Android

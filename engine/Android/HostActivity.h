@@ -1,10 +1,13 @@
 // The Android runtime's host activity, as the module reads it: the activity class's static
 // instance and the app's internal files folder. Present only when the engine runs as Android;
-// its values come from the launch settings.
+// its values come from the launch settings. Its window is changed through the UI thread.
 //
 //   const std::string& files = TesselEngine::Android::HostActivity::Instance().InternalDir();
 #pragma once
 
+#include "engine/Android/Window.h"
+
+#include <functional>
 #include <string>
 
 namespace TesselEngine::Android {
@@ -23,6 +26,11 @@ public:
 
     // The class's static field "internalDir": the host app's internal files folder.
     [[nodiscard]] const std::string& InternalDir() const { return _internalDir; }
+
+    // "getWindow": the activity's window (its views are touched on the UI thread only).
+    [[nodiscard]] Window& GetWindow();
+    // "runOnUiThread": the runnable runs on the UI thread once the current frame has ended.
+    void RunOnUiThread(std::function<void()> runnable);
 
 private:
     std::string _internalDir;
