@@ -1,5 +1,7 @@
 #include "framework/App.h"
 
+#include "framework/ICoreServiceProvider.h"
+
 #include "framework/Core/Exceptions.h"
 #include "framework/DeviceInfo.h"
 #include "framework/EventBus.h"
@@ -22,17 +24,33 @@ App::App(ConstructionKey) {}
 
 App::~App() = default;
 
+namespace {
+
+std::unique_ptr<ICoreServiceProvider>& InstalledProvider() {
+    static std::unique_ptr<ICoreServiceProvider> provider;
+    return provider;
+}
+
+} // namespace
+
+void App::SetCoreServiceProvider(std::unique_ptr<ICoreServiceProvider> provider) {
+    InstalledProvider() = std::move(provider);
+}
+
+ICoreServiceProvider* App::CoreServiceProvider() { return InstalledProvider().get(); }
+
 void App::InitializeCore() {
     if (_state != AppState::Initializing) throw InvalidOperationException("App has initialized");
     QuenLogger::Info("App.Initialize");
     _eventBus = std::make_unique<QuenFramework::EventBus>();
-    // BridgeProxy: made here with the event bus once the bridge proxy exists.
+    auto* provider = CoreServiceProvider();
+    if (provider != nullptr) _bridgeProxy = provider->CreateBridgeProxy(*_eventBus);
     _deviceInfo = std::make_unique<QuenFramework::DeviceInfo>();
     _networkInfo = std::make_unique<QuenFramework::NetworkInfo>();
-    // TesselHttpService: made here once the HTTP service exists.
+    if (provider != nullptr) _http = provider->CreateHttpService();
     _server = std::make_unique<QuenFramework::Server>();
     // AssetBundleRepository: made here once the repository exists.
-    // GrsClientManager: made here once the room-server client exists.
+    if (provider != nullptr) _grsClient = provider->CreateGrsClient();
     // UIImageLoader: made and initialised here (disk cache in the temporary cache folder's
     // "InternalDownloadCache", placeholder sprite "ui_default_image_placeholder") once it exists.
     QuenLogger::Info("App.Initialize Done");
@@ -52,9 +70,10 @@ void App::Unload() {
 
 void App::Stop() {
     QuenLogger::Info("App.Stop");
-    // Waits for the BridgeProxy: disconnect the bridge.
-    // Waits for the GrsClientManager: disconnect the room-server client.
-    // Waits for the TesselHttpService: cancel all requests and downloads.
+    auto* provider = CoreServiceProvider();
+    if (provider != nullptr && _bridgeProxy) provider->DisconnectBridge(*_bridgeProxy);
+    if (provider != nullptr && _grsClient) provider->DisconnectGrsClient(*_grsClient);
+    if (provider != nullptr && _http) provider->CancelAllHttp(*_http);
     _eventBus->UnregisterAll();
     // Waits for the AssetBundleRepository: unload its bundles.
 }

@@ -8,10 +8,14 @@
 
 namespace QuenFramework {
 
+class BridgeProxy;
 class DeviceInfo;
 class EventBus;
+class GrsClientManager;
+class ICoreServiceProvider;
 class NetworkInfo;
 class Server;
+class TesselHttpService;
 
 class App final {
     struct ConstructionKey {
@@ -45,8 +49,15 @@ public:
     // Shuts the core services down at teardown.
     void Stop();
 
+    // The layers above the framework install their services before the first load.
+    static void SetCoreServiceProvider(std::unique_ptr<ICoreServiceProvider> provider);
+    [[nodiscard]] static ICoreServiceProvider* CoreServiceProvider();
+
     // Null until InitializeCore; never replaced afterwards.
     [[nodiscard]] QuenFramework::EventBus* EventBus() const { return _eventBus.get(); }
+    [[nodiscard]] QuenFramework::BridgeProxy* BridgeProxy() const { return _bridgeProxy.get(); }
+    [[nodiscard]] QuenFramework::GrsClientManager* GrsClient() const { return _grsClient.get(); }
+    [[nodiscard]] QuenFramework::TesselHttpService* Http() const { return _http.get(); }
     [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
     [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
     [[nodiscard]] QuenFramework::NetworkInfo* NetworkInfo() const { return _networkInfo.get(); }
@@ -58,8 +69,12 @@ private:
     static std::unique_ptr<App> _sInstance;
 
     std::unique_ptr<QuenFramework::EventBus> _eventBus;
-    // The bridge proxy, room-server client, HTTP service and image loader join here, in that
-    // order, as those services come into the module.
+    // Made by the provider of the layer that owns them (shared_ptr: their types are not
+    // complete here).
+    std::shared_ptr<QuenFramework::BridgeProxy> _bridgeProxy;
+    std::shared_ptr<QuenFramework::GrsClientManager> _grsClient;
+    std::shared_ptr<QuenFramework::TesselHttpService> _http;
+    // The image loader joins here.
     std::unique_ptr<QuenFramework::Server> _server;
     std::unique_ptr<QuenFramework::DeviceInfo> _deviceInfo;
     std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;

@@ -6,6 +6,7 @@
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/GlobalWheelTimer.h"
+#include "framework/ICoreServiceProvider.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/PlayerLoopHooker.h"
@@ -50,9 +51,8 @@ void Main::Load(const CrashReportSettings& crashReport) {
 
 void Main::RegisterGlobalManagers() {
     QuenLogger::Info("Main.RegisterBusinessManagers");
-    // Waits for the global managers: register, in this order, MasterManager, ConfigTableManager,
-    // AppManager, UserManager, GiftManager, OrnamentManager, BubbleManager, SensitiveWordManager,
-    // TaskQueueManager.
+    auto* provider = App::CoreServiceProvider();
+    if (provider != nullptr) provider->RegisterGlobalManagers();
 }
 
 void Main::Unloaded() {

@@ -7,7 +7,19 @@
 
 namespace TesselEngine::Android {
 
-HostActivity::HostActivity() : _internalDir(Engine::Current().Settings().androidFilesDir) {}
+int Intent::GetIntExtra(const std::string& name, int defaultValue) const {
+    std::lock_guard lock(_mutex);
+    const auto found = _intExtras.find(name);
+    return found == _intExtras.end() ? defaultValue : found->second;
+}
+
+void Intent::PutExtra(const std::string& name, int value) {
+    std::lock_guard lock(_mutex);
+    _intExtras[name] = value;
+}
+
+HostActivity::HostActivity()
+    : _internalDir(Engine::Current().Settings().androidFilesDir), _intent(Engine::Current().Settings().androidIntentIntExtras) {}
 
 HostActivity& HostActivity::Instance() {
     auto& engine = Engine::Current();

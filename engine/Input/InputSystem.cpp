@@ -79,7 +79,9 @@ void InputSystem::LatchTouches() {
         touch.phase = TouchPhase::Stationary;
         touch.deltaPosition = {};
     }
-    for (auto& [finger, queue] : _touchQueue) {
+    for (auto& entry : _touchQueue) {
+        const int finger = entry.first;
+        auto& queue = entry.second;
         if (queue.empty()) continue;
         const TouchEvent event = queue.front();
         queue.pop_front();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace TesselEngine {
@@ -23,6 +24,8 @@ struct LaunchSettings {
     std::string temporaryCachePath;
     // The Android host activity's internal files folder.
     std::string androidFilesDir;
+    // The integer extras of the host activity's launch intent ("ServerPort": the bridge port).
+    std::map<std::string, int> androidIntentIntExtras;
     int screenWidth = 1080;
     int screenHeight = 1920;
     float dpi = 440;

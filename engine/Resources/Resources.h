@@ -23,6 +23,9 @@ public:
     [[nodiscard]] static std::shared_ptr<const TextAsset> Load(std::string_view path);
 
     [[nodiscard]] static std::filesystem::path Folder();
+
+    // Releases the assets loaded from bundles that nobody holds any more (engine/Assets); how many.
+    static size_t UnloadUnusedAssets();
 };
 
 } // namespace TesselEngine

@@ -60,7 +60,11 @@ void ReadGraphic(Graphic& g, const Json& j) {
 
 void ReadImage(Image& image, const Json& j) {
     ReadGraphic(image, j);
-    if (const std::string sprite = TJ::String(j, "sprite", ""); !sprite.empty()) image.SetSprite(std::make_shared<Sprite>(Sprite{sprite, {}, 100}));
+    if (const std::string sprite = TJ::String(j, "sprite", ""); !sprite.empty()) {
+        auto named = std::make_shared<Sprite>();
+        named->name = sprite;
+        image.SetSprite(std::move(named));
+    }
     image.SetPreserveAspect(TJ::Bool(j, "preserveAspect", image.preserveAspect()));
 }
 

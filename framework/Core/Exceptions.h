@@ -30,6 +30,7 @@ QUEN_DEFINE_EXCEPTION(IOException, Exception, "I/O error occurred.");
 QUEN_DEFINE_EXCEPTION(EndOfStreamException, IOException, "Unable to read beyond the end of the stream.");
 QUEN_DEFINE_EXCEPTION(InvalidDataException, Exception, "Found invalid data while decoding.");
 QUEN_DEFINE_EXCEPTION(NotSupportedException, Exception, "Specified method is not supported.");
+QUEN_DEFINE_EXCEPTION(NotImplementedException, Exception, "The method or operation is not implemented.");
 QUEN_DEFINE_EXCEPTION(ObjectDisposedException, InvalidOperationException, "Cannot access a disposed object.");
 QUEN_DEFINE_EXCEPTION(TimeoutException, Exception, "The operation has timed out.");
 QUEN_DEFINE_EXCEPTION(OperationCanceledException, Exception, "The operation was canceled.");

@@ -18,8 +18,10 @@ std::string Demangle(const char* mangled) {
 
 } // namespace
 
+std::string FullTypeName(std::type_index type) { return Demangle(type.name()); }
+
 std::string TypeName(std::type_index type) {
-    const std::string full = Demangle(type.name());
+    const std::string full = FullTypeName(type);
     // Cut at the last "::" outside template arguments.
     size_t start = 0;
     int depth = 0;

@@ -15,4 +15,13 @@ template <typename T>
     return TypeName(std::type_index(typeid(T)));
 }
 
+// The type's name with its namespaces ("Scenes::MaskedBall::AudioNode"), for registries keyed
+// by full type name.
+[[nodiscard]] std::string FullTypeName(std::type_index type);
+
+template <typename T>
+[[nodiscard]] std::string FullTypeName() {
+    return FullTypeName(std::type_index(typeid(T)));
+}
+
 } // namespace QuenFramework::Core

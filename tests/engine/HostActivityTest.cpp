@@ -33,6 +33,17 @@ TEST(HostActivity, AbsentOffAndroid) {
     }
 }
 
+TEST(HostActivity, LaunchIntentCarriesTheIntegerExtras) {
+    LaunchSettings settings;
+    settings.androidIntentIntExtras = {{"ServerPort", 40123}};
+    Engine engine(settings);
+    auto& intent = Android::HostActivity::Instance().GetIntent();
+    EXPECT_EQ(intent.GetIntExtra("ServerPort", 0), 40123);
+    EXPECT_EQ(intent.GetIntExtra("Missing", -7), -7);
+    intent.PutExtra("ServerPort", 40124);
+    EXPECT_EQ(Android::HostActivity::Instance().GetIntent().GetIntExtra("ServerPort", 0), 40124);
+}
+
 TEST(HostActivity, WindowChangesRunOnTheUiThreadAfterTheFrame) {
     Engine engine;
     auto& activity = Android::HostActivity::Instance();

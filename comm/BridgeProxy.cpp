@@ -1,0 +1,118 @@
+#include "comm/BridgeProxy.h"
+
+#include "comm/Bridge/BridgeType.h"
+#include "comm/Bridge/Model/EnvelopeJson.h"
+#include "comm/Bridge/SessionMask.h"
+#include "framework/App.h"
+#include "framework/Core/EventMessage.h"
+#include "framework/Core/Exceptions.h"
+#include "framework/Core/TypeName.h"
+#include "framework/EventBus.h"
+#include "framework/FrameworkMessageTypes.h"
+#include "framework/Log/QuenLogger.h"
+#include "framework/MainThreadDispatcher.h"
+
+namespace QuenFramework {
+
+using Bridge::BridgeStatus;
+using Bridge::BridgeType;
+using Log::QuenLogger;
+
+namespace {
+
+std::string ParamsText(const BridgeProxy::ParamDict& params) { return params.is_null() ? "{}" : Bridge::WriteJson(params); }
+
+bool IsLeaving(App::AppState state) { return state == App::AppState::Unloading || state == App::AppState::Unloaded; }
+
+} // namespace
+
+BridgeProxy::BridgeProxy(EventBus& eventBus, std::unique_ptr<Bridge::BasePlatformBridge> bridge,
+                         const std::vector<Bridge::BridgeDataClass>& handlerClasses)
+    : _eventBus(eventBus) {
+    if (!bridge) throw ArgumentNullException("bridge");
+    QuenLogger::Info("BridgeProxy()");
+    _codecScheduler = std::make_unique<Core::EventLoopTaskScheduler>("BridgeProxyCodecThread");
+    const Bridge::BasePlatformBridge& chosen = *bridge;
+    QuenLogger::Info("BridgeProxy.CreateBridge, bridge=" + Core::TypeName(typeid(chosen)));
+    _bridge = std::move(bridge);
+    _bridgeTokens = {
+        _bridge->BridgeFailure.Subscribe([this](const Network::IPEndPoint& endPoint) { OnBridgeFailure(endPoint); }),
+        _bridge->BridgeConnected.Subscribe([this] { OnBridgeConnected(); }),
+        _bridge->BridgeDisconnected.Subscribe([this] { OnBridgeDisconnected(); }),
+        _bridge->BridgeDataReceived.Subscribe([this](int type, const std::string& data) { OnBridgeDataReceived(type, data); }),
+    };
+    _dispatcher = std::make_unique<Bridge::BridgeDispatcher>(handlerClasses);
+}
+
+BridgeProxy::~BridgeProxy() {
+    _bridge->BridgeFailure.Unsubscribe(_bridgeTokens[0]);
+    _bridge->BridgeConnected.Unsubscribe(_bridgeTokens[1]);
+    _bridge->BridgeDisconnected.Unsubscribe(_bridgeTokens[2]);
+    _bridge->BridgeDataReceived.Unsubscribe(_bridgeTokens[3]);
+    // Queued sends still reach the bridge, which outlives the codec loop.
+    _codecScheduler.reset();
+}
+
+void BridgeProxy::Connect() {
+    QuenLogger::Info("BridgeProxy.Connect");
+    if (_bridge->Status() != BridgeStatus::Disconnected) return;
+    _bridge->SetStatus(BridgeStatus::Connecting);
+    _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Connecting));
+    _bridge->Connect();
+}
+
+void BridgeProxy::Disconnect() {
+    QuenLogger::Info("BridgeProxy.Disconnect");
+    if (_bridge->Status() != BridgeStatus::Connected) return;
+    _bridge->Disconnect();
+}
+
+void BridgeProxy::SendCppRequest(std::string funcName, ParamDict reqParams) {
+    if (_bridge->Status() != BridgeStatus::Connected) return;
+    _codecScheduler->Run([this, funcName = std::move(funcName), reqParams = std::move(reqParams)] {
+        const Bridge::Model::CppRequest request{funcName, ParamsText(reqParams)};
+        SendBridgeData(static_cast<int>(BridgeType::CppRequest), Bridge::Model::ToJson(request));
+    });
+}
+
+void BridgeProxy::SendToNativeOp(std::string opName, ParamDict opData) {
+    if (_bridge->Status() != BridgeStatus::Connected) return;
+    _codecScheduler->Run([this, opName = std::move(opName), opData = std::move(opData)] {
+        const Bridge::Model::ToNativeOp op{opName, ParamsText(opData)};
+        SendBridgeData(static_cast<int>(BridgeType::ToNativeOp), Bridge::Model::ToJson(op));
+    });
+}
+
+void BridgeProxy::SendBridgeData(int type, const std::string& data) {
+    QuenLogger::Info("SendBridgeData, type={0}, data={1}", type, Bridge::MaskSessionValues(data));
+    _bridge->SendBridgeData(type, data);
+}
+
+void BridgeProxy::OnBridgeFailure(const Network::IPEndPoint&) {
+    MainThreadDispatcher::Run([this, alive = std::weak_ptr<bool>(_lifetime)] {
+        if (alive.expired() || !_connectFailedAction) return;
+        _connectFailedAction();
+    });
+}
+
+void BridgeProxy::OnBridgeConnected() {
+    QuenLogger::Info("BridgeProxy.OnBridgeConnected");
+    _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Connected));
+}
+
+void BridgeProxy::OnBridgeDisconnected() {
+    QuenLogger::Info("BridgeProxy.OnBridgeDisconnected");
+    _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Disconnected));
+    // The application state belongs to the main thread, so it is read there.
+    MainThreadDispatcher::Run([] {
+        auto& app = App::Current();
+        if (IsLeaving(app.State())) return;
+        app.Unload();
+    });
+}
+
+void BridgeProxy::OnBridgeDataReceived(int type, const std::string& data) {
+    _codecScheduler->Run([this, type, data] { _dispatcher->OnBridgeDataReceived(type, data); });
+}
+
+} // namespace QuenFramework

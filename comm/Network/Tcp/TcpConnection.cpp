@@ -1,0 +1,113 @@
+#include "comm/Network/Tcp/TcpConnection.h"
+
+#include "framework/Log/QuenLogger.h"
+
+#include <asio/write.hpp>
+
+namespace QuenFramework::Network::Tcp {
+
+using Log::QuenLogger;
+
+TcpConnection::TcpConnection(Core::EventLoopTaskScheduler& ioScheduler, std::shared_ptr<asio::ip::tcp::socket> socket,
+                             IPEndPoint endPoint)
+    : _ioScheduler(ioScheduler), _buffer(InitialByteBufferSize), _socket(std::move(socket)), _remoteEndPoint(std::move(endPoint)) {
+    QuenLogger::Verbose("TcpConnection(), InitialByteBufferSize={0}", InitialByteBufferSize);
+}
+
+std::string TcpConnection::LocalText() const {
+    asio::error_code error;
+    if (_socket == nullptr) return {};
+    const auto local = _socket->local_endpoint(error);
+    if (error) return {};
+    return local.address().to_string() + ":" + std::to_string(local.port());
+}
+
+void TcpConnection::StartReceiveData() {
+    _ioScheduler.Run([self = shared_from_this()] {
+        if (self->_socket == nullptr) return;
+        QuenLogger::Verbose("TcpConnection start receive: [{0}] <- [{1}]", self->LocalText(), self->_remoteEndPoint.ToString());
+        self->ReceiveNext();
+    });
+}
+
+void TcpConnection::ReceiveNext() {
+    if (_socket == nullptr) return;
+    _buffer.EnsureWritableBytes(RecvBufferSize);
+    auto* at = _buffer.Array().data() + _buffer.WriteIndex();
+    _socket->async_read_some(asio::buffer(at, RecvBufferSize),
+                             [self = shared_from_this()](const asio::error_code& error, std::size_t count) { self->OnReceived(error, count); });
+}
+
+void TcpConnection::OnReceived(const asio::error_code& error, std::size_t count) {
+    if (_socket == nullptr) return;  // closed by this side
+    if (error == asio::error::eof || (!error && count == 0)) {
+        QuenLogger::Error("Receive Error, receivedBytes=0");
+        CloseOnLoop();
+        return;
+    }
+    if (error) {
+        if (error == asio::error::operation_aborted) return;
+        QuenLogger::Error("Receive Error, exception={0}", error.message());
+        CloseOnLoop();
+        return;
+    }
+    try {
+        _buffer.SetWriteIndex(_buffer.WriteIndex() + static_cast<int>(count));
+        BytesReceived.Raise(*this, _buffer);
+    } catch (const std::exception& failure) {
+        QuenLogger::Error("Receive Error, exception={0}", std::string(failure.what()));
+        CloseOnLoop();
+        return;
+    }
+    ReceiveNext();
+}
+
+void TcpConnection::Send(std::vector<uint8_t> data) {
+    _ioScheduler.Run([self = shared_from_this(), data = std::move(data)]() mutable {
+        if (self->_socket == nullptr) return;
+        self->_sendQueue.push_back(std::move(data));
+        if (self->_sendQueue.size() == 1) self->WriteNext();
+    });
+}
+
+void TcpConnection::WriteNext() {
+    if (_socket == nullptr || _sendQueue.empty()) return;
+    const auto& bytes = _sendQueue.front();
+    asio::async_write(*_socket, asio::buffer(bytes), [self = shared_from_this()](const asio::error_code& error, std::size_t sent) {
+        if (self->_socket == nullptr) return;
+        if (error) {
+            QuenLogger::Error("TcpConnection send error, exception={0}", error.message());
+            self->CloseOnLoop();
+            return;
+        }
+        if (sent == 0) {
+            QuenLogger::Error("TcpConnection send error, sendBytes={0}", sent);
+            self->CloseOnLoop();
+            return;
+        }
+        QuenLogger::Verbose("TcpConnection send done: [{0}] -> [{1}], sendBytes={2}", self->LocalText(),
+                            self->_remoteEndPoint.ToString(), sent);
+        self->_sendQueue.pop_front();
+        self->WriteNext();
+    });
+}
+
+void TcpConnection::Close() {
+    QuenLogger::Verbose("TcpConnection.Close");
+    _ioScheduler.Run([self = shared_from_this()] { self->CloseOnLoop(); });
+}
+
+void TcpConnection::CloseOnLoop() {
+    if (_socket == nullptr) return;  // a connection closes once
+    auto socket = std::move(_socket);
+    _sendQueue.clear();
+    if (socket->is_open()) {
+        asio::error_code error;
+        socket->close(error);
+        QuenLogger::Verbose("TcpConnection socket is connected, close");
+        if (error) QuenLogger::Error("TcpConnection close error, {0}", error.message());
+    }
+    ConnectionDisconnected.Raise(*this);
+}
+
+} // namespace QuenFramework::Network::Tcp

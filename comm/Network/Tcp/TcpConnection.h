@@ -1,0 +1,52 @@
+// One connected socket of a link: a receive loop into a 64 KiB buffer, queued sends, and close.
+// Everything runs on the link's IO loop; public operations called elsewhere hop there.
+// Held through std::shared_ptr: a pending socket operation keeps its connection alive.
+#pragma once
+
+#include "comm/Network/IPEndPoint.h"
+#include "engine/Core/Event.h"
+#include "framework/Core/ByteBuffer.h"
+#include "framework/Core/EventLoopTaskScheduler.h"
+
+#include <asio/ip/tcp.hpp>
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <vector>
+
+namespace QuenFramework::Network::Tcp {
+
+class TcpConnection final : public std::enable_shared_from_this<TcpConnection> {
+public:
+    static constexpr int RecvBufferSize = 8192;
+    static constexpr int InitialByteBufferSize = 65536;
+
+    TcpConnection(Core::EventLoopTaskScheduler& ioScheduler, std::shared_ptr<asio::ip::tcp::socket> socket, IPEndPoint endPoint);
+    TcpConnection(const TcpConnection&) = delete;
+    TcpConnection& operator=(const TcpConnection&) = delete;
+
+    void StartReceiveData();
+    void Send(std::vector<uint8_t> data);
+    void Close();
+
+    [[nodiscard]] const IPEndPoint& RemoteEndPoint() const { return _remoteEndPoint; }
+
+    TesselEngine::Event<TcpConnection&> ConnectionDisconnected;
+    TesselEngine::Event<TcpConnection&, Core::ByteBuffer&> BytesReceived;
+
+private:
+    void ReceiveNext();
+    void OnReceived(const asio::error_code& error, std::size_t count);
+    void WriteNext();
+    void CloseOnLoop();
+    [[nodiscard]] std::string LocalText() const;
+
+    Core::EventLoopTaskScheduler& _ioScheduler;
+    Core::ByteBuffer _buffer;
+    std::shared_ptr<asio::ip::tcp::socket> _socket;  // none once closed
+    IPEndPoint _remoteEndPoint;
+    std::deque<std::vector<uint8_t>> _sendQueue;     // front is being written
+};
+
+} // namespace QuenFramework::Network::Tcp

@@ -1,0 +1,10 @@
+// Resources::UnloadUnusedAssets lives with the bundles: they are what holds loaded assets.
+#include "engine/Resources/Resources.h"
+
+#include "engine/Assets/AssetBundleSystem.h"
+
+namespace TesselEngine {
+
+size_t Resources::UnloadUnusedAssets() { return AssetBundleSystem::Get().ReleaseUnusedAssets(); }
+
+} // namespace TesselEngine

@@ -1,0 +1,34 @@
+// What the layers above the framework plug into start-up and teardown: the host-link proxy, the
+// room-server client and the HTTP service among the core services, and the global manager
+// types. The framework cannot include those layers, so they install one provider before the
+// first load (see App::SetCoreServiceProvider).
+#pragma once
+
+#include <memory>
+
+namespace QuenFramework {
+
+class BridgeProxy;
+class EventBus;
+class GrsClientManager;
+class TesselHttpService;
+
+class ICoreServiceProvider {
+public:
+    virtual ~ICoreServiceProvider() = default;
+
+    // Each may give null while its service is not part of the module.
+    virtual std::shared_ptr<BridgeProxy> CreateBridgeProxy(EventBus& eventBus) = 0;
+    virtual std::shared_ptr<TesselHttpService> CreateHttpService() = 0;
+    virtual std::shared_ptr<GrsClientManager> CreateGrsClient() = 0;
+
+    // GlobalManagerCenter::Register<T>() for every global manager type, in creation order.
+    virtual void RegisterGlobalManagers() = 0;
+
+    // Teardown of the services made above; only called with services this provider made.
+    virtual void DisconnectBridge(BridgeProxy& bridgeProxy) = 0;
+    virtual void DisconnectGrsClient(GrsClientManager& grsClient) = 0;
+    virtual void CancelAllHttp(TesselHttpService& http) = 0;
+};
+
+} // namespace QuenFramework
