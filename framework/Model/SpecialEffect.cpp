@@ -33,7 +33,10 @@ void SpecialEffect::LoadModel(Behaviour* context, const std::string& resName, co
 
     if (duration > 0) {
         if (context == nullptr) return;
-        _coroutine = context->StartCoroutine(EndAfter(duration, _alive, this, std::move(OnAnimationEnd)));
+        auto expire = [alive = std::weak_ptr<int>(_alive), this, onEnd = std::move(OnAnimationEnd)] {
+            if (!alive.expired()) Expire(onEnd);
+        };
+        _coroutine = context->StartCoroutine(After(duration, std::move(expire)));
         return;
     }
     auto* ending = _model->AddComponent<AnimatorEvent>();
@@ -43,11 +46,14 @@ void SpecialEffect::LoadModel(Behaviour* context, const std::string& resName, co
     };
 }
 
-Routine SpecialEffect::EndAfter(double duration, std::weak_ptr<int> alive, SpecialEffect* self, std::function<void()> onAnimationEnd) {
+Routine SpecialEffect::After(double duration, std::function<void()> then) {
     co_await WaitForSeconds(duration);
-    if (alive.expired()) co_return;
-    self->_coroutine.reset();
-    self->End(onAnimationEnd);
+    then();
+}
+
+void SpecialEffect::Expire(const std::function<void()>& onAnimationEnd) {
+    _coroutine.reset();
+    End(onAnimationEnd);
 }
 
 void SpecialEffect::End(const std::function<void()>& onAnimationEnd) {

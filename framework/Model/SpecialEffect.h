@@ -55,7 +55,9 @@ public:
 
 private:
     void End(const std::function<void()>& onAnimationEnd);
-    static TesselEngine::Routine EndAfter(double duration, std::weak_ptr<int> alive, SpecialEffect* self, std::function<void()> onAnimationEnd);
+    void Expire(const std::function<void()>& onAnimationEnd);  // the timer ran out
+    // then() may end this object. A member: clang 14 with both sanitizers miscompiles free coroutines here.
+    TesselEngine::Routine After(double duration, std::function<void()> then);
 
     std::unique_ptr<Effect> _model;
     TesselEngine::Ref<TesselEngine::Transform> _parent;
