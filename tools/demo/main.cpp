@@ -1,11 +1,16 @@
-// The main job: the module loads as the host would load it, runs a short session on the
-// engine in real time, unloads, and prints its life-cycle lines and a summary as it goes.
+// The main job: the module loads as the host would load it, against our host peer on loopback,
+// runs a short session on the engine in real time, unloads, and prints its life-cycle lines and
+// a summary as it goes.
+#include "comm/BridgeProxy.h"
+#include "comm/CommServices.h"
 #include "engine/Engine.h"
 #include "engine/Time/Clock.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Main.h"
 #include "framework/Storage/FileStorage.h"
+#include "tools/host_peer/HostPeer.h"
+#include "tools/host_peer/Scenario.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +26,7 @@ using namespace QuenFramework;
 struct Options {
     double seconds = 3.0;
     std::string outFolder = "demo-output";
+    std::string scenario = QUEN_HOST_SCENARIO;
 };
 
 Options Parse(int argc, char** argv) {
@@ -29,6 +35,7 @@ Options Parse(int argc, char** argv) {
         const std::string key = argv[i];
         if (key == "--seconds") options.seconds = std::atof(argv[i + 1]);
         else if (key == "--out") options.outFolder = argv[i + 1];
+        else if (key == "--scenario") options.scenario = argv[i + 1];
     }
     return options;
 }
@@ -65,10 +72,24 @@ int main(int argc, char** argv) {
     const Options options = Parse(argc, argv);
     std::filesystem::create_directories(options.outFolder);
 
+    // The host app: it listens on loopback and passes its port in the launch intent.
+    QuenTools::Host::HostPeer host;
+    host.SetScenario(QuenTools::Host::Scenario::Load(options.scenario));
+    int framesFromModule = 0;
+    QuenTools::Host::HostPeer::Observer observer;
+    observer.Connected = [](std::size_t n) { std::printf("  host  module connected (#%zu)\n", n); };
+    observer.Disconnected = [](std::size_t n) { std::printf("  host  module disconnected (#%zu)\n", n); };
+    observer.FrameReceived = [&framesFromModule](const QuenTools::Host::ReceivedFrame&) { ++framesFromModule; };
+    host.SetObserver(observer);
+    host.Start();
+    std::printf("== host peer listening on 127.0.0.1:%u\n", static_cast<unsigned>(host.Port()));
+
     TesselEngine::LaunchSettings settings;
     settings.virtualClock = false;
     settings.rootFolder = std::filesystem::absolute(options.outFolder).string();
+    settings.androidIntentIntExtras["ServerPort"] = host.Port();
     TesselEngine::Engine engine(settings);
+    InstallCommServices();
 
     Log::QuenLogger::SubscribeLines([](Log::LogLevel level, const std::string& message) {
         std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str());
@@ -77,16 +98,19 @@ int main(int argc, char** argv) {
 
     std::printf("== module load\n");
     Main::Load();
+    // The splash scene connects the bridge once it runs; until it joins the module, connect here.
+    App::Current().BridgeProxy()->Connect();
     std::printf("== running %.1f s (state %s)\n", options.seconds, StateName(App::Current().State()));
     RunRealTime(engine, options.seconds);
 
     std::printf("== module unload\n");
     App::Current().Unload();
     Main::OnSceneUnloaded();  // the engine's own unload reports the scene's end
-    engine.Step();
+    RunRealTime(engine, 0.3);  // lets the link's close reach both sides
 
     std::printf("== summary\n");
     std::printf("  state: %s\n", StateName(App::Current().State()));
+    std::printf("  frames the host received: %d\n", framesFromModule);
     const auto* storage = Storage::FileStorage::GetDirectory();
     if (storage != nullptr) {
         std::printf("  log folder: %s\n", storage->Log().c_str());
