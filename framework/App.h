@@ -17,6 +17,10 @@ class NetworkInfo;
 class Server;
 class TesselHttpService;
 
+namespace Asset {
+class AssetBundleRepository;
+} // namespace Asset
+
 class App final {
     struct ConstructionKey {
         explicit ConstructionKey() = default;
@@ -61,6 +65,7 @@ public:
     [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
     [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
     [[nodiscard]] QuenFramework::NetworkInfo* NetworkInfo() const { return _networkInfo.get(); }
+    [[nodiscard]] Asset::AssetBundleRepository* AssetBundleRepository() const { return _assetBundleRepository.get(); }
 
     [[nodiscard]] AppState State() const { return _state; }
     void SetState(AppState state) { _state = state; }
@@ -78,7 +83,7 @@ private:
     std::unique_ptr<QuenFramework::Server> _server;
     std::unique_ptr<QuenFramework::DeviceInfo> _deviceInfo;
     std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;
-    // The asset-bundle repository joins here.
+    std::unique_ptr<Asset::AssetBundleRepository> _assetBundleRepository;
     AppState _state = AppState::None;
 };
 
