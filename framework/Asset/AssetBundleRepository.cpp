@@ -51,7 +51,8 @@ void AssetBundleRepository::Init(TesselEngine::Behaviour& context, const std::st
         }
     }
 
-    _localAssetBundleInitTask = std::make_unique<LocalAssetBundleInitTask>(*this, localAssetsBundleCacheDir);
+    auto previous = _localAssetBundleInitTask ? _localAssetBundleInitTask->RunningRecompression() : nullptr;
+    _localAssetBundleInitTask = std::make_unique<LocalAssetBundleInitTask>(*this, localAssetsBundleCacheDir, std::move(previous));
     _assetBundleInitConfigs = bundleInitConfigs;
     const auto has = [&](AssetBundleSource source) {
         return std::any_of(bundleInitConfigs.begin(), bundleInitConfigs.end(), [&](const auto& c) { return c.Source == source; });

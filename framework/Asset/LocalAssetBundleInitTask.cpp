@@ -46,8 +46,17 @@ std::map<int32_t, LocalAssetBundleInfo> ByType(const LocalAssetBundleConfig& con
 
 } // namespace
 
-LocalAssetBundleInitTask::LocalAssetBundleInitTask(ILocalAssetBundleInitCallback& callback, const std::string& cacheDir)
-    : _cacheConfigFileDir(fs::path(TrimSeparators(cacheDir)).parent_path().string()), _cacheDir(cacheDir), _callback(&callback) {}
+LocalAssetBundleInitTask::LocalAssetBundleInitTask(ILocalAssetBundleInitCallback& callback, const std::string& cacheDir,
+                                                   std::shared_ptr<TesselEngine::AssetBundleRecompressOperation> previous)
+    : _cacheConfigFileDir(fs::path(TrimSeparators(cacheDir)).parent_path().string()),
+      _cacheDir(cacheDir),
+      _callback(&callback),
+      _previous(std::move(previous)) {}
+
+std::shared_ptr<TesselEngine::AssetBundleRecompressOperation> LocalAssetBundleInitTask::RunningRecompression() const {
+    if (!_recompressing || _recompressing->isDone()) return nullptr;
+    return _recompressing;
+}
 
 void LocalAssetBundleInitTask::Start(const Context& context) {
     if (_state != State::None) throw InvalidOperationException("LocalAssetBundleRecompressTask has been executed");
@@ -138,6 +147,12 @@ TesselEngine::Routine LocalAssetBundleInitTask::RecompressRoutine(Context contex
     // Every report may unload this step (or destroy it with its repository): `this` is touched
     // only while life says the run is still current.
     const std::string sourceDir = TesselEngine::Application::StreamingAssetsPath() + "/AssetBundles/";
+    // Two recompressions must not write the same file at once.
+    while (_previous && !_previous->isDone()) {
+        co_await TesselEngine::NextFrame();
+        if (life.expired()) co_return;
+    }
+    _previous.reset();
     const auto n = static_cast<float>(shipped.Bundles.size());
     for (size_t i = 0; i < shipped.Bundles.size(); ++i) {
         const auto& info = shipped.Bundles[i];
@@ -147,6 +162,7 @@ TesselEngine::Routine LocalAssetBundleInitTask::RecompressRoutine(Context contex
         auto operation = AssetBundle::RecompressAssetBundleAsync(sourceDir + info.BundleFileName, _cacheDir + "/" + info.BundleFileName,
                                                                  TesselEngine::BuildCompression::UncompressedRuntime, 0,
                                                                  TesselEngine::ThreadPriority::High);
+        _recompressing = operation;
         while (!operation->isDone()) {
             Notify(context, State::Recompressing, done + operation->progress() / n);
             if (life.expired()) co_return;

@@ -7,6 +7,7 @@
 // mark: after Unload nothing of the earlier run reports again).
 #pragma once
 
+#include "engine/Assets/AssetBundleRecompressOperation.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Routines/Routine.h"
 #include "framework/Asset/LocalAssetBundleConfig.h"
@@ -29,7 +30,10 @@ public:
     static constexpr const char* ConfigFileName = "local_asset_bundles_config.json";
 
     // cacheDir receives the recompressed bundles; the cached configuration goes to its parent.
-    LocalAssetBundleInitTask(ILocalAssetBundleInitCallback& callback, const std::string& cacheDir);
+    // previous: a recompression of an earlier, unloaded run that may still be writing into the
+    // same folder; this run's recompression waits for it.
+    LocalAssetBundleInitTask(ILocalAssetBundleInitCallback& callback, const std::string& cacheDir,
+                             std::shared_ptr<TesselEngine::AssetBundleRecompressOperation> previous = nullptr);
     LocalAssetBundleInitTask(const LocalAssetBundleInitTask&) = delete;
     LocalAssetBundleInitTask& operator=(const LocalAssetBundleInitTask&) = delete;
 
@@ -39,6 +43,8 @@ public:
     void Unload();
 
     [[nodiscard]] const std::string& CacheDir() const { return _cacheDir; }
+    // The recompression this step started that is not done yet, if any (also after Unload).
+    [[nodiscard]] std::shared_ptr<TesselEngine::AssetBundleRecompressOperation> RunningRecompression() const;
     // The bundles by type once the step succeeded.
     [[nodiscard]] const std::optional<std::map<int32_t, LocalAssetBundleInfo>>& Config() const { return _config; }
 
@@ -57,6 +63,8 @@ private:
     State _state = State::None;
     std::optional<std::map<int32_t, LocalAssetBundleInfo>> _config;
     std::shared_ptr<char> _life = std::make_shared<char>();  // replaced by Unload: the generation mark
+    std::shared_ptr<TesselEngine::AssetBundleRecompressOperation> _previous;
+    std::shared_ptr<TesselEngine::AssetBundleRecompressOperation> _recompressing;
 };
 
 // The one listener of a local step (the repository).

@@ -205,3 +205,21 @@ TEST_F(AssetLocalBundlesTest, AnUnloadDuringRecompressionSilencesTheOldRunAndLea
     EXPECT_EQ(recorder.LastState(), RepositoryState::Success);
     EXPECT_TRUE(log.Contains("Start recompress local AssetBundle"));
 }
+
+TEST_F(AssetLocalBundlesTest, APreparationRestartedDuringRecompressionWaitsForTheOldOne) {
+    PackedBundleServer server;
+    AssetBundleRepository repository;
+    repository.SetRemoteServices(server.Services());
+    ReportRecorder recorder(repository);
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        const std::string cacheDir = (fs::path(engine->Settings().rootFolder) / ("round" + std::to_string(round)) / "asset_bundles").string();
+        repository.Init(*context, cacheDir, LocalOnly);
+        repository.Unload();
+        recorder.reports.clear();
+        repository.Init(*context, cacheDir, LocalOnly);   // the same file is being written right now
+        ASSERT_TRUE(StepUntil([&] { return recorder.Ended(); }));
+        EXPECT_EQ(recorder.LastState(), RepositoryState::Success) << recorder.Last().msg;
+        repository.Unload();
+    }
+}
