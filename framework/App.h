@@ -3,6 +3,11 @@
 // a later load in the same process finds them in place.
 #pragma once
 
+#include "framework/Asset/AssetBundleRepository.h"
+#include "framework/Scenes/SceneAssetBundles.h"
+#include "framework/Scenes/SceneControllerManager.h"
+
+#include <any>
 #include <cstdint>
 #include <memory>
 
@@ -16,10 +21,6 @@ class ICoreServiceProvider;
 class NetworkInfo;
 class Server;
 class TesselHttpService;
-
-namespace Asset {
-class AssetBundleRepository;
-} // namespace Asset
 
 class App final {
     struct ConstructionKey {
@@ -35,6 +36,9 @@ public:
         Unloading = 4,
         Unloaded = 5,
     };
+
+    // The component of the "AppContext" object (framework/AppContext.h).
+    class AppContext;
 
     // Made on first use (the first use is on the main thread during start-up).
     [[nodiscard]] static App& Current();
@@ -52,6 +56,22 @@ public:
     void Unload();
     // Shuts the core services down at teardown.
     void Stop();
+
+    // The "AppContext" object's component; the object is made (surviving scene changes) when
+    // there is none.
+    [[nodiscard]] AppContext* GetContext();
+    [[nodiscard]] AppContext* Context() { return GetContext(); }
+
+    // The current scene controller if it is a T, else null.
+    template <typename T>
+    [[nodiscard]] T* Get() {
+        return Scenes::SceneControllerManager::Get<T>();
+    }
+    // Switches to the scene of controller type T; main thread only.
+    template <typename T>
+    void Load(std::any param = {}) {
+        Scenes::SceneControllerManager::Load<T>(std::move(param));
+    }
 
     // The layers above the framework install their services before the first load.
     static void SetCoreServiceProvider(std::unique_ptr<ICoreServiceProvider> provider);

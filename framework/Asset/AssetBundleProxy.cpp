@@ -1,6 +1,9 @@
 #include "framework/Asset/AssetBundleProxy.h"
 
+#include "engine/Resources/TextAsset.h"
+#include "engine/Templates/TemplateReader.h"
 #include "framework/Core/Exceptions.h"
+#include "framework/Log/QuenLogger.h"
 
 namespace QuenFramework::Asset {
 
@@ -27,10 +30,25 @@ std::shared_ptr<TesselEngine::AssetBundleRequest> AssetBundleProxy::LoadAssetAsy
     return _realAssetBundle->LoadAssetAsync(assetPath, type);
 }
 
+const TesselEngine::GameObject* AssetBundleProxy::LoadGameObject(const std::string& name) {
+    CheckSource();
+    if (const auto found = _templates.find(name); found != _templates.end()) return found->second.get();
+    const auto text = LoadAsset<TesselEngine::TextAsset>(name);
+    if (text == nullptr) return nullptr;
+    try {
+        auto made = TesselEngine::TemplateReader::Parse(text->Text());
+        return _templates.emplace(name, std::move(made)).first->second.get();
+    } catch (const std::exception& e) {
+        Log::QuenLogger::Error("AssetBundleProxy.LoadGameObject failure, path=" + name + ", errorMsg=" + e.what());
+        return nullptr;
+    }
+}
+
 void AssetBundleProxy::Unload(bool unloadAllLoadedObjects) {
     if (_source == AssetBundleSource::Editor || !_realAssetBundle) return;
     _realAssetBundle->Unload(unloadAllLoadedObjects);
     _realAssetBundle.reset();
+    if (unloadAllLoadedObjects) _templates.clear();
 }
 
 } // namespace QuenFramework::Asset

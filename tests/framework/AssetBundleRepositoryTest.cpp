@@ -4,6 +4,7 @@
 #include "AssetTestSupport.h"
 
 #include "engine/Assets/Sprite.h"
+#include "framework/AppContext.h"
 #include "engine/Resources/TextAsset.h"
 
 using namespace QuenTest;
@@ -130,6 +131,22 @@ TEST_F(AssetBundleRepositoryTest, ProxiesLoadAssetsByPath) {
     EXPECT_EQ(request->Asset<TesselEngine::TextAsset>()->Text(), ReadText(AssetSources / "Bundles/Farm/UI/Text/test_text.txt"));
 }
 
+TEST_F(AssetBundleRepositoryTest, ProxiesHandTheSceneFrameworkParsedTemplates) {
+    PackedBundleServer server;
+    AssetBundleRepository repository;
+    Prepare(server, repository);
+    repository.Load(FarmUI);
+    const std::shared_ptr<QuenFramework::Scenes::ISceneAssetBundle> bundle = repository.Get(FarmUI);
+    const std::string path = "Assets/Bundles/Farm/UI/Prefab/TestScenePanel.prefab";
+    const auto* panel = bundle->LoadGameObject(path);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsTemplate());
+    EXPECT_EQ(panel->name(), nlohmann::json::parse(ReadText(AssetSources / "Bundles/Farm/UI/Prefab/TestScenePanel.prefab"))["name"]);
+    EXPECT_EQ(bundle->LoadGameObject(path), panel);
+    EXPECT_EQ(bundle->LoadGameObject("Assets/Bundles/Farm/UI/Prefab/None.prefab"), nullptr);
+    EXPECT_EQ(bundle->LoadGameObject("Assets/Bundles/Farm/UI/Text/test_text.txt"), nullptr);   // not a template
+}
+
 TEST_F(AssetBundleRepositoryTest, BundlesOpenOnceAndUnloadWithTheirObjects) {
     PackedBundleServer server;
     AssetBundleRepository repository;
@@ -173,11 +190,18 @@ TEST_F(AssetBundleRepositoryTest, TheApplicationOwnsOneRepositoryAndUnloadsItWhe
     repository->SetRemoteServices(server.Services());
     ReportRecorder recorder(*repository);
     repository->Unload();
-    repository->Init(*context, AssetBundleDir(), {{FarmUI, AssetBundleSource::Local}});
+    // The application's own context object runs the routines, as the loading scene uses it.
+    auto* appContext = app.GetContext();
+    ASSERT_NE(appContext, nullptr);
+    repository->Init(*appContext, AssetBundleDir(), {{FarmUI, AssetBundleSource::Local}, {FarmVegetable, AssetBundleSource::Remote}});
+    ASSERT_TRUE(StepUntil([&] { return recorder.Ended(); }, &server));
+    ASSERT_EQ(recorder.LastState(), RepositoryState::UserCheck);
+    repository->StartRemoteAssetBundleDownloadTask(*appContext);
     ASSERT_TRUE(StepUntil([&] { return recorder.Ended(); }, &server));
     ASSERT_EQ(recorder.LastState(), RepositoryState::Success);
     repository->Load(FarmUI);
-    EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 1u);
+    repository->Load(FarmVegetable);
+    EXPECT_EQ(AssetBundle::GetAllLoadedAssetBundles().size(), 2u);
 
     app.Stop();
     EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
