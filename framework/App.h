@@ -3,6 +3,7 @@
 // a later load in the same process finds them in place.
 #pragma once
 
+#include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Scenes/SceneAssetBundles.h"
 #include "framework/Scenes/SceneControllerManager.h"
 
@@ -84,8 +85,7 @@ public:
     [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
     [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
     [[nodiscard]] QuenFramework::NetworkInfo* NetworkInfo() const { return _networkInfo.get(); }
-    // Null until the asset-bundle repository is part of the module.
-    [[nodiscard]] Scenes::ISceneAssetBundleRepository* AssetBundleRepository() const { return _assetBundleRepository.get(); }
+    [[nodiscard]] Asset::AssetBundleRepository* AssetBundleRepository() const { return _assetBundleRepository.get(); }
 
     [[nodiscard]] AppState State() const { return _state; }
     void SetState(AppState state) { _state = state; }
@@ -103,7 +103,7 @@ private:
     std::unique_ptr<QuenFramework::Server> _server;
     std::unique_ptr<QuenFramework::DeviceInfo> _deviceInfo;
     std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;
-    std::unique_ptr<Scenes::ISceneAssetBundleRepository> _assetBundleRepository;
+    std::unique_ptr<Asset::AssetBundleRepository> _assetBundleRepository;
     AppState _state = AppState::None;
 };
 
