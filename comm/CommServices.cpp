@@ -1,6 +1,7 @@
 #include "comm/CommServices.h"
 
 #include "comm/BridgeProxy.h"
+#include "comm/GrsClient/GrsClientManager.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
@@ -18,14 +19,17 @@ public:
         return std::make_shared<BridgeProxy>(eventBus);
     }
     std::shared_ptr<TesselHttpService> CreateHttpService() override { return nullptr; }
-    std::shared_ptr<GrsClientManager> CreateGrsClient() override { return nullptr; }
+    std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() override {
+        return std::make_shared<GrsClient::GrsClientManager>();
+    }
 
     void RegisterGlobalManagers() override {
         GlobalManagerCenter::Register<Modules::Foundation::ConfigTableManager>();
     }
 
     void DisconnectBridge(BridgeProxy& bridgeProxy) override { bridgeProxy.Disconnect(); }
-    void DisconnectGrsClient(GrsClientManager&) override {}
+    // The final teardown also aborts a connect still in progress.
+    void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) override { grsClient.Stop(); }
     void CancelAllHttp(TesselHttpService&) override {}
 };
 
