@@ -2,10 +2,10 @@
 
 #include "comm/API/GRSResponse/PacketDef/EmptyPackets.h"
 #include "comm/API/GRSResponse/PacketDef/GrsPacket.h"
+#include "comm/GrsClient/GrsFrameHeader.h"
 #include "comm/GrsClient/GrsPacketType.h"
 #include "comm/Network/Codec/DefaultPacketDeserializer.h"
 #include "comm/Network/Codec/DefaultPacketSerializer.h"
-#include "framework/Core/Exceptions.h"
 #include "framework/Log/QuenLogger.h"
 
 namespace QuenFramework::GrsClient {
@@ -53,18 +53,13 @@ void GrsTcpTransport::SendAlivePacket() {
 void GrsTcpTransport::OnByteBuffersReceived(Network::Tcp::TcpConnection& connection, std::vector<Core::ByteBuffer>& packets) {
     for (auto& frame : packets) {
         Network::Codec::DefaultPacketDeserializer reader(frame);
-        (void)reader.ReadByte();  // reserved
-        const uint8_t packetType = reader.ReadByte();
-        if (packetType != static_cast<uint8_t>(GrsPacketType::Data)) {
-            QuenLogger::Error("GrsClient Recv unknown packet, packetType=" + GrsPacketTypeName(packetType) +
+        const auto header = ReadGrsFrameHeader(reader);
+        if (header.PacketType != static_cast<uint8_t>(GrsPacketType::Data)) {
+            QuenLogger::Error("GrsClient Recv unknown packet, packetType=" + GrsPacketTypeName(header.PacketType) +
                               ", payloadLength=" + std::to_string(frame.Length()));
             continue;
         }
-        const auto msgType = static_cast<GrsMsgType>(reader.ReadUInt16());
-        (void)reader.ReadUInt64();  // session id
-        const int textLength = reader.ReadUInt16();
-        if (frame.Length() < textLength) throw EndOfStreamException();
-        frame.SetReadIndex(frame.ReadIndex() + textLength);
+        const auto msgType = header.MsgType;
 
         if (msgType != GrsMsgType::DEF_GRS_CLIENT_WALK_BROADCAST) {
             QuenLogger::Info("GrsClient Recv {0} packet, remote={1}", GrsMsgTypeName(msgType), connection.RemoteEndPoint().ToString());

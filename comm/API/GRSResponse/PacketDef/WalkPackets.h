@@ -23,8 +23,6 @@ public:
     // Walking, hands, x, y, z, yaw, sofa area; the seat and the x and z rotations stay home.
     void Serialize(Network::Codec::IPacketSerializer& serializer) override;
     void Deserialize(Network::Codec::IPacketDeserializer&) override {}
-    // One broadcast entry: seat, walking, hands, x, y, z, yaw.
-    void DeserializeBroadcastEntry(Network::Codec::IPacketDeserializer& deserializer);
     [[nodiscard]] std::string ToString() const;
 
     TesselEngine::Vector3 Position;  // metres
@@ -35,6 +33,7 @@ public:
     uint8_t InHandsState = 0;  // 0, or the side (1, 2) of the hand-in-hand pair the avatar leads
 };
 
+// Read: a count byte, then per member seat, walking, hands, x, y, z, yaw (19 bytes).
 class WalkPacketList final : public Network::PacketDef::IPacketPayload {
 public:
     void Serialize(Network::Codec::IPacketSerializer&) override {}
