@@ -1,5 +1,6 @@
 #include "comm/CommServices.h"
 
+#include "comm/API/HostLink.h"
 #include "comm/BridgeProxy.h"
 #include "comm/GrsClient/GrsClientManager.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
@@ -20,7 +21,14 @@ public:
     }
     std::shared_ptr<TesselHttpService> CreateHttpService() override { return nullptr; }
     std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() override {
-        return std::make_shared<GrsClient::GrsClientManager>();
+        auto client = std::make_shared<GrsClient::GrsClientManager>();
+        // The host link keeps the signed-in user's id and version; the session id joins once the
+        // master manager holds it, and reads as absent (0) until then.
+        client->SetSignedInUserSource([] {
+            const auto master = API::HostLink::Master();
+            return GrsClient::GrsSignedInUser{std::nullopt, master.UserID, static_cast<uint32_t>(master.Version)};
+        });
+        return client;
     }
 
     void RegisterGlobalManagers() override {

@@ -68,7 +68,8 @@ public:
     [[nodiscard]] bool IsSyncFinished() const { return _isSyncFinished.load(); }
     void SetIsSyncFinished(bool value) { _isSyncFinished.store(value); }
 
-    // Installed once, before the first connect, by the layer that holds the signed-in user.
+    // Installed once, before the first connect, by the layer that holds the signed-in user;
+    // called on the main thread only (Connect, the senders, log text).
     void SetSignedInUserSource(GrsSignedInUserSource source) { _signedInUser = std::move(source); }
     [[nodiscard]] GrsSignedInUser SignedInUser() const { return _signedInUser ? _signedInUser() : GrsSignedInUser{}; }
 

@@ -4,7 +4,7 @@
 #include "comm/API/GRSResponse/PacketDef/GrsPacket.h"
 #include "comm/API/GRSResponse/PacketDef/RegisterPacket.h"
 #include "comm/API/GRSResponse/PacketDef/WalkPackets.h"
-#include "comm/BridgeProxy.h"
+#include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/GrsClient/GrsClientManager.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
@@ -26,19 +26,12 @@ void Send(GrsMsgType msgType, const T& payload) {
     client->SendData(std::make_shared<GrsPacket<T>>(msgType, payload));
 }
 
-// The host request "maskedBallAction": actionType Normal 0 or InterAction 1.
-void SendHostAction(int32_t actionType, int32_t actionID, int32_t peerID) {
-    auto* proxy = App::Current().BridgeProxy();
-    if (proxy == nullptr) return;
-    proxy->SendCppRequest("maskedBallAction", Bridge::Json{{"_actionType", actionType}, {"_actionID", actionID}, {"_peerID", peerID}});
-}
-
 } // namespace
 
 void MaskedBallGrsRequest::SendRegister(uint64_t channelID, int32_t seatID) {
     auto* client = App::Current().GrsClient();
-    const int32_t userID = client == nullptr ? 0 : client->SignedInUser().UserID;
-    const RegisterPacket payload(userID, channelID, seatID);
+    const auto user = client == nullptr ? GrsClient::GrsSignedInUser{} : client->SignedInUser();
+    const RegisterPacket payload(user.UserID, channelID, seatID, user.Version);
     Send(GrsMsgType::DEF_CLIENT_GRS_REG_RQ_V2, payload);
     QuenLogger::Info("GrsClient MaskedBall SendRegister payloadPacket={0}", payload.ToString());
 }
@@ -49,14 +42,14 @@ void MaskedBallGrsRequest::SendTransform(TesselEngine::Vector3 position, TesselE
 }
 
 void MaskedBallGrsRequest::SendSeatAction(SeatActionType actionType, uint32_t objID) {
-    SendHostAction(1, actionType == SeatActionType::Sit ? 1 : 2, 0);
+    CppRequest::MaskedBallCppRequest::MaskedBallAction(Modules::MaskedBall::ActionType::InterAction, actionType == SeatActionType::Sit ? 1 : 2, 0);
     const SeatActionPacket payload(actionType, objID);
     Send(GrsMsgType::DEF_CLIENT_GRS_INTERACT_ACTION_SEAT_RQ, payload);
     QuenLogger::Info("GrsClient MaskedBall SendSeatAcction payloadPacket={0}", payload.ToString());
 }
 
 void MaskedBallGrsRequest::SendAction(uint16_t actionID, int32_t peerSeatID, int32_t peerID) {
-    SendHostAction(0, actionID, peerID);
+    CppRequest::MaskedBallCppRequest::MaskedBallAction(Modules::MaskedBall::ActionType::Normal, actionID, peerID);
     const ActionPacket payload(actionID, peerSeatID);
     Send(GrsMsgType::DEF_CLIENT_GRS_ROLE_ACTION_RQ, payload);
     QuenLogger::Info("GrsClient MaskedBall SendAction payloadPacket={0}", payload.ToString());

@@ -20,7 +20,7 @@ void RegisterPacket::Serialize(Network::Codec::IPacketSerializer& serializer) {
     serializer.Write(_userID);
     WriteSeatNumber(serializer, _seatID);
     serializer.Write(_channelID);
-    serializer.Write(CurrentVersion());
+    serializer.Write(_version);
 }
 
 void RegisterPacket::Deserialize(Network::Codec::IPacketDeserializer& deserializer) { Result = deserializer.ReadInt32(); }

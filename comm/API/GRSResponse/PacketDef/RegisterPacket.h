@@ -11,11 +11,15 @@ namespace QuenFramework::API::GRSResponse::PacketDef {
 class RegisterPacket final : public Network::PacketDef::IPacketPayload {
 public:
     RegisterPacket() = default;
-    RegisterPacket(int32_t userID, uint64_t channelID, int32_t seatID) : _userID(userID), _channelID(channelID), _seatID(seatID) {}
+    // version: the signed-in user's, read on the main thread where the packet is built (the
+    // codec loop that writes it must not read the user's main-thread data).
+    RegisterPacket(int32_t userID, uint64_t channelID, int32_t seatID, uint32_t version)
+        : _userID(userID), _channelID(channelID), _seatID(seatID), _version(version) {}
 
-    // User id, seat (low 8 bits), channel id, and the signed-in user's version read now.
+    // User id, seat (low 8 bits), channel id, version.
     void Serialize(Network::Codec::IPacketSerializer& serializer) override;
     void Deserialize(Network::Codec::IPacketDeserializer& deserializer) override;
+    // With the signed-in user's version as it is now; main thread.
     [[nodiscard]] std::string ToString() const;
 
     [[nodiscard]] int32_t UserID() const { return _userID; }
@@ -28,6 +32,7 @@ private:
     int32_t _userID = 0;
     uint64_t _channelID = 0;
     int32_t _seatID = 0;
+    uint32_t _version = 0;
 };
 
 } // namespace QuenFramework::API::GRSResponse::PacketDef

@@ -2,6 +2,7 @@
 // server's broadcast of members' seat changes (17510).
 #pragma once
 
+#include "comm/Modules/MaskedBall/ActionEnums.h"
 #include "comm/Network/PacketDef/IPacketPayload.h"
 
 #include <cstdint>
@@ -10,7 +11,7 @@
 
 namespace QuenFramework::API::GRSResponse::PacketDef {
 
-enum class SeatActionType : uint8_t { Stand = 0, Sit = 1 };
+using SeatActionType = Modules::MaskedBall::SeatActionType;  // one byte on the wire
 
 class SeatActionPacket final : public Network::PacketDef::IPacketPayload {
 public:
