@@ -1,9 +1,9 @@
 #include "comm/CommServices.h"
 
-#include "comm/API/HostLink.h"
 #include "comm/BridgeProxy.h"
 #include "comm/GrsClient/GrsClientManager.h"
-#include "comm/Modules/Foundation/ConfigTableManager.h"
+#include "comm/Modules/Foundation/CommGlobalManagers.h"
+#include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
@@ -22,18 +22,17 @@ public:
     std::shared_ptr<TesselHttpService> CreateHttpService() override { return nullptr; }
     std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() override {
         auto client = std::make_shared<GrsClient::GrsClientManager>();
-        // The host link keeps the signed-in user's id and version; the session id joins once the
-        // master manager holds it, and reads as absent (0) until then.
+        // The signed-in user lives in the master manager; before the host's master data made it,
+        // everything reads as empty (session id 0).
         client->SetSignedInUserSource([] {
-            const auto master = API::HostLink::Master();
-            return GrsClient::GrsSignedInUser{std::nullopt, master.UserID, static_cast<uint32_t>(master.Version)};
+            const auto* master = Modules::Foundation::MasterManager::TryGet();
+            if (master == nullptr) return GrsClient::GrsSignedInUser{};
+            return GrsClient::GrsSignedInUser{master->SessionID(), master->UserID(), static_cast<uint32_t>(master->Version())};
         });
         return client;
     }
 
-    void RegisterGlobalManagers() override {
-        GlobalManagerCenter::Register<Modules::Foundation::ConfigTableManager>();
-    }
+    void RegisterGlobalManagers() override { Modules::Foundation::RegisterCommGlobalManagers(); }
 
     void DisconnectBridge(BridgeProxy& bridgeProxy) override { bridgeProxy.Disconnect(); }
     // The final teardown also aborts a connect still in progress.
