@@ -13,10 +13,13 @@
 
 namespace QuenFramework {
 
+namespace GrsClient {
+class GrsClientManager;
+}
+
 class BridgeProxy;
 class DeviceInfo;
 class EventBus;
-class GrsClientManager;
 class ICoreServiceProvider;
 class NetworkInfo;
 class Server;
@@ -80,7 +83,7 @@ public:
     // Null until InitializeCore; never replaced afterwards.
     [[nodiscard]] QuenFramework::EventBus* EventBus() const { return _eventBus.get(); }
     [[nodiscard]] QuenFramework::BridgeProxy* BridgeProxy() const { return _bridgeProxy.get(); }
-    [[nodiscard]] QuenFramework::GrsClientManager* GrsClient() const { return _grsClient.get(); }
+    [[nodiscard]] QuenFramework::GrsClient::GrsClientManager* GrsClient() const { return _grsClient.get(); }
     [[nodiscard]] QuenFramework::TesselHttpService* Http() const { return _http.get(); }
     [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
     [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
@@ -97,7 +100,7 @@ private:
     // Made by the provider of the layer that owns them (shared_ptr: their types are not
     // complete here).
     std::shared_ptr<QuenFramework::BridgeProxy> _bridgeProxy;
-    std::shared_ptr<QuenFramework::GrsClientManager> _grsClient;
+    std::shared_ptr<QuenFramework::GrsClient::GrsClientManager> _grsClient;
     std::shared_ptr<QuenFramework::TesselHttpService> _http;
     // The image loader joins here.
     std::unique_ptr<QuenFramework::Server> _server;
