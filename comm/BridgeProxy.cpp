@@ -63,8 +63,11 @@ void BridgeProxy::Connect() {
 
 void BridgeProxy::Disconnect() {
     QuenLogger::Info("BridgeProxy.Disconnect");
-    if (_bridge->Status() != BridgeStatus::Connected) return;
+    const BridgeStatus status = _bridge->Status();
+    if (status == BridgeStatus::Disconnected) return;
+    // An attempt still under way is aborted too, so that no link opens after teardown.
     _bridge->Disconnect();
+    if (status == BridgeStatus::Connecting) _bridge->SetStatus(BridgeStatus::Disconnected);
 }
 
 void BridgeProxy::SendCppRequest(std::string funcName, ParamDict reqParams) {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace TesselEngine::Android {
 
@@ -26,6 +27,27 @@ HostActivity& HostActivity::Instance() {
         throw std::logic_error(std::string("no Android runtime on this platform: ") + ClassName + " is not available");
     }
     return engine.Service<HostActivity>();
+}
+
+bool HostActivity::HasUserAuthorizedPermission(const std::string& permission) const { return _granted.contains(permission); }
+
+void HostActivity::RequestUserPermission(const std::string& permission, PermissionCallbacks callbacks) {
+    _requests.push_back(permission);
+    _pending.push_back({permission, std::move(callbacks)});
+}
+
+bool HostActivity::AnswerPermissionRequest(PermissionOutcome outcome) {
+    if (_pending.empty()) return false;
+    // Taken off the queue before the callback runs, which may ask again.
+    PendingRequest request = std::move(_pending.front());
+    _pending.pop_front();
+    if (outcome == PermissionOutcome::Granted) _granted.insert(request.permission);
+
+    const auto& callback = outcome == PermissionOutcome::Granted  ? request.callbacks.PermissionGranted
+                           : outcome == PermissionOutcome::Denied ? request.callbacks.PermissionDenied
+                                                                  : request.callbacks.PermissionDeniedAndDontAskAgain;
+    if (callback) callback(request.permission);
+    return true;
 }
 
 } // namespace TesselEngine::Android

@@ -42,10 +42,12 @@ void TcpBridgeTransport::Send(Network::PacketDef::IPacket& packet) {
 }
 
 void TcpBridgeTransport::SendAlivePacket() {
+    // The next beat is armed before this one leaves, so whoever sees the Alive also sees the
+    // period of the next one already running.
+    StartHeartbeat();
     Packet alive(PacketType::Alive);
     Send(alive);
     QuenLogger::Info("TcpBridgeTransport Send Alive Packet");
-    StartHeartbeat();
 }
 
 void TcpBridgeTransport::OnByteBuffersReceived(Network::Tcp::TcpConnection& connection, std::vector<Core::ByteBuffer>& packets) {

@@ -1,0 +1,1 @@
+target_link_libraries(bench_BridgeRoundTrip PRIVATE quen_comm host_peer)
