@@ -9,7 +9,6 @@
 #include "comm/API/Http/GiftHttpAPI.h"
 #include "comm/API/Http/LogHttpAPI.h"
 #include "comm/API/Http/MaskedBallHttpAPI.h"
-#include "comm/API/Http/MasterValues.h"
 #include "comm/API/Http/OrnamentHttpAPI.h"
 #include "comm/API/Http/ParamsBuilder.h"
 #include "comm/API/Http/PetHttpAPI.h"
@@ -43,7 +42,7 @@ protected:
     void SetUp() override {
         HttpFixture::SetUp();
         App::Current().SetState(App::AppState::BridgeInitialized);
-        MasterValues::Store({7, "sess 1", 12, 2});
+        SetMaster(7, "sess 1", 12, 2);
     }
 
     std::optional<CapturedRequest> Sent(const std::string& path) {
@@ -270,7 +269,7 @@ TEST_F(HttpApiTest, NothingIsSentBeforeTheServerEnvironmentIsSet) {
 
 // The session id travels in every query; it never appears in a log line.
 TEST_F(HttpApiTest, SessionIdsNeverReachTheLog) {
-    MasterValues::Store({7, "SECRET-SESSION", 12, 2});
+    SetMaster(7, "SECRET-SESSION", 12, 2);
     QuenTest::LogCapture log;
     peer.HoldRoute("/farm/shop");
     FarmHttpAPI::GetShopList(nullptr);

@@ -2,13 +2,15 @@
 // endpoint kind of Server pointed at a web peer on loopback, and a fresh HTTP service per test.
 #pragma once
 
-#include "comm/API/Http/MasterValues.h"
 #include "comm/CommServices.h"
+#include "comm/Modules/Foundation/CommGlobalManagers.h"
+#include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Network/Http/TesselHttpService.h"
 #include "engine/Engine.h"
 #include "engine/Loop/PlayerLoop.h"
 #include "engine/Threading/Thread.h"
 #include "framework/App.h"
+#include "framework/GlobalManagerCenter.h"
 #include "framework/Main.h"
 #include "framework/MainThreadDispatcher.h"
 #include "framework/PlayerLoopHooker.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -58,13 +61,19 @@ protected:
                                                       TesselEngine::PlayerLoop::GetCurrentPlayerLoop(),
                                                       typeid(TesselEngine::PlayerLoopPhases::Update)) < 0)
             QuenFramework::PlayerLoopHooker::HookPlayerLoop();
+        auto& types = QuenFramework::GlobalManagerCenter::ManagerTypes;
+        using QuenFramework::Modules::Foundation::MasterManager;
+        if (std::none_of(types.begin(), types.end(), [](const auto& t) { return t.type == typeid(MasterManager); }))
+            QuenFramework::Modules::Foundation::RegisterCommGlobalManagers();
+        QuenFramework::GlobalManagerCenter::DestroyManagers();
+        QuenFramework::GlobalManagerCenter::CreateManagers();
         PointServerAt(peer.BaseUrl());
         app.SetServer(static_cast<int>(QuenFramework::Server::ServerEnv::Test));
         http = std::make_shared<QuenFramework::TesselHttpService>();
     }
 
     void TearDown() override {
-        QuenFramework::API::Http::MasterValues::Store({});
+        QuenFramework::GlobalManagerCenter::DestroyManagers();
         QuenFramework::App::Current().SetState(QuenFramework::App::AppState::Initializing);
         http.reset();
         QuenFramework::PlayerLoopHooker::Unload();
@@ -79,6 +88,15 @@ protected:
                               &settings.uwus, &settings.uwdsCdn, &settings.client, &settings.log})
             *origins = {"http://127.0.0.1:1", base};
         QuenFramework::App::Current().Server()->SetSettings(settings);
+    }
+
+    // The signed-in user as the host's master data leaves it.
+    static void SetMaster(int32_t userID, std::string sessionID, int32_t version, int32_t gender) {
+        auto& master = QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>();
+        master.SetUserID(userID);
+        master.SetSessionID(std::move(sessionID));
+        master.SetVersion(version);
+        master.SetGender(static_cast<QuenFramework::Modules::Foundation::MasterManager::GenderType>(gender));
     }
 
     [[nodiscard]] std::string Url(const std::string& path) const { return peer.BaseUrl() + path; }

@@ -1,8 +1,9 @@
 #include "comm/API/Http/ParamsBuilder.h"
 
-#include "comm/API/Http/MasterValues.h"
+#include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
 #include "framework/Core/Exceptions.h"
+#include "framework/GlobalManagerCenter.h"
 #include "framework/Utils/EnvUtils.h"
 
 namespace QuenFramework::API::Http {
@@ -10,13 +11,19 @@ namespace QuenFramework::API::Http {
 HttpParams ParamsBuilder::Build() {
     const auto state = App::Current().State();
     const bool hasMaster = state == App::AppState::BridgeInitialized || state == App::AppState::AllInitialized;
-    const MasterValues master = hasMaster ? MasterValues::Read() : MasterValues{};
-
     HttpParams params = HttpParams::object();
-    params["user_id"] = master.UserID;
-    params["session_id"] = master.SessionID;
+    int32_t version = 0;
+    if (hasMaster) {
+        const auto& master = GlobalManagerCenter::Get<Modules::Foundation::MasterManager>();
+        params["user_id"] = master.UserID();
+        params["session_id"] = master.SessionID().value_or("");
+        version = master.Version();
+    } else {
+        params["user_id"] = 0;
+        params["session_id"] = "";
+    }
     params["auth_key"] = "";
-    params["ver"] = master.Version;
+    params["ver"] = version;
     switch (Utils::EnvUtils::GetPlatform()) {
     case Utils::Platform::Android:
         params["c_type"] = 1;
