@@ -2,6 +2,7 @@
 
 #include "comm/API/Http/UserHttpAPI.h"
 #include "comm/BridgeProxy.h"
+#include "comm/Modules/Foundation/CommGlobalManagers.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Network/Http/TesselHttpService.h"
 #include "framework/App.h"
@@ -23,8 +24,8 @@ public:
         auto http = std::make_shared<TesselHttpService>();
         // The configuration tables fetch their newer copy through this service's downloads.
         std::weak_ptr<TesselHttpService> weak = http;
-        Modules::Foundation::ConfigTableManager::SetDownloader(
-            [weak](const std::string& filePath, Modules::Foundation::ConfigTableManager::DownloadCallback callback) {
+        ::Modules::Foundation::ConfigTableManager::SetDownloader(
+            [weak](const std::string& filePath, ::Modules::Foundation::ConfigTableManager::DownloadCallback callback) {
                 auto service = weak.lock();
                 if (!service) {
                     callback(false);
@@ -39,9 +40,7 @@ public:
     }
     std::shared_ptr<GrsClientManager> CreateGrsClient() override { return nullptr; }
 
-    void RegisterGlobalManagers() override {
-        GlobalManagerCenter::Register<Modules::Foundation::ConfigTableManager>();
-    }
+    void RegisterGlobalManagers() override { Modules::Foundation::RegisterCommGlobalManagers(); }
 
     void DisconnectBridge(BridgeProxy& bridgeProxy) override { bridgeProxy.Disconnect(); }
     void DisconnectGrsClient(GrsClientManager&) override {}

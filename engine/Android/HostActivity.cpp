@@ -1,5 +1,6 @@
 #include "engine/Android/HostActivity.h"
 
+#include "engine/Android/UiThread.h"
 #include "engine/Engine.h"
 
 #include <stdexcept>
@@ -49,5 +50,9 @@ bool HostActivity::AnswerPermissionRequest(PermissionOutcome outcome) {
     if (callback) callback(request.permission);
     return true;
 }
+
+Window& HostActivity::GetWindow() { return Engine::Current().Service<Window>(); }
+
+void HostActivity::RunOnUiThread(std::function<void()> runnable) { UiThread::Current().Post(std::move(runnable)); }
 
 } // namespace TesselEngine::Android

@@ -1,7 +1,8 @@
 // The Android runtime's host activity, as the module reads it: the activity class's static
-// instance, its launch intent, the app's internal files folder, and the runtime permissions the
-// user grants or refuses. Present only when the engine runs as Android; its values come from the
-// launch settings, and the user's answers to permission requests are given by the test or the demo.
+// instance, its launch intent, its window, the app's internal files folder, and the runtime
+// permissions the user grants or refuses. Present only when the engine runs as Android; its
+// values come from the launch settings, its window is changed through the UI thread, and the
+// user's answers to permission requests are given by the test or the demo.
 //
 //   const std::string& files = TesselEngine::Android::HostActivity::Instance().InternalDir();
 //   int port = TesselEngine::Android::HostActivity::Instance().GetIntent().GetIntExtra("ServerPort", 0);
@@ -10,6 +11,8 @@
 //       activity.RequestUserPermission(Permission::Microphone, callbacks);
 //   activity.AnswerPermissionRequest(PermissionOutcome::Granted);   // the user taps "allow"
 #pragma once
+
+#include "engine/Android/Window.h"
 
 #include <cstddef>
 #include <deque>
@@ -81,6 +84,11 @@ public:
     [[nodiscard]] std::size_t PendingPermissionRequestCount() const { return _pending.size(); }
     // Every permission asked for, in request order.
     [[nodiscard]] const std::vector<std::string>& PermissionRequests() const { return _requests; }
+
+    // "getWindow": the activity's window (its views are touched on the UI thread only).
+    [[nodiscard]] Window& GetWindow();
+    // "runOnUiThread": the runnable runs on the UI thread once the current frame has ended.
+    void RunOnUiThread(std::function<void()> runnable);
 
 private:
     struct PendingRequest {

@@ -11,6 +11,8 @@
 #include "framework/FrameworkMessageTypes.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Server.h"
+#include "comm/Modules/Foundation/ConfigTableManager.h"
+#include "framework/GlobalManagerCenter.h"
 
 using namespace QuenTest;
 using QuenFramework::FrameworkMessageTypes;
@@ -56,8 +58,9 @@ TEST_F(HostHandlerTest, StartSequenceFillsTheProcessStateAndReachesBridgeInitial
     EXPECT_EQ(master.Gender(), MasterManager::GenderType::Female);
 
     Op("initConfigTableInfo", R"({"config_token":12,"config_md5":"ab12"})");
-    EXPECT_EQ(features.calls, (std::vector<std::string>{"SetServerMd5", "SetServerToken"}));
-    EXPECT_EQ(std::any_cast<int32_t>(features.lastModel), 12);
+    const auto& tables = QuenFramework::GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>();
+    EXPECT_EQ(tables.ServerToken(), 12);
+    EXPECT_EQ(tables.ServerMd5(), std::optional<std::string>("ab12"));
 
     Op("openScene", R"({"user_id":0,"is_friend":false,"scene_type":1,"from_module":3})");
     ASSERT_EQ(events.messages.size(), 1U);
