@@ -1,7 +1,7 @@
 #include "comm/CommServices.h"
 
 #include "comm/BridgeProxy.h"
-#include "comm/Modules/Foundation/ConfigTableManager.h"
+#include "comm/Modules/Foundation/CommGlobalManagers.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
@@ -20,9 +20,7 @@ public:
     std::shared_ptr<TesselHttpService> CreateHttpService() override { return nullptr; }
     std::shared_ptr<GrsClientManager> CreateGrsClient() override { return nullptr; }
 
-    void RegisterGlobalManagers() override {
-        GlobalManagerCenter::Register<Modules::Foundation::ConfigTableManager>();
-    }
+    void RegisterGlobalManagers() override { Modules::Foundation::RegisterCommGlobalManagers(); }
 
     void DisconnectBridge(BridgeProxy& bridgeProxy) override { bridgeProxy.Disconnect(); }
     void DisconnectGrsClient(GrsClientManager&) override {}

@@ -1,10 +1,12 @@
 #include "framework/App.h"
 
-#include "framework/ICoreServiceProvider.h"
-
+#include "engine/Objects/GameObject.h"
+#include "engine/Platform/Application.h"
+#include "framework/AppContext.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/DeviceInfo.h"
 #include "framework/EventBus.h"
+#include "framework/ICoreServiceProvider.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/NetworkInfo.h"
 #include "framework/Server.h"
@@ -62,10 +64,19 @@ void App::Unload() {
     QuenLogger::Info("App.Unload");
     _state = AppState::Unloading;
     // Waits for the UIImageLoader: clear its cache.
-    // Waits for engine objects: stop every timed routine on the "AppContext" object.
-    // Waits for the SceneControllerManager: pre-unload the current scene.
+    if (AppContext* context = GetContext()) context->StopAllCoroutines();
+    Scenes::SceneControllerManager::__PreApplicationUnload();
     // Waits for engine assets: release unreferenced assets.
-    // Waits for the engine's own unload, which ends with the scene-unloaded notification.
+    TesselEngine::Application::Unload();
+}
+
+App::AppContext* App::GetContext() {
+    TesselEngine::GameObject* context = TesselEngine::GameObject::Find("AppContext");
+    if (context != nullptr) return context->GetComponent<AppContext>();
+    context = TesselEngine::GameObject::Create("AppContext");
+    auto* component = context->AddComponent<AppContext>();
+    TesselEngine::Object::DontDestroyOnLoad(context);
+    return component;
 }
 
 void App::Stop() {

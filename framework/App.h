@@ -3,6 +3,10 @@
 // a later load in the same process finds them in place.
 #pragma once
 
+#include "framework/Scenes/SceneAssetBundles.h"
+#include "framework/Scenes/SceneControllerManager.h"
+
+#include <any>
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +36,9 @@ public:
         Unloaded = 5,
     };
 
+    // The component of the "AppContext" object (framework/AppContext.h).
+    class AppContext;
+
     // Made on first use (the first use is on the main thread during start-up).
     [[nodiscard]] static App& Current();
 
@@ -49,6 +56,22 @@ public:
     // Shuts the core services down at teardown.
     void Stop();
 
+    // The "AppContext" object's component; the object is made (surviving scene changes) when
+    // there is none.
+    [[nodiscard]] AppContext* GetContext();
+    [[nodiscard]] AppContext* Context() { return GetContext(); }
+
+    // The current scene controller if it is a T, else null.
+    template <typename T>
+    [[nodiscard]] T* Get() {
+        return Scenes::SceneControllerManager::Get<T>();
+    }
+    // Switches to the scene of controller type T; main thread only.
+    template <typename T>
+    void Load(std::any param = {}) {
+        Scenes::SceneControllerManager::Load<T>(std::move(param));
+    }
+
     // The layers above the framework install their services before the first load.
     static void SetCoreServiceProvider(std::unique_ptr<ICoreServiceProvider> provider);
     [[nodiscard]] static ICoreServiceProvider* CoreServiceProvider();
@@ -61,6 +84,8 @@ public:
     [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
     [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
     [[nodiscard]] QuenFramework::NetworkInfo* NetworkInfo() const { return _networkInfo.get(); }
+    // Null until the asset-bundle repository is part of the module.
+    [[nodiscard]] Scenes::ISceneAssetBundleRepository* AssetBundleRepository() const { return _assetBundleRepository.get(); }
 
     [[nodiscard]] AppState State() const { return _state; }
     void SetState(AppState state) { _state = state; }
@@ -78,7 +103,7 @@ private:
     std::unique_ptr<QuenFramework::Server> _server;
     std::unique_ptr<QuenFramework::DeviceInfo> _deviceInfo;
     std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;
-    // The asset-bundle repository joins here.
+    std::unique_ptr<Scenes::ISceneAssetBundleRepository> _assetBundleRepository;
     AppState _state = AppState::None;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/SystemInfo.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Templates/ComponentRegistry.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/GlobalWheelTimer.h"
@@ -10,6 +12,8 @@
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/PlayerLoopHooker.h"
+#include "framework/Scenes/SceneComponents.h"
+#include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Storage/FileStorage.h"
 #include "framework/Utils/EnvUtils.h"
 
@@ -24,7 +28,7 @@ void Main::Load(const CrashReportSettings& crashReport) {
         QuenLogger::Info("Main.Load, app unloaded.");
         app.SetState(App::AppState::Initializing);
         GlobalWheelTimer::Current().Start();
-        // Waits for the SceneControllerManager: start it (it opens the splash).
+        Scenes::SceneControllerManager::Start();
         return;
     }
 
@@ -41,11 +45,13 @@ void Main::Load(const CrashReportSettings& crashReport) {
                      TesselEngine::SystemInfo::SupportsTextureFormat(TesselEngine::TextureFormat::ASTC_6x6));
     GlobalWheelTimer::Current().Start();
     LocalizedString::Init();
-    // Waits for the SceneControllerManager: the loading scene is "LoadingScene".
-    // Waits for engine scenes: subscribe OnSceneLoaded and OnSceneUnloaded to their notifications.
+    Scenes::SceneControllerManager::Init("LoadingScene");
+    TesselEngine::SceneManager::sceneLoaded().Subscribe(&Main::OnSceneLoaded);
+    TesselEngine::SceneManager::sceneUnloaded().Subscribe(&Main::OnSceneUnloaded);
+    Scenes::SceneComponents::Register(TesselEngine::ComponentRegistry::Current());
     RegisterGlobalManagers();
     app.InitializeCore();
-    // Waits for the SceneControllerManager: start it.
+    Scenes::SceneControllerManager::Start();
     QuenLogger::Info("Main.Load done");
 }
 
@@ -65,9 +71,9 @@ void Main::Unloaded() {
     QuenLogger::Info("Main.Unloaded done");
 }
 
-void Main::OnSceneLoaded(int sceneBuildIndex) { CrashReporter::SetCurrentScene(sceneBuildIndex); }
+void Main::OnSceneLoaded(TesselEngine::Scene scene, TesselEngine::LoadSceneMode) { CrashReporter::SetCurrentScene(scene.buildIndex()); }
 
-void Main::OnSceneUnloaded() {
+void Main::OnSceneUnloaded(TesselEngine::Scene) {
     if (App::Current().State() != App::AppState::Unloading) return;
     Unloaded();
 }

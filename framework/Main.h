@@ -3,6 +3,7 @@
 // what teardown stopped.
 #pragma once
 
+#include "engine/Scenes/Scene.h"
 #include "framework/CrashReportSettings.h"
 
 namespace QuenFramework {
@@ -14,9 +15,9 @@ public:
     static void Load(const CrashReportSettings& crashReport = {});
     static void RegisterGlobalManagers();
     static void Unloaded();
-    // The engine's scene notifications; they read the scene's build index only.
-    static void OnSceneLoaded(int sceneBuildIndex);
-    static void OnSceneUnloaded();
+    // The engine's scene notifications.
+    static void OnSceneLoaded(TesselEngine::Scene scene, TesselEngine::LoadSceneMode mode);
+    static void OnSceneUnloaded(TesselEngine::Scene scene);
     static void OnLowMemory();
 };
 

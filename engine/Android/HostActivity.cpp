@@ -1,8 +1,10 @@
 #include "engine/Android/HostActivity.h"
 
+#include "engine/Android/UiThread.h"
 #include "engine/Engine.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace TesselEngine::Android {
 
@@ -27,5 +29,30 @@ HostActivity& HostActivity::Instance() {
     }
     return engine.Service<HostActivity>();
 }
+
+bool HostActivity::HasUserAuthorizedPermission(const std::string& permission) const { return _granted.contains(permission); }
+
+void HostActivity::RequestUserPermission(const std::string& permission, PermissionCallbacks callbacks) {
+    _requests.push_back(permission);
+    _pending.push_back({permission, std::move(callbacks)});
+}
+
+bool HostActivity::AnswerPermissionRequest(PermissionOutcome outcome) {
+    if (_pending.empty()) return false;
+    // Taken off the queue before the callback runs, which may ask again.
+    PendingRequest request = std::move(_pending.front());
+    _pending.pop_front();
+    if (outcome == PermissionOutcome::Granted) _granted.insert(request.permission);
+
+    const auto& callback = outcome == PermissionOutcome::Granted  ? request.callbacks.PermissionGranted
+                           : outcome == PermissionOutcome::Denied ? request.callbacks.PermissionDenied
+                                                                  : request.callbacks.PermissionDeniedAndDontAskAgain;
+    if (callback) callback(request.permission);
+    return true;
+}
+
+Window& HostActivity::GetWindow() { return Engine::Current().Service<Window>(); }
+
+void HostActivity::RunOnUiThread(std::function<void()> runnable) { UiThread::Current().Post(std::move(runnable)); }
 
 } // namespace TesselEngine::Android

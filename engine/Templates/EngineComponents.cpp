@@ -76,6 +76,8 @@ void ReadText(Text& text, const Json& j) {
     text.SetAlignment(Named(j, "alignment", text.alignment(),
                             std::array{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft",
                                        "LowerCenter", "LowerRight"}));
+    text.SetHorizontalOverflow(Named(j, "horizontalOverflow", text.horizontalOverflow(), std::array{"Wrap", "Overflow"}));
+    text.SetVerticalOverflow(Named(j, "verticalOverflow", text.verticalOverflow(), std::array{"Truncate", "Overflow"}));
 }
 
 void ReadCanvas(Canvas& canvas, const Json& j) {

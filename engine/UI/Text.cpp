@@ -1,11 +1,25 @@
 #include "engine/UI/Text.h"
 
+#include "engine/UI/Canvas.h"
+
 #include <algorithm>
 
 namespace TesselEngine {
 
 size_t Text::CharacterCount(const std::string& utf8) {
     return static_cast<size_t>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+TextGenerationSettings Text::GetGenerationSettings(Vector2 extents) const {
+    TextGenerationSettings settings;
+    settings.generationExtents = extents;
+    settings.fontSize = _fontSize;
+    settings.lineSpacing = _lineSpacing;
+    const Canvas* owner = canvas();
+    settings.scaleFactor = owner != nullptr ? owner->scaleFactor() : 1.0f;
+    settings.horizontalOverflow = _horizontalOverflow;
+    settings.verticalOverflow = _verticalOverflow;
+    return settings;
 }
 
 float Text::preferredWidth() const {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/UI/Graphic.h"
+#include "engine/UI/TextGenerator.h"
 
 #include <string>
 
@@ -28,6 +29,14 @@ public:
     [[nodiscard]] TextAnchor alignment() const { return _alignment; }
     void SetAlignment(TextAnchor alignment) { _alignment = alignment; }
 
+    [[nodiscard]] HorizontalWrapMode horizontalOverflow() const { return _horizontalOverflow; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode) { _horizontalOverflow = mode; }
+    [[nodiscard]] VerticalWrapMode verticalOverflow() const { return _verticalOverflow; }
+    void SetVerticalOverflow(VerticalWrapMode mode) { _verticalOverflow = mode; }
+    // This label's settings for laying text out in a box of extents (canvas units), scaled by
+    // its canvas.
+    [[nodiscard]] TextGenerationSettings GetGenerationSettings(Vector2 extents) const;
+
     [[nodiscard]] float preferredWidth() const;
     [[nodiscard]] float preferredHeight() const;
     // Code points of the text.
@@ -38,6 +47,8 @@ private:
     int _fontSize = 14;
     float _lineSpacing = 1;
     TextAnchor _alignment = TextAnchor::UpperLeft;
+    HorizontalWrapMode _horizontalOverflow = HorizontalWrapMode::Wrap;
+    VerticalWrapMode _verticalOverflow = VerticalWrapMode::Truncate;
 };
 
 } // namespace TesselEngine

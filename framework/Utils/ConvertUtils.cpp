@@ -161,6 +161,20 @@ std::optional<float> ParseSingle(std::string_view text) { return ParseReal<float
 
 } // namespace ConvertDetail
 
+TesselEngine::Vector2 ConvertUtils::StringToV2(std::string_view text, char separator) {
+    if (text.empty()) return {};
+    const auto parts = Split(text, separator);
+    const auto part = [&](size_t i) { return i < parts.size() ? ToSingle(parts[i], 0.0f) : 0.0f; };
+    return {part(0), part(1)};
+}
+
+TesselEngine::Vector3 ConvertUtils::StringToV3(std::string_view text, char separator) {
+    if (text.empty()) return {};
+    const auto parts = Split(text, separator);
+    const auto part = [&](size_t i) { return i < parts.size() ? ToSingle(parts[i], 0.0f) : 0.0f; };
+    return {part(0), part(1), part(2)};
+}
+
 std::optional<std::vector<int32_t>> ConvertUtils::StringToIntList(std::string_view text, char separator) {
     if (text.empty()) return std::nullopt;
     std::vector<int32_t> values;

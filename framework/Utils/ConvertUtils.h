@@ -7,6 +7,7 @@
 //   ConvertUtils::ToEnum<Color>("Red")         // needs EnumNames(Color) next to Color
 #pragma once
 
+#include "engine/Objects/Vector.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/DateTime.h"
 
@@ -110,6 +111,10 @@ std::optional<Target> Convert(const V& value) {
 
 class ConvertUtils final {
 public:
+    // A vector from the text split at the separator (empty parts kept): each of the first
+    // parts as ToSingle(part, 0), a missing part 0; the zero vector for an empty text.
+    [[nodiscard]] static TesselEngine::Vector2 StringToV2(std::string_view text, char separator);
+    [[nodiscard]] static TesselEngine::Vector3 StringToV3(std::string_view text, char separator);
     // One value per part of the text split at the separator (empty parts kept, as 0);
     // std::nullopt (no list) for an empty text.
     [[nodiscard]] static std::optional<std::vector<int32_t>> StringToIntList(std::string_view text, char separator);

@@ -13,6 +13,8 @@ bool MathUtils::IsFloatZero(float x) { return x > -FloatEpsilon && x < FloatEpsi
 
 float MathUtils::RadianToDegree(float r) { return r * 57.29578f; }
 
+TesselEngine::Vector3 MathUtils::RadianToVector3NoY(float r) { return {std::sin(r), 0, std::cos(r)}; }
+
 float MathUtils::RadianModPI(float r) {
     if (r > 3.1415927f) return r - 6.2831855f;
     if (r < -3.1415927f) return r + 6.2831855f;

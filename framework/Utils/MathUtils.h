@@ -1,6 +1,8 @@
 // Float comparisons and angle helpers in single precision.
 #pragma once
 
+#include "engine/Objects/Vector.h"
+
 #include <limits>
 
 namespace QuenFramework::Utils {
@@ -18,6 +20,8 @@ public:
     [[nodiscard]] static float RadianToDegree(float r);
     // One step of 2*pi toward (-pi, pi]; a value further out is not reduced further.
     [[nodiscard]] static float RadianModPI(float r);
+    // (sin r, 0, cos r): the horizontal unit direction of a heading r.
+    [[nodiscard]] static TesselEngine::Vector3 RadianToVector3NoY(float r);
 };
 
 } // namespace QuenFramework::Utils

@@ -121,6 +121,14 @@ protected:
         return LineCount(line) >= times;
     }
 
+    // The drop unloaded the module: the engine's unload runs the teardown, then the module
+    // loads again in this process, as the host would open it again.
+    void ReloadAfterTeardown() {
+        ASSERT_TRUE(StepUntil([&] { return App::Current().State() == App::AppState::Unloaded; }));
+        Main::Load();
+        recorder = std::make_unique<StatusRecorder>();  // teardown emptied the bus
+    }
+
     void ConnectToPeer() {
         const size_t connected = LineCount("BridgeProxy.OnBridgeConnected");
         const size_t accepted = peer.ConnectionCount();
@@ -255,13 +263,13 @@ TEST_F(BridgeProxyLoopback, FailedOrTimedOutConnectRunsTheConnectFailedAction) {
 TEST_F(BridgeProxyLoopback, ADroppedLinkPostsDisconnectedAndUnloadsOnce) {
     struct Case {
         App::AppState state;
-        App::AppState after;
+        bool unloads;
     };
     const Case cases[] = {
-        {App::AppState::AllInitialized, App::AppState::Unloading},
-        {App::AppState::BridgeInitialized, App::AppState::Unloading},
-        {App::AppState::Unloading, App::AppState::Unloading},
-        {App::AppState::Unloaded, App::AppState::Unloaded},
+        {App::AppState::AllInitialized, true},
+        {App::AppState::BridgeInitialized, true},
+        {App::AppState::Unloading, false},
+        {App::AppState::Unloaded, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.state));
@@ -278,9 +286,13 @@ TEST_F(BridgeProxyLoopback, ADroppedLinkPostsDisconnectedAndUnloadsOnce) {
 
         EXPECT_EQ(recorder->statuses, std::vector{BridgeStatus::Disconnected});
         EXPECT_EQ(proxy->Status(), BridgeStatus::Disconnected);
-        EXPECT_EQ(App::Current().State(), c.after);
-        EXPECT_EQ(LineCount("App.Unload"), c.state == c.after ? 0u : 1u);
+        EXPECT_EQ(LineCount("App.Unload"), c.unloads ? 1u : 0u);
         EXPECT_TRUE(log.Contains("Receive Error, receivedBytes=0"));
+        if (!c.unloads) {
+            EXPECT_EQ(App::Current().State(), c.state);
+            continue;
+        }
+        ReloadAfterTeardown();
     }
 }
 
@@ -449,7 +461,8 @@ TEST_F(BridgeProxyLoopback, SurvivesTheHostsMalformedFramesAsSpecified) {
             ASSERT_TRUE(StepUntil([&] { return !recorder->statuses.empty(); }));
             engine->Step(0);
             EXPECT_EQ(recorder->statuses, std::vector{BridgeStatus::Disconnected});
-            EXPECT_EQ(App::Current().State(), App::AppState::Unloading);
+            EXPECT_EQ(LineCount("App.Unload"), 1u);
+            ReloadAfterTeardown();
         } else {
             SyncReceived();
             EXPECT_TRUE(recorder->statuses.empty());

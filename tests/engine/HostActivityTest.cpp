@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 using namespace TesselEngine;
 
@@ -41,4 +42,35 @@ TEST(HostActivity, LaunchIntentCarriesTheIntegerExtras) {
     EXPECT_EQ(intent.GetIntExtra("Missing", -7), -7);
     intent.PutExtra("ServerPort", 40124);
     EXPECT_EQ(Android::HostActivity::Instance().GetIntent().GetIntExtra("ServerPort", 0), 40124);
+}
+
+TEST(HostActivity, WindowChangesRunOnTheUiThreadAfterTheFrame) {
+    Engine engine;
+    auto& activity = Android::HostActivity::Instance();
+    auto& window = activity.GetWindow();
+    EXPECT_THROW(window.SetFlags(1, -1), std::logic_error) << "views belong to the UI thread";
+    EXPECT_THROW(window.GetDecorView().SetSystemUiVisibility(1), std::logic_error);
+
+    std::vector<std::string> order;
+    activity.RunOnUiThread([&] {
+        order.push_back("flags");
+        window.SetFlags(0x0F00, -1);
+        window.SetFlags(0x0300, 0x0F0F);  // only the masked bits change
+        activity.RunOnUiThread([&] { order.push_back("posted from the UI thread"); });
+    });
+    activity.RunOnUiThread([&] {
+        order.push_back("colour");
+        window.SetStatusBarColor(7);
+        window.GetDecorView().SetSystemUiVisibility(1024);
+    });
+    EXPECT_TRUE(order.empty());
+    engine.Step();
+    EXPECT_EQ(order, (std::vector<std::string>{"flags", "colour"}));
+    EXPECT_EQ(window.Flags(), 0x0300);
+    EXPECT_EQ(window.StatusBarColor(), 7);
+    EXPECT_EQ(window.GetDecorView().GetSystemUiVisibility(), 1024);
+    ASSERT_EQ(window.Calls().size(), 4u);
+    EXPECT_EQ(window.Calls()[1], (Android::WindowCall{"setFlags", 0x0300, 0x0F0F}));
+    engine.Step();
+    EXPECT_EQ(order.back(), "posted from the UI thread");
 }

@@ -141,6 +141,23 @@ TEST(ConvertUtils, SplitsTextsIntoNumberLists) {
     EXPECT_EQ(ConvertUtils::StringToUintList("7|-1|4294967295", '|'), (std::vector<uint32_t>{7, 0, 4294967295u}));
 }
 
+TEST(ConvertUtils, ReadsVectorsFromSeparatedTexts) {
+    struct Case { const char* text; char separator; TesselEngine::Vector3 want; };
+    const Case cases[] = {
+        {"1.5,0,-2", ',', {1.5f, 0, -2}},
+        {"3", ',', {3, 0, 0}},
+        {"1;2", ',', {0, 0, 0}},       // one part, and not a number
+        {",,7,9", ',', {0, 0, 7}},     // empty parts are kept; a fourth part is ignored
+        {" 2 |x|4", '|', {2, 0, 4}},
+        {"", ',', {0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(ConvertUtils::StringToV3(c.text, c.separator), c.want);
+        EXPECT_EQ(ConvertUtils::StringToV2(c.text, c.separator), (TesselEngine::Vector2{c.want.x, c.want.y}));
+    }
+}
+
 TEST(ConvertUtils, WritesSizesInTheLargestFittingUnit) {
     struct Case { int64_t bytes; const char* want; };
     const Case cases[] = {

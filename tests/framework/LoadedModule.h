@@ -5,10 +5,14 @@
 
 #include "engine/Engine.h"
 #include "engine/Loop/PlayerLoop.h"
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Templates/ComponentRegistry.h"
 #include "framework/App.h"
 #include "framework/EventBus.h"
 #include "framework/Main.h"
 #include "framework/PlayerLoopHooker.h"
+#include "framework/Scenes/SceneComponents.h"
+#include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Utils/PlayerLoopUtils.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +34,14 @@ inline void LoadModule() {
     auto& app = App::Current();
     if (app.State() == App::AppState::None || app.State() == App::AppState::Unloaded) QuenFramework::Main::Load();
     if (!HookIsInstalled()) QuenFramework::PlayerLoopHooker::HookPlayerLoop();
+    // What start-up did to the process's first engine, done again to this one.
+    using TesselEngine::SceneManager;
+    if (!SceneManager::sceneLoaded().HasSubscribers()) {
+        QuenFramework::Scenes::SceneControllerManager::Init("LoadingScene");
+        SceneManager::sceneLoaded().Subscribe(&QuenFramework::Main::OnSceneLoaded);
+        SceneManager::sceneUnloaded().Subscribe(&QuenFramework::Main::OnSceneUnloaded);
+        QuenFramework::Scenes::SceneComponents::Register(TesselEngine::ComponentRegistry::Current());
+    }
 }
 
 class LoadedModuleTest : public ::testing::Test {

@@ -115,7 +115,7 @@ TEST_F(MainTest, UnloadTearsDownAndALaterLoadReusesTheServices) {
     QuenTest::LogCapture log;
     app.Unload();
     EXPECT_EQ(app.State(), State::Unloading);
-    Main::OnSceneUnloaded();  // the engine reports the scene's unloading
+    Main::OnSceneUnloaded(TesselEngine::Scene{});  // as the engine reports the scene unloaded at the end of the frame
     EXPECT_EQ(app.State(), State::Unloaded);
     EXPECT_TRUE(InOrder(log.Messages(), {"App.Unload", "Main.Unloaded", "App.Stop", "PlayerLoopHooker.Unload", "Main.Unloaded done"}));
 
@@ -137,13 +137,15 @@ TEST_F(MainTest, UnloadTearsDownAndALaterLoadReusesTheServices) {
 TEST_F(MainTest, SceneUnloadOutsideAnUnloadChangesNothing) {
     QuenTest::LogCapture log;
     const State saved = App::Current().State();
-    Main::OnSceneUnloaded();
+    Main::OnSceneUnloaded(TesselEngine::Scene{});
     EXPECT_EQ(App::Current().State(), saved);
     EXPECT_FALSE(log.Contains("Main.Unloaded"));
 }
 
 TEST_F(MainTest, TellsTheCrashReporterTheLoadedScene) {
-    Main::OnSceneLoaded(3);
+    TesselEngine::SceneManager::Register("Three", 3, {});
+    TesselEngine::SceneManager::LoadScene("Three");
+    engine->Step();
     EXPECT_EQ(CrashReporter::Current().currentScene, 3);
 }
 

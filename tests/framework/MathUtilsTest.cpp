@@ -37,3 +37,20 @@ TEST(MathUtils, ConvertsAndWrapsAnglesOneStep) {
         EXPECT_FLOAT_EQ(MathUtils::RadianModPI(c.r), c.want);
     }
 }
+
+TEST(MathUtils, HeadingsBecomeHorizontalUnitDirections) {
+    struct Case { const char* name; float r; TesselEngine::Vector3 want; };
+    const Case cases[] = {
+        {"0 faces +z", 0, {0, 0, 1}},
+        {"pi/2 faces +x", 1.5707964f, {1, 0, 0}},
+        {"pi faces -z", 3.1415927f, {0, 0, -1}},
+        {"-pi/2 faces -x", -1.5707964f, {-1, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto v = MathUtils::RadianToVector3NoY(c.r);
+        EXPECT_NEAR(v.x, c.want.x, 1e-6);
+        EXPECT_EQ(v.y, 0);
+        EXPECT_NEAR(v.z, c.want.z, 1e-6);
+    }
+}

@@ -105,8 +105,7 @@ int main(int argc, char** argv) {
 
     std::printf("== module unload\n");
     App::Current().Unload();
-    Main::OnSceneUnloaded();  // the engine's own unload reports the scene's end
-    RunRealTime(engine, 0.3);  // lets the link's close reach both sides
+    RunRealTime(engine, 0.3);  // the engine's own unload reports the scene's end; the link's close reaches both sides
 
     std::printf("== summary\n");
     std::printf("  state: %s\n", StateName(App::Current().State()));

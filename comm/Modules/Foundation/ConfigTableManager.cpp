@@ -1,5 +1,7 @@
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 
+#include "comm/Modules/FeatureRegistry.h"
+
 #include "comm/Modules/Foundation/ConfigTables/NobleLevelTable.h"
 #include "comm/Modules/Foundation/ConfigTables/OnlineLevelTable.h"
 #include "comm/Modules/Foundation/ConfigTables/PetConfigTable.h"
@@ -86,9 +88,12 @@ ConfigTableManager::ConfigTableManager() : _lifetime(std::make_shared<ConfigTabl
     Register<ConfigTables::PetConfigTable>();
     Register<ConfigTables::WealthLevelTable>();
     Register<ConfigTables::OnlineLevelTable>();
+    QuenFramework::Modules::FeatureRegistry<QuenFramework::Modules::Foundation::ConfigTableManagerHandlers>::Register(this);
 }
 
-ConfigTableManager::~ConfigTableManager() = default;
+ConfigTableManager::~ConfigTableManager() {
+    QuenFramework::Modules::FeatureRegistry<QuenFramework::Modules::Foundation::ConfigTableManagerHandlers>::Unregister(this);
+}
 
 template <typename T>
     requires std::derived_from<T, BaseConfigTable> && std::movable<T>

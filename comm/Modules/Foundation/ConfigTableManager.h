@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include "comm/Modules/Foundation/FoundationHandlers.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,7 +29,9 @@
 
 namespace Modules::Foundation {
 
-class ConfigTableManager final : public QuenFramework::GlobalManagerCenter::GlobalManager {
+// The host's init operation reaches it through the handlers interface while it exists.
+class ConfigTableManager final : public QuenFramework::GlobalManagerCenter::GlobalManager,
+                                 public QuenFramework::Modules::Foundation::ConfigTableManagerHandlers {
 public:
     static constexpr const char* BuiltInResourcePath = "Configs/configtables";
     static constexpr const char* CachedFileName = "tessel_configtables.xml";
@@ -57,9 +61,9 @@ public:
 
     // From the host's "initConfigTableInfo"; 0 and absent until the host reports.
     [[nodiscard]] int32_t ServerToken() const { return _serverToken; }
-    void SetServerToken(int32_t value) { _serverToken = value; }
+    void SetServerToken(int32_t value) override { _serverToken = value; }
     [[nodiscard]] const std::optional<std::string>& ServerMd5() const { return _serverMd5; }
-    void SetServerMd5(std::optional<std::string> value) { _serverMd5 = std::move(value); }
+    void SetServerMd5(const std::optional<std::string>& value) override { _serverMd5 = value; }
 
     // The token of the table file parsed last.
     [[nodiscard]] int32_t LocalToken() const { return _localToken; }

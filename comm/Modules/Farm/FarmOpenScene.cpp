@@ -1,0 +1,39 @@
+#include "comm/Modules/Farm/FarmOpenScene.h"
+
+#include "comm/Modules/Foundation/MasterManager.h"
+
+namespace QuenFramework::Modules::Farm {
+
+using API::FromNative::Model::Init::OpenSceneParams;
+
+namespace {
+
+// The farm manager's static open-scene state.
+struct Opened {
+    std::optional<OpenSceneParams> params;
+    int32_t friendID = 0;
+};
+
+Opened& Current() {
+    static Opened opened;
+    return opened;
+}
+
+} // namespace
+
+void FarmOpenScene::OpenFarm(OpenSceneParams& params) {
+    const int32_t masterID = GlobalManagerCenter::Get<Foundation::MasterManager>().UserID();
+    if (params.UserID == 0 || params.UserID == masterID) {
+        params.UserID = masterID;
+        params.IsFriend = true;
+    }
+    auto& opened = Current();
+    opened.params = params;
+    if (params.UserID != masterID) opened.friendID = params.UserID;
+}
+
+const std::optional<OpenSceneParams>& FarmOpenScene::Params() { return Current().params; }
+
+int32_t FarmOpenScene::FriendID() { return Current().friendID; }
+
+} // namespace QuenFramework::Modules::Farm

@@ -1,0 +1,20 @@
+// The engine scene names of the feature scenes and whether one is loaded: host and room-server
+// handlers drop answers meant for a scene that is not loaded. Main thread only.
+#pragma once
+
+#include <string>
+
+namespace QuenFramework::Utils {
+
+class SceneMapUtils final {
+public:
+    SceneMapUtils() = delete;
+
+    static inline const std::string FarmScene{"FarmScene"};
+    static inline const std::string CharacterScene{"CharacterScene"};
+    static inline const std::string MaskedBallScene{"MaskedBallScene"};
+
+    [[nodiscard]] static bool SceneIsLoaded(const std::string& name);
+};
+
+} // namespace QuenFramework::Utils
