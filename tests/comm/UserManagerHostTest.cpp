@@ -1,33 +1,20 @@
 // The user manager against the host peer: concurrent asks for one user make one host request,
 // the host's answer reaches every waiter in order, cached records answer at once, and a wait
 // ends unanswered 5 s after the request while the late answer still fills the cache.
-#include "comm/API/ToNative/UserOpToNative.h"
-#include "comm/BridgeProxy.h"
-#include "comm/CommServices.h"
 #include "comm/Modules/Foundation/UserManager.h"
-#include "framework/App.h"
 #include "framework/Core/Exceptions.h"
-#include "framework/GlobalWheelTimer.h"
-#include "framework/LoadedModule.h"
-#include "support/LogCapture.h"
-#include "tests/comm/HostCallTestSupport.h"
-#include "tests/comm/NetworkTestSupport.h"
-#include "tools/host_peer/HostPeer.h"
+#include "tests/comm/GlobalManagerHostFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
-#include <future>
-#include <memory>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-using QuenFramework::App;
-using QuenFramework::Bridge::BridgeStatus;
 using QuenFramework::Modules::Foundation::UserManager;
-using NetworkTest::Guard;
+using GlobalManagerTest::Id;
 namespace Host = QuenTools::Host;
 
 namespace {
@@ -42,8 +29,6 @@ struct Kind {
     std::function<std::string(int32_t id)> envelope;
     std::function<void(Host::HostPeer&, int32_t id, int result)> answer;
 };
-
-std::string Id(int32_t id) { return std::to_string(id); }
 
 const std::vector<Kind>& Kinds() {
     static const std::vector<Kind> kinds = {
@@ -78,99 +63,12 @@ const std::vector<Kind>& Kinds() {
     return kinds;
 }
 
-class UserManagerHost : public ::testing::Test {
+class UserManagerHost : public GlobalManagerTest::GlobalManagerHost {
 protected:
-    void SetUp() override {
-        peer.Start();
-        TesselEngine::LaunchSettings settings;
-        settings.androidIntentIntExtras = {{"ServerPort", peer.Port()}};
-        engine = std::make_unique<TesselEngine::Engine>(settings);
-        HostCallTest::SetLocalClock(100'000);
-        if (App::CoreServiceProvider() == nullptr && App::Current().State() == App::AppState::None) QuenFramework::InstallCommServices();
-        QuenTest::LoadModule();
-        proxy = App::Current().BridgeProxy();
-        if (proxy == nullptr) GTEST_SKIP() << "this process loaded the module without the comm layer's services";
-        proxy->Connect();
-        ASSERT_TRUE(peer.WaitForConnection(Guard));
-        ASSERT_TRUE(WaitForLine("BridgeProxy.OnBridgeConnected"));
-        // The account-state answer is taken only once the master data has arrived.
-        savedState = App::Current().State();
-        App::Current().SetState(App::AppState::AllInitialized);
-        users = std::make_unique<UserManager>();
-    }
-    void TearDown() override {
-        users.reset();
-        if (proxy == nullptr) return;
-        App::Current().SetState(savedState);
-        if (proxy->Status() == BridgeStatus::Connected) {
-            proxy->Disconnect();
-            EXPECT_TRUE(peer.WaitForDisconnection(Guard));
-            EXPECT_TRUE(WaitForLine("BridgeProxy.OnBridgeDisconnected"));
-        }
-        QuenFramework::PlayerLoopHooker::Unload();
-        App::Current().EventBus()->UnregisterAll();
-        engine.reset();
-    }
-
-    bool WaitForLine(const std::string& line) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        return log.Contains(line);
-    }
-    // Runs the main-thread work the bridge queues, without moving the clock, until `done`.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine->Step(0);
-            std::this_thread::yield();
-        }
-        return done();
-    }
-    // The host answers with a marker after the answer, so that once the marker's handler ran the
-    // answer's did too: the user manager caches every card it is sent.
     void AnswerAndSettle(const Kind& kind, int32_t id, int result) {
         kind.answer(peer, id, result);
-        peer.SendFromNativeOp("onSyncUserCard", 0, {{"user_id", Marker}, {"user_name", "marker " + Id(++markers)}});
-        const std::string expected = "marker " + Id(markers);
-        ASSERT_TRUE(PumpUntil([&] {
-            auto card = users->TryGetUserCard(Marker);
-            return card && card->UserName == expected;
-        }));
+        Settle();
     }
-    // Every frame the module wrote so far matching `request`: a marker the module sends after
-    // them has reached the host.
-    std::vector<std::string> Sent(const Host::FramePredicate& request) {
-        const size_t from = peer.FrameCount();
-        QuenFramework::API::ToNative::UserOpToNative::SyncPetUnreadMsgState();
-        EXPECT_TRUE(peer.WaitForFrame(Host::IsToNativeOp("syncPetUnreadMsgState"), Guard, from).has_value());
-        std::vector<std::string> texts;
-        for (const auto& frame : peer.Frames())
-            if (request(frame)) texts.push_back(frame.Text);
-        return texts;
-    }
-    // Steps the engine `seconds` and returns once the wheel timer has run every tick up to then.
-    void AdvanceAndSettle(double seconds) {
-        auto probe = std::make_shared<Probe>();
-        auto ran = probe->ran.get_future();
-        (void)QuenFramework::GlobalWheelTimer::Current().NewTimeout(probe, std::chrono::milliseconds(static_cast<int>(seconds * 1000) - 200));
-        engine->RunFor(seconds);
-        ASSERT_EQ(ran.wait_for(Guard), std::future_status::ready);
-    }
-
-    struct Probe final : QuenFramework::Timer::ITimerTask {
-        void Run(QuenFramework::Timer::ITimeout&) override { ran.set_value(); }
-        std::promise<void> ran;
-    };
-
-    static constexpr int32_t Marker = 999'999;
-    int markers = 0;
-    QuenTest::LogCapture log;
-    Host::HostPeer peer;
-    std::unique_ptr<TesselEngine::Engine> engine;
-    QuenFramework::BridgeProxy* proxy = nullptr;
-    App::AppState savedState = App::AppState::None;
-    std::unique_ptr<UserManager> users;
-    std::vector<std::string> notes;
 };
 
 Note Into(std::vector<std::string>& notes, std::string who) {
