@@ -1,7 +1,9 @@
 #include "comm/CommServices.h"
 
 #include "comm/BridgeProxy.h"
+#include "comm/GrsClient/GrsClientManager.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
+#include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
@@ -18,12 +20,23 @@ public:
         return std::make_shared<BridgeProxy>(eventBus);
     }
     std::shared_ptr<TesselHttpService> CreateHttpService() override { return nullptr; }
-    std::shared_ptr<GrsClientManager> CreateGrsClient() override { return nullptr; }
+    std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() override {
+        auto client = std::make_shared<GrsClient::GrsClientManager>();
+        // The signed-in user lives in the master manager; before the host's master data made it,
+        // everything reads as empty (session id 0).
+        client->SetSignedInUserSource([] {
+            const auto* master = Modules::Foundation::MasterManager::TryGet();
+            if (master == nullptr) return GrsClient::GrsSignedInUser{};
+            return GrsClient::GrsSignedInUser{master->SessionID(), master->UserID(), static_cast<uint32_t>(master->Version())};
+        });
+        return client;
+    }
 
     void RegisterGlobalManagers() override { Modules::Foundation::RegisterCommGlobalManagers(); }
 
     void DisconnectBridge(BridgeProxy& bridgeProxy) override { bridgeProxy.Disconnect(); }
-    void DisconnectGrsClient(GrsClientManager&) override {}
+    // The final teardown also aborts a connect still in progress.
+    void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) override { grsClient.Stop(); }
     void CancelAllHttp(TesselHttpService&) override {}
 };
 
