@@ -309,7 +309,7 @@ TEST_F(HttpServiceRequestTest, GetAndPostTimeOutOnTheEngineClock) {
     http->PostString(std::make_shared<HttpRequest>(Url("/slow"), std::nullopt), post.Text(), CallbackSchedule::WorkerThread);
     ASSERT_TRUE(StepUntilHeld("/slow", 2));
     const double heldAt = TesselEngine::Time::realtimeSinceStartup();
-    ASSERT_TRUE(StepUntil([&] { return get.calls.load() > 0 && post.calls.load() > 0; }));
+    ASSERT_TRUE(StepTimeUntil([&] { return get.calls.load() > 0 && post.calls.load() > 0; }));
     EXPECT_GE(TesselEngine::Time::realtimeSinceStartup() - heldAt, 1.0);
     peer.Release("/slow");
     Settle();

@@ -101,7 +101,18 @@ protected:
 
     [[nodiscard]] std::string Url(const std::string& path) const { return peer.BaseUrl() + path; }
 
+    // Frames that do not move the clock: however slow the machine, waiting never runs into a
+    // time limit that a test did not ask for.
     bool StepUntil(const std::function<bool()>& condition) {
+        for (int frame = 0; frame < HttpFrameGuard; ++frame) {
+            if (condition()) return true;
+            engine->Step(0);
+        }
+        return condition();
+    }
+
+    // Frames of 1/60 s: for waits that are meant to run into a time limit.
+    bool StepTimeUntil(const std::function<bool()>& condition) {
         for (int frame = 0; frame < HttpFrameGuard; ++frame) {
             if (condition()) return true;
             engine->Step();
