@@ -2,6 +2,7 @@
 
 #include "comm/BridgeProxy.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
+#include "comm/Scenes/Splash/SplashSceneController.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
@@ -29,6 +30,9 @@ public:
 
 } // namespace
 
-void InstallCommServices() { App::SetCoreServiceProvider(std::make_unique<CommServiceProvider>()); }
+void InstallCommServices() {
+    App::SetCoreServiceProvider(std::make_unique<CommServiceProvider>());
+    Scenes::SceneControllerManager::SetSplashSceneController<Scenes::Splash::SplashSceneController>();
+}
 
 } // namespace QuenFramework
