@@ -3,6 +3,7 @@
 #include "engine/Objects/GameObject.h"
 #include "engine/Platform/Application.h"
 #include "framework/AppContext.h"
+#include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/DeviceInfo.h"
 #include "framework/EventBus.h"
@@ -51,7 +52,7 @@ void App::InitializeCore() {
     _networkInfo = std::make_unique<QuenFramework::NetworkInfo>();
     if (provider != nullptr) _http = provider->CreateHttpService();
     _server = std::make_unique<QuenFramework::Server>();
-    // AssetBundleRepository: made here once the repository exists.
+    _assetBundleRepository = std::make_unique<Asset::AssetBundleRepository>();
     if (provider != nullptr) _grsClient = provider->CreateGrsClient();
     // UIImageLoader: made and initialised here (disk cache in the temporary cache folder's
     // "InternalDownloadCache", placeholder sprite "ui_default_image_placeholder") once it exists.
@@ -86,7 +87,7 @@ void App::Stop() {
     if (provider != nullptr && _grsClient) provider->DisconnectGrsClient(*_grsClient);
     if (provider != nullptr && _http) provider->CancelAllHttp(*_http);
     _eventBus->UnregisterAll();
-    // Waits for the AssetBundleRepository: unload its bundles.
+    _assetBundleRepository->Unload();
 }
 
 } // namespace QuenFramework

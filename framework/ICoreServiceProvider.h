@@ -10,8 +10,11 @@ namespace QuenFramework {
 
 class BridgeProxy;
 class EventBus;
-class GrsClientManager;
 class TesselHttpService;
+
+namespace GrsClient {
+class GrsClientManager;
+}
 
 class ICoreServiceProvider {
 public:
@@ -20,14 +23,14 @@ public:
     // Each may give null while its service is not part of the module.
     virtual std::shared_ptr<BridgeProxy> CreateBridgeProxy(EventBus& eventBus) = 0;
     virtual std::shared_ptr<TesselHttpService> CreateHttpService() = 0;
-    virtual std::shared_ptr<GrsClientManager> CreateGrsClient() = 0;
+    virtual std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() = 0;
 
     // GlobalManagerCenter::Register<T>() for every global manager type, in creation order.
     virtual void RegisterGlobalManagers() = 0;
 
     // Teardown of the services made above; only called with services this provider made.
     virtual void DisconnectBridge(BridgeProxy& bridgeProxy) = 0;
-    virtual void DisconnectGrsClient(GrsClientManager& grsClient) = 0;
+    virtual void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) = 0;
     virtual void CancelAllHttp(TesselHttpService& http) = 0;
 };
 
