@@ -30,6 +30,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 #include <vector>
 
 using namespace QuenFramework;
@@ -54,7 +56,8 @@ class ModuleBoot : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         TesselEngine::LaunchSettings settings;
-        settings.rootFolder = (std::filesystem::temp_directory_path() / "quen_e2e").string();
+        // One folder per process: ctest runs the cases side by side.
+        settings.rootFolder = (std::filesystem::temp_directory_path() / ("quen_e2e_" + std::to_string(::getpid()))).string();
         std::filesystem::remove_all(settings.rootFolder);
         engine = new TesselEngine::Engine(settings);  // lives for the process, as the host's engine does
         InstallCommServices();
