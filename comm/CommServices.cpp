@@ -7,6 +7,7 @@
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Network/Http/TesselHttpService.h"
+#include "comm/Scenes/Splash/SplashSceneController.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
@@ -62,6 +63,9 @@ public:
 
 } // namespace
 
-void InstallCommServices() { App::SetCoreServiceProvider(std::make_unique<CommServiceProvider>()); }
+void InstallCommServices() {
+    App::SetCoreServiceProvider(std::make_unique<CommServiceProvider>());
+    Scenes::SceneControllerManager::SetSplashSceneController<Scenes::Splash::SplashSceneController>();
+}
 
 } // namespace QuenFramework

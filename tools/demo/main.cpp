@@ -1,9 +1,9 @@
 // The main job: the module loads as the host would load it, against our host peer on loopback,
 // runs a short session on the engine in real time, unloads, and prints its life-cycle lines and
 // a summary as it goes.
-#include "comm/BridgeProxy.h"
 #include "comm/CommServices.h"
 #include "engine/Engine.h"
+#include "engine/Scenes/SceneManager.h"
 #include "engine/Time/Clock.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
 
     std::printf("== module load\n");
     Main::Load();
-    // The splash scene connects the bridge once it runs; until it joins the module, connect here.
-    App::Current().BridgeProxy()->Connect();
+    TesselEngine::SceneManager::LoadScene("SplashScene");  // the engine's first scene; the splash connects the bridge
     std::printf("== running %.1f s (state %s)\n", options.seconds, StateName(App::Current().State()));
     RunRealTime(engine, options.seconds);
 
