@@ -1,7 +1,12 @@
 #include "comm/CommServices.h"
 
+#include "comm/API/Http/UserHttpAPI.h"
 #include "comm/BridgeProxy.h"
+#include "comm/GrsClient/GrsClientManager.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
+#include "comm/Modules/Foundation/MasterManager.h"
+#include "comm/Modules/Foundation/ConfigTableManager.h"
+#include "comm/Network/Http/TesselHttpService.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
@@ -17,14 +22,42 @@ public:
     std::shared_ptr<BridgeProxy> CreateBridgeProxy(EventBus& eventBus) override {
         return std::make_shared<BridgeProxy>(eventBus);
     }
-    std::shared_ptr<TesselHttpService> CreateHttpService() override { return nullptr; }
-    std::shared_ptr<GrsClientManager> CreateGrsClient() override { return nullptr; }
+    std::shared_ptr<TesselHttpService> CreateHttpService() override {
+        auto http = std::make_shared<TesselHttpService>();
+        // The configuration tables fetch their newer copy through this service's downloads.
+        std::weak_ptr<TesselHttpService> weak = http;
+        ::Modules::Foundation::ConfigTableManager::SetDownloader(
+            [weak](const std::string& filePath, ::Modules::Foundation::ConfigTableManager::DownloadCallback callback) {
+                auto service = weak.lock();
+                if (!service) {
+                    callback(false);
+                    return;
+                }
+                auto request = std::make_shared<HttpRequest>(API::Http::UserHttpAPI::BuildConfigTableUrl(), std::nullopt);
+                service->Download(
+                    request, filePath, [callback = std::move(callback)](const DownloadResponse& response) { callback(response.Successful); },
+                    CallbackSchedule::MainThread);
+            });
+        return http;
+    }
+    std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() override {
+        auto client = std::make_shared<GrsClient::GrsClientManager>();
+        // The signed-in user lives in the master manager; before the host's master data made it,
+        // everything reads as empty (session id 0).
+        client->SetSignedInUserSource([] {
+            const auto* master = Modules::Foundation::MasterManager::TryGet();
+            if (master == nullptr) return GrsClient::GrsSignedInUser{};
+            return GrsClient::GrsSignedInUser{master->SessionID(), master->UserID(), static_cast<uint32_t>(master->Version())};
+        });
+        return client;
+    }
 
     void RegisterGlobalManagers() override { Modules::Foundation::RegisterCommGlobalManagers(); }
 
     void DisconnectBridge(BridgeProxy& bridgeProxy) override { bridgeProxy.Disconnect(); }
-    void DisconnectGrsClient(GrsClientManager&) override {}
-    void CancelAllHttp(TesselHttpService&) override {}
+    // The final teardown also aborts a connect still in progress.
+    void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) override { grsClient.Stop(); }
+    void CancelAllHttp(TesselHttpService& http) override { http.CancelAll(); }
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "engine/Objects/GameObject.h"
 #include "engine/Platform/Application.h"
 #include "framework/AppContext.h"
+#include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/DeviceInfo.h"
 #include "framework/EventBus.h"
@@ -54,7 +55,7 @@ void App::InitializeCore() {
     _networkInfo = std::make_unique<QuenFramework::NetworkInfo>();
     if (provider != nullptr) _http = provider->CreateHttpService();
     _server = std::make_unique<QuenFramework::Server>();
-    // AssetBundleRepository: made here once the repository exists.
+    _assetBundleRepository = std::make_unique<Asset::AssetBundleRepository>();
     if (provider != nullptr) _grsClient = provider->CreateGrsClient();
     UI::UIImageDisplayOptions imageOptions;
     imageOptions.FailureSprite = UI::BuiltinSprite::Load(QuenGame::PathUtils::CommonTexture("ui_default_image_placeholder"));
@@ -94,7 +95,7 @@ void App::Stop() {
     if (provider != nullptr && _grsClient) provider->DisconnectGrsClient(*_grsClient);
     if (provider != nullptr && _http) provider->CancelAllHttp(*_http);
     _eventBus->UnregisterAll();
-    // Waits for the AssetBundleRepository: unload its bundles.
+    _assetBundleRepository->Unload();
 }
 
 } // namespace QuenFramework

@@ -3,6 +3,7 @@
 // a later load in the same process finds them in place.
 #pragma once
 
+#include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Scenes/SceneAssetBundles.h"
 #include "framework/Scenes/SceneControllerManager.h"
 
@@ -12,10 +13,13 @@
 
 namespace QuenFramework {
 
+namespace GrsClient {
+class GrsClientManager;
+}
+
 class BridgeProxy;
 class DeviceInfo;
 class EventBus;
-class GrsClientManager;
 class ICoreServiceProvider;
 class NetworkInfo;
 class Server;
@@ -82,14 +86,13 @@ public:
     // Null until InitializeCore; never replaced afterwards.
     [[nodiscard]] QuenFramework::EventBus* EventBus() const { return _eventBus.get(); }
     [[nodiscard]] QuenFramework::BridgeProxy* BridgeProxy() const { return _bridgeProxy.get(); }
-    [[nodiscard]] QuenFramework::GrsClientManager* GrsClient() const { return _grsClient.get(); }
+    [[nodiscard]] QuenFramework::GrsClient::GrsClientManager* GrsClient() const { return _grsClient.get(); }
     [[nodiscard]] QuenFramework::TesselHttpService* Http() const { return _http.get(); }
     [[nodiscard]] QuenFramework::UI::UIImageLoader* UIImageLoader() const { return _uiImageLoader.get(); }
     [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
     [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
     [[nodiscard]] QuenFramework::NetworkInfo* NetworkInfo() const { return _networkInfo.get(); }
-    // Null until the asset-bundle repository is part of the module.
-    [[nodiscard]] Scenes::ISceneAssetBundleRepository* AssetBundleRepository() const { return _assetBundleRepository.get(); }
+    [[nodiscard]] Asset::AssetBundleRepository* AssetBundleRepository() const { return _assetBundleRepository.get(); }
 
     [[nodiscard]] AppState State() const { return _state; }
     void SetState(AppState state) { _state = state; }
@@ -101,13 +104,13 @@ private:
     // Made by the provider of the layer that owns them (shared_ptr: their types are not
     // complete here).
     std::shared_ptr<QuenFramework::BridgeProxy> _bridgeProxy;
-    std::shared_ptr<QuenFramework::GrsClientManager> _grsClient;
+    std::shared_ptr<QuenFramework::GrsClient::GrsClientManager> _grsClient;
     std::shared_ptr<QuenFramework::TesselHttpService> _http;
     std::unique_ptr<QuenFramework::UI::UIImageLoader> _uiImageLoader;
     std::unique_ptr<QuenFramework::Server> _server;
     std::unique_ptr<QuenFramework::DeviceInfo> _deviceInfo;
     std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;
-    std::unique_ptr<Scenes::ISceneAssetBundleRepository> _assetBundleRepository;
+    std::unique_ptr<Asset::AssetBundleRepository> _assetBundleRepository;
     AppState _state = AppState::None;
 };
 

@@ -12,8 +12,11 @@ namespace QuenFramework {
 
 class BridgeProxy;
 class EventBus;
-class GrsClientManager;
 class TesselHttpService;
+
+namespace GrsClient {
+class GrsClientManager;
+}
 
 class ICoreServiceProvider {
 public:
@@ -22,7 +25,7 @@ public:
     // Each may give null while its service is not part of the module.
     virtual std::shared_ptr<BridgeProxy> CreateBridgeProxy(EventBus& eventBus) = 0;
     virtual std::shared_ptr<TesselHttpService> CreateHttpService() = 0;
-    virtual std::shared_ptr<GrsClientManager> CreateGrsClient() = 0;
+    virtual std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() = 0;
     // The image loader's web client on the HTTP service (its event loop and downloads); null
     // keeps the loader on the engine's own web requests.
     virtual std::unique_ptr<UI::IUIImageWebClient> CreateUIImageWebClient(TesselHttpService& http) {
@@ -35,7 +38,7 @@ public:
 
     // Teardown of the services made above; only called with services this provider made.
     virtual void DisconnectBridge(BridgeProxy& bridgeProxy) = 0;
-    virtual void DisconnectGrsClient(GrsClientManager& grsClient) = 0;
+    virtual void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) = 0;
     virtual void CancelAllHttp(TesselHttpService& http) = 0;
 };
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace QuenFramework {
 
@@ -17,6 +18,10 @@ public:
 
     [[nodiscard]] ServerEnv Env() const { return _env; }
     void SetEnv(ServerEnv env) { _env = env; }
+
+    // The base addresses; the demo and tests point them at their peers.
+    [[nodiscard]] const ServerSettings& Settings() const { return _settings; }
+    void SetSettings(ServerSettings settings) { _settings = std::move(settings); }
 
     // Production only for Production; every other value but Unknown means test. Raises
     // UninitializedException while the environment is Unknown.

@@ -1,6 +1,7 @@
 #include "comm/API/HostLink.h"
 
 #include "comm/BridgeProxy.h"
+#include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
 
 namespace QuenFramework::API {
@@ -13,7 +14,13 @@ SignedInUser signedInUser;  // main thread only
 
 void HostLink::SetSignedInUser(const SignedInUser& user) { signedInUser = user; }
 
-SignedInUser HostLink::Master() { return signedInUser; }
+SignedInUser HostLink::Master() {
+    // The host's master data made the manager: it is the one source. Before that (and in tests
+    // that run the senders alone) the values set here stand in.
+    const auto* master = Modules::Foundation::MasterManager::TryGet();
+    if (master == nullptr) return signedInUser;
+    return {master->UserID(), static_cast<int32_t>(master->Gender()), master->Version()};
+}
 
 void HostLink::SendCppRequest(HostCall call) {
     auto* proxy = App::Current().BridgeProxy();

@@ -22,7 +22,8 @@ class HostLink final {
 public:
     HostLink() = delete;
 
-    // Main thread; filled from the host's master data.
+    // The signed-in user: MasterManager's values once the host's master data made it; until
+    // then the values given here (main thread).
     static void SetSignedInUser(const SignedInUser& user);
     [[nodiscard]] static SignedInUser Master();
 

@@ -99,6 +99,11 @@ std::vector<std::shared_ptr<EventLoopTaskScheduler::Task>> EventLoopTaskSchedule
     return {_taskCollection.begin(), _taskCollection.end()};
 }
 
+void EventLoopTaskScheduler::DisposeAndJoin() {
+    Dispose();
+    _thread.Join();
+}
+
 void EventLoopTaskScheduler::Dispose() {
     {
         std::lock_guard lock(_mutex);

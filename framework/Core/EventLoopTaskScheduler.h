@@ -65,6 +65,9 @@ public:
     [[nodiscard]] std::vector<std::shared_ptr<Task>> GetScheduledTasks() const;
     // Refuses further tasks; the loop runs what is queued, then its thread ends.
     void Dispose();
+    // Dispose, then wait until the loop thread has ended. Objects bound to IoContext() (sockets,
+    // timers) must be destroyed after this and before the scheduler.
+    void DisposeAndJoin();
 
 private:
     struct Counted {};  // the constructor's name has already been counted in _sThreadNum

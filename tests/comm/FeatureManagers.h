@@ -59,6 +59,14 @@ public:
     FeatureManagers(const FeatureManagers&) = delete;
     FeatureManagers& operator=(const FeatureManagers&) = delete;
 
+    // Takes back the places that the real app, user and sensitive-word managers took when the
+    // master data created them.
+    void RegisterOverGlobalManagers() {
+        RegisterAs(static_cast<AppManagerHandlers*>(this));
+        RegisterAs(static_cast<UserManagerHandlers*>(this));
+        RegisterAs(static_cast<SensitiveWordManagerHandlers*>(this));
+    }
+
     // "OnUnlockLand(7)": the operation and its result; the model of the last call is kept.
     std::vector<std::string> calls;
     std::any lastModel;

@@ -104,6 +104,7 @@ protected:
     // The host's master data for user 1001, with the given balances.
     void MasterData(const std::string& extra = R"("gold_coins":50,"bind_coins":7,"farm_stamp":3,"gift_shard":2)") {
         Op("initMasterData", R"({"master_id":1001,"session_id":"s-1","gender":2,"ver":9,)" + extra + "}");
+        features.RegisterOverGlobalManagers();
     }
     void StartFully() {
         MasterData();

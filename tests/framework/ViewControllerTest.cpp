@@ -102,13 +102,14 @@ TEST_F(ViewControllerTest, CloseClosesItsOwnController) {
     EXPECT_EQ(stack->Count(), 2);
     EXPECT_TRUE(stack->Contains<CViewController>()) << "the popup on top stays";
     EXPECT_FALSE(stack->Contains<ParentViewController>());
-    engine->Step();
-    EXPECT_FALSE(childScreen) << "its screens are gone at the end of the frame";
 
     LogCapture again;
-    parent.Close();  // the closed shell is still readable in this frame
+    parent.Close();  // the closed shell lives until the next pass of the per-frame hook
     EXPECT_EQ(LifeCycleLines(again), Lines{});
     EXPECT_EQ(stack->Count(), 2);
+
+    engine->Step();
+    EXPECT_FALSE(childScreen) << "its screens are gone at the end of the frame";
 }
 
 TEST_F(ViewControllerTest, AChildClosesTheScreenItBelongsTo) {

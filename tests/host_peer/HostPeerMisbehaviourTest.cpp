@@ -1,4 +1,5 @@
 // Frames wrong on purpose: each mode writes exactly the bytes it promises, and closes when it says.
+#include "support/PeerWriteCases.h"
 #include "tests/host_peer/RawClient.h"
 #include "tests/host_peer/TestFrames.h"
 #include "tools/host_peer/HostPeer.h"
@@ -15,12 +16,7 @@ using namespace QuenTools::Host;
 const Bytes EchoFrame = FromHex("0B 00 04 07 00 00 00 00 00 00 00");
 
 TEST(HostPeerMisbehaviour, WritesExactlyTheBytesIntended) {
-    struct Case {
-        const char* name;
-        std::function<void(HostPeer&)> act;
-        std::string bytes;  // everything the module reads until the close
-    };
-    const Case cases[] = {
+    const QuenTest::PeerWriteCase<HostPeer> cases[] = {
         {"split in three writes", [](auto& p) { p.SendSplit(EchoFrame, {1, 3}); }, "0B 00 04 07 00 00 00 00 00 00 00"},
         {"two frames in one write", [](auto& p) { p.SendTogether({FromHex("03 00 01"), EchoFrame}); },
          "03 00 01 0B 00 04 07 00 00 00 00 00 00 00"},
@@ -33,19 +29,7 @@ TEST(HostPeerMisbehaviour, WritesExactlyTheBytesIntended) {
         {"close", [](auto& p) { p.Close(); }, ""},
         {"close after a frame", [](auto& p) { p.SendAlive(); p.Close(); }, "03 00 01"},
     };
-    HostPeer peer;
-    peer.Start();
-    std::size_t connection = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RawClient client(peer.Port());
-        ASSERT_TRUE(peer.WaitForConnection(Guard, ++connection));
-        c.act(peer);
-        peer.Close();  // a no-op where the mode closed already
-        EXPECT_EQ(ToHex(client.ReadToEnd()), c.bytes);
-        EXPECT_TRUE(peer.WaitForDisconnection(Guard));
-    }
-    EXPECT_EQ(peer.ConnectionCount(), std::size(cases));
+    QuenTest::ExpectEachCaseWritesExactly(cases, Guard);
 }
 
 TEST(HostPeerMisbehaviour, RefusesModesThatWouldNotMisbehave) {

@@ -1,4 +1,5 @@
 // Frames wrong on purpose: each mode writes exactly the bytes it promises, and closes when it says.
+#include "support/PeerWriteCases.h"
 #include "tests/room_peer/TestFrames.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,7 @@ using namespace QuenTools::Room;
 const Bytes SeatResultFrame = FromHex("14 00 00 00 65 44 00 00 00 00 00 00 00 00 00 00 00 00 00 00");
 
 TEST(RoomPeerMisbehaviour, WritesExactlyTheBytesIntended) {
-    struct Case {
-        const char* name;
-        std::function<void(RoomPeer&)> act;
-        std::string bytes;  // everything the module reads until the close
-    };
-    const Case cases[] = {
+    const QuenTest::PeerWriteCase<RoomPeer> cases[] = {
         {"packet type Alive", [](auto& p) { p.SendWrongPacketType(32, Code::Alive); }, "10 00 00 20 5E 44 00 00 00 00 00 00 00 00 00 00"},
         {"packet type 7 with a payload", [](auto& p) { p.SendWrongPacketType(7, Code::RegisterResult, ResultPayload(0)); },
          "14 00 00 07 5D 44 00 00 00 00 00 00 00 00 00 00 00 00 00 00"},
@@ -43,19 +39,7 @@ TEST(RoomPeerMisbehaviour, WritesExactlyTheBytesIntended) {
         {"close", [](auto& p) { p.Close(); }, ""},
         {"close after a frame", [](auto& p) { p.SendSyncEnd(); p.Close(); }, "10 00 00 00 61 44 00 00 00 00 00 00 00 00 00 00"},
     };
-    RoomPeer peer;
-    peer.Start();
-    std::size_t connection = 0;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        RawClient client(peer.Port());
-        ASSERT_TRUE(peer.WaitForConnection(Guard, ++connection));
-        c.act(peer);
-        peer.Close();  // a no-op where the mode closed already
-        EXPECT_EQ(ToHex(client.ReadToEnd()), c.bytes);
-        EXPECT_TRUE(peer.WaitForDisconnection(Guard));
-    }
-    EXPECT_EQ(peer.ConnectionCount(), std::size(cases));
+    QuenTest::ExpectEachCaseWritesExactly(cases, Guard);
 }
 
 TEST(RoomPeerMisbehaviour, RefusesModesThatWouldNotMisbehave) {

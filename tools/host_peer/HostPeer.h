@@ -16,6 +16,7 @@
 #include "tools/host_peer/FlagText.h"
 #include "tools/host_peer/ReceivedFrame.h"
 #include "tools/host_peer/Scenario.h"
+#include "tools/peer_common/PeerObserver.h"
 
 #include <chrono>
 #include <cstddef>
@@ -36,11 +37,7 @@ using FramePredicate = std::function<bool(const ReceivedFrame&)>;
 class HostPeer final {
 public:
     // Called on the IO thread; set before Start.
-    struct Observer {
-        std::function<void(std::size_t connection)> Connected;
-        std::function<void(std::size_t connection)> Disconnected;
-        std::function<void(const ReceivedFrame&)> FrameReceived;
-    };
+    using Observer = Peer::PeerObserver<ReceivedFrame>;
 
     HostPeer();
     ~HostPeer();

@@ -2,6 +2,9 @@
 // little-endian integers and hex text for logs and tests.
 #pragma once
 
+#include "tools/peer_common/Bytes.h"
+#include "tools/peer_common/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,7 +14,7 @@
 
 namespace QuenTools::Host {
 
-using Bytes = std::vector<std::uint8_t>;
+using Peer::Bytes;
 
 enum class PacketType : std::uint8_t { Alive = 1, AliveAck = 2, BridgeData = 3, Echo = 4, EchoReply = 5 };
 
@@ -21,19 +24,19 @@ enum class BridgeType : std::int32_t { CppRequest = 1, CppResponse = 2, FromNati
 [[nodiscard]] std::string_view PacketTypeName(std::uint8_t type);
 [[nodiscard]] std::string_view BridgeTypeName(std::int32_t type);
 
-void AppendU16(Bytes& out, std::uint16_t value);
-void AppendI32(Bytes& out, std::int32_t value);
-void AppendI64(Bytes& out, std::int64_t value);
-void AppendText(Bytes& out, std::string_view bytes);
+using Peer::AppendI32;
+using Peer::AppendI64;
+using Peer::AppendText;
+using Peer::AppendU16;
 
 // Reads at `offset`; empty when fewer bytes remain than the value needs.
-[[nodiscard]] std::optional<std::uint16_t> ReadU16(const Bytes& in, std::size_t offset);
-[[nodiscard]] std::optional<std::int32_t> ReadI32(const Bytes& in, std::size_t offset);
-[[nodiscard]] std::optional<std::int64_t> ReadI64(const Bytes& in, std::size_t offset);
+using Peer::ReadI32;
+using Peer::ReadI64;
+using Peer::ReadU16;
 
-// "01 00 AB": upper-case pairs separated by single spaces.
-[[nodiscard]] std::string ToHex(const Bytes& bytes);
-// Accepts pairs with or without spaces; throws std::invalid_argument on anything else.
-[[nodiscard]] Bytes FromHex(std::string_view hex);
+// "01 00 AB": upper-case pairs separated by single spaces; FromHex accepts pairs with or
+// without spaces and throws std::invalid_argument on anything else.
+using Peer::FromHex;
+using Peer::ToHex;
 
 } // namespace QuenTools::Host

@@ -1,19 +1,16 @@
-// The room peer's IO side: one acceptor and at most one module connection on an asio loop,
-// and the record that tests wait on.
+// The room peer's side of the link: the scripted answers to the module's frames, the frames
+// it writes on purpose, and the record that tests wait on.
 #include "tools/room_peer/RoomPeer.h"
 
+#include "tools/peer_common/FrameRecord.h"
+#include "tools/peer_common/LoopbackListener.h"
+#include "tools/peer_common/RawWrites.h"
 #include "tools/room_peer/FrameStream.h"
 #include "tools/room_peer/Replies.h"
 
-#include <asio.hpp>
-
-#include <array>
 #include <atomic>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
+#include <string>
 
 namespace QuenTools::Room {
 
@@ -23,184 +20,46 @@ FramePredicate IsCode(std::uint16_t code) {
 
 class RoomPeer::Impl final {
 public:
-    class Connection;
+    using Connection = Peer::LoopbackListener::Connection;
 
-    Impl() : _acceptor(_io) {}
+    Impl()
+        : _listener("RoomPeer", {
+                                    .NewCutter = Peer::MakeCutter<FrameStream>,
+                                    .Connected = [this](Connection& connection) { OnConnected(connection); },
+                                    .ReadingStarted = {},
+                                    .Disconnected = [this](const Connection& connection) { OnDisconnected(connection); },
+                                    .Frame = [this](Connection& connection, Bytes raw) { OnFrame(connection, std::move(raw)); },
+                                    .Broken = [this](const Connection& connection, const std::string& broken) { OnBroken(connection, broken); },
+                                }) {}
 
-    void Start(std::uint16_t port);
-    void Stop();
-    void Write(std::vector<Bytes> pieces, bool closeAfter);
-    void NoteProblem(std::string problem);
+    void Write(std::vector<Bytes> pieces, bool closeAfter) { _listener.Write(std::move(pieces), closeAfter); }
     [[nodiscard]] Bytes Frame(std::uint16_t code, const Bytes& payload, std::uint8_t packetType = 0) const {
         return ServerFrame(code, payload, _sessionId, packetType);
     }
 
-    void Accept();
-    void OnConnected(std::shared_ptr<Connection> connection);
+    void OnConnected(const Connection& connection);
     void OnDisconnected(const Connection& connection);
     void OnFrame(Connection& connection, Bytes raw);
+    void OnBroken(const Connection& connection, const std::string& broken);
 
-    asio::io_context _io;
-    asio::ip::tcp::acceptor _acceptor;
-    std::shared_ptr<Connection> _connection;  // IO thread only
-    std::thread _ioThread;
-    std::atomic<std::uint16_t> _port{0};
     std::atomic<bool> _autoAliveAck{true};
     std::atomic<std::uint64_t> _sessionId{0};
     Observer _observer;  // fixed once started
+    ConnectionState _state;  // IO thread only: of the open connection, fresh for each
 
-    mutable std::mutex _mutex;  // guards everything below
-    mutable std::condition_variable _changed;
-    Script _script;
-    std::vector<ReceivedFrame> _frames;
-    std::vector<std::string> _problems;
-    bool _connected = false;
-    std::size_t _connections = 0;
+    Peer::FrameRecord<ReceivedFrame> _record;
+    Script _script;  // guarded by _record's lock
+    Peer::LoopbackListener _listener;  // last: stopped before the rest goes
 };
 
-class RoomPeer::Impl::Connection final : public std::enable_shared_from_this<Connection> {
-public:
-    Connection(Impl& owner, asio::ip::tcp::socket socket, std::size_t index)
-        : _owner(owner), _socket(std::move(socket)), _index(index) {}
-
-    [[nodiscard]] std::size_t Index() const { return _index; }
-    ConnectionState& State() { return _state; }
-
-    void StartReading() {
-        _socket.async_read_some(asio::buffer(_readBuffer), [self = shared_from_this()](const std::error_code& error, std::size_t size) {
-            if (error) {
-                self->CloseNow();
-                return;
-            }
-            self->_stream.Append(self->_readBuffer.data(), size);
-            while (auto raw = self->_stream.NextFrame()) {
-                if (self->_closed) return;
-                self->_owner.OnFrame(*self, std::move(*raw));
-            }
-            if (!self->_stream.Broken().empty()) {
-                self->_owner.NoteProblem("connection #" + std::to_string(self->_index) + ": " + self->_stream.Broken());
-                self->CloseNow();
-            }
-            if (!self->_closed) self->StartReading();
-        });
-    }
-
-    void Enqueue(Bytes bytes, bool closeAfter = false) {
-        if (_closed) return;
-        _writes.push_back({std::move(bytes), closeAfter});
-        if (_writes.size() == 1) WriteNext();
-    }
-
-    void CloseNow() {
-        if (_closed) return;
-        _closed = true;
-        _writes.clear();
-        std::error_code ignored;
-        _socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
-        _socket.close(ignored);
-        _owner.OnDisconnected(*this);
-    }
-
-private:
-    struct PendingWrite {
-        Bytes Data;
-        bool CloseAfter = false;
-    };
-
-    void WriteNext() {
-        if (_closed || _writes.empty()) return;
-        if (_writes.front().Data.empty()) {
-            FinishWrite();
-            return;
-        }
-        asio::async_write(_socket, asio::buffer(_writes.front().Data), [self = shared_from_this()](const std::error_code& error, std::size_t) {
-            if (error) {
-                self->CloseNow();
-                return;
-            }
-            self->FinishWrite();
-        });
-    }
-
-    void FinishWrite() {
-        if (_closed) return;
-        const bool close = _writes.front().CloseAfter;
-        _writes.pop_front();
-        if (close) {
-            CloseNow();
-            return;
-        }
-        WriteNext();
-    }
-
-    Impl& _owner;
-    asio::ip::tcp::socket _socket;
-    std::size_t _index;
-    std::array<std::uint8_t, 65536> _readBuffer{};
-    FrameStream _stream;
-    ConnectionState _state;
-    std::deque<PendingWrite> _writes;  // the front one is being written
-    bool _closed = false;
-};
-
-void RoomPeer::Impl::Start(std::uint16_t port) {
-    if (_ioThread.joinable()) throw std::logic_error("RoomPeer already started");
-    const asio::ip::tcp::endpoint endpoint(asio::ip::address_v4::loopback(), port);
-    _acceptor.open(endpoint.protocol());
-    _acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
-    _acceptor.bind(endpoint);
-    _acceptor.listen();
-    _port = _acceptor.local_endpoint().port();
-    Accept();
-    _ioThread = std::thread([this] { _io.run(); });
-}
-
-void RoomPeer::Impl::Stop() {
-    if (!_ioThread.joinable()) return;
-    asio::post(_io, [this] {
-        std::error_code ignored;
-        _acceptor.close(ignored);
-        if (_connection) _connection->CloseNow();
-        _connection.reset();
-        _io.stop();
-    });
-    _ioThread.join();
-}
-
-void RoomPeer::Impl::Accept() {
-    _acceptor.async_accept([this](const std::error_code& error, asio::ip::tcp::socket socket) {
-        if (error) return;  // closed by Stop
-        std::error_code ignored;
-        socket.set_option(asio::ip::tcp::no_delay(true), ignored);
-        std::size_t index = 0;
-        {
-            std::lock_guard lock(_mutex);
-            index = _connections + 1;
-        }
-        OnConnected(std::make_shared<Connection>(*this, std::move(socket), index));
-        Accept();
-    });
-}
-
-void RoomPeer::Impl::OnConnected(std::shared_ptr<Connection> connection) {
-    if (_connection) _connection->CloseNow();
-    _connection = std::move(connection);
-    {
-        std::lock_guard lock(_mutex);
-        _connections = _connection->Index();
-        _connected = true;
-    }
-    _changed.notify_all();
-    if (_observer.Connected) _observer.Connected(_connection->Index());
-    _connection->StartReading();
+void RoomPeer::Impl::OnConnected(const Connection& connection) {
+    _state = {};
+    _record.Connected(connection.Index());
+    if (_observer.Connected) _observer.Connected(connection.Index());
 }
 
 void RoomPeer::Impl::OnDisconnected(const Connection& connection) {
-    {
-        std::lock_guard lock(_mutex);
-        if (connection.Index() == _connections) _connected = false;
-    }
-    _changed.notify_all();
+    _record.Disconnected(connection.Index());
     if (_observer.Disconnected) _observer.Disconnected(connection.Index());
 }
 
@@ -208,53 +67,37 @@ void RoomPeer::Impl::OnFrame(Connection& connection, Bytes raw) {
     ReceivedFrame frame = DecodeModuleFrame(std::move(raw));
     frame.Connection = connection.Index();
     Script script;
-    {
-        std::lock_guard lock(_mutex);
-        frame.Index = _frames.size();
-        _frames.push_back(frame);
-        script = _script;
-    }
-    _changed.notify_all();
+    frame = _record.Add(std::move(frame), [&](const ReceivedFrame&) { script = _script; });
     if (_observer.FrameReceived) _observer.FrameReceived(frame);
 
     try {
-        for (auto& reply : ScriptedReplies(script, _autoAliveAck, frame, connection.State())) connection.Enqueue(std::move(reply));
+        for (auto& reply : ScriptedReplies(script, _autoAliveAck, frame, _state)) connection.Enqueue(std::move(reply));
     } catch (const std::exception& e) {
-        NoteProblem("answer to " + CodeText(frame.Code.value_or(0)) + ": " + e.what());
+        _record.NoteProblem("answer to " + CodeText(frame.Code.value_or(0)) + ": " + e.what());
     }
 }
 
-void RoomPeer::Impl::NoteProblem(std::string problem) {
-    std::lock_guard lock(_mutex);
-    _problems.push_back(std::move(problem));
-}
-
-void RoomPeer::Impl::Write(std::vector<Bytes> pieces, bool closeAfter) {
-    asio::post(_io, [this, pieces = std::move(pieces), closeAfter] {
-        if (!_connection) return;
-        for (const auto& piece : pieces) _connection->Enqueue(piece);
-        if (closeAfter) _connection->Enqueue({}, true);
-    });
+void RoomPeer::Impl::OnBroken(const Connection& connection, const std::string& broken) {
+    _record.NoteProblem("connection #" + std::to_string(connection.Index()) + ": " + broken);
 }
 
 RoomPeer::RoomPeer() : _impl(std::make_unique<Impl>()) {}
 
 RoomPeer::~RoomPeer() { Stop(); }
 
-void RoomPeer::Start(std::uint16_t port) { _impl->Start(port); }
-void RoomPeer::Stop() { _impl->Stop(); }
-std::uint16_t RoomPeer::Port() const { return _impl->_port; }
+void RoomPeer::Start(std::uint16_t port) { _impl->_listener.Start(port); }
+void RoomPeer::Stop() { _impl->_listener.Stop(); }
+std::uint16_t RoomPeer::Port() const { return _impl->_listener.Port(); }
 
 void RoomPeer::SetObserver(Observer observer) {
-    if (_impl->_ioThread.joinable()) throw std::logic_error("RoomPeer observer must be set before Start");
+    if (_impl->_listener.IsStarted()) throw std::logic_error("RoomPeer observer must be set before Start");
     _impl->_observer = std::move(observer);
 }
 
 void RoomPeer::SetScript(Script script) {
     _impl->_sessionId = script.SessionId;
     _impl->_autoAliveAck = script.AutoAliveAck;
-    std::lock_guard lock(_impl->_mutex);
-    _impl->_script = std::move(script);
+    _impl->_record.Locked([&] { _impl->_script = std::move(script); });
 }
 
 void RoomPeer::SetAutoAliveAck(bool on) { _impl->_autoAliveAck = on; }
@@ -307,91 +150,37 @@ void RoomPeer::SendUnknownCode(std::uint16_t code, const Bytes& payload) {
 }
 
 void RoomPeer::SendSplit(const Bytes& frame, const std::vector<std::size_t>& pieceSizes) {
-    std::vector<Bytes> pieces;
-    std::size_t offset = 0;
-    for (const auto size : pieceSizes) {
-        if (size == 0 || size > frame.size() - offset) throw std::invalid_argument("split pieces must be non-empty and inside the frame");
-        pieces.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(offset), frame.begin() + static_cast<std::ptrdiff_t>(offset + size));
-        offset += size;
-    }
-    if (offset < frame.size()) pieces.emplace_back(frame.begin() + static_cast<std::ptrdiff_t>(offset), frame.end());
-    _impl->Write(std::move(pieces), false);
+    _impl->Write(Peer::SplitPieces(frame, pieceSizes), false);
 }
 
-void RoomPeer::SendTogether(const std::vector<Bytes>& frames) {
-    Bytes joined;
-    for (const auto& frame : frames) joined.insert(joined.end(), frame.begin(), frame.end());
-    SendRaw(std::move(joined));
-}
+void RoomPeer::SendTogether(const std::vector<Bytes>& frames) { SendRaw(Peer::Joined(frames)); }
 
-void RoomPeer::SendOversizeLength(std::uint16_t length, const Bytes& body) {
-    if (length <= MaxFrameLength) throw std::invalid_argument("length " + std::to_string(length) + " is not oversize");
-    Bytes frame;
-    AppendU16(frame, length);
-    frame.insert(frame.end(), body.begin(), body.end());
-    SendRaw(std::move(frame));
-}
+void RoomPeer::SendOversizeLength(std::uint16_t length, const Bytes& body) { SendRaw(Peer::OversizeLength(length, body, MaxFrameLength)); }
 
 void RoomPeer::CloseMidFrame(const Bytes& frame, std::size_t bytesBeforeClose) {
-    if (bytesBeforeClose == 0 || bytesBeforeClose >= frame.size()) throw std::invalid_argument("a close in mid-frame needs part of the frame");
-    _impl->Write({Bytes(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(bytesBeforeClose))}, true);
+    _impl->Write({Peer::HeadBeforeClose(frame, bytesBeforeClose)}, true);
 }
 
 void RoomPeer::Close() { _impl->Write({}, true); }
 
-std::vector<ReceivedFrame> RoomPeer::Frames() const {
-    std::lock_guard lock(_impl->_mutex);
-    return _impl->_frames;
-}
-
-std::size_t RoomPeer::FrameCount() const {
-    std::lock_guard lock(_impl->_mutex);
-    return _impl->_frames.size();
-}
-
-bool RoomPeer::IsConnected() const {
-    std::lock_guard lock(_impl->_mutex);
-    return _impl->_connected;
-}
-
-std::size_t RoomPeer::ConnectionCount() const {
-    std::lock_guard lock(_impl->_mutex);
-    return _impl->_connections;
-}
-
-std::vector<std::string> RoomPeer::Problems() const {
-    std::lock_guard lock(_impl->_mutex);
-    return _impl->_problems;
-}
+std::vector<ReceivedFrame> RoomPeer::Frames() const { return _impl->_record.Frames(); }
+std::size_t RoomPeer::FrameCount() const { return _impl->_record.FrameCount(); }
+bool RoomPeer::IsConnected() const { return _impl->_record.IsConnected(); }
+std::size_t RoomPeer::ConnectionCount() const { return _impl->_record.ConnectionCount(); }
+std::vector<std::string> RoomPeer::Problems() const { return _impl->_record.Problems(); }
 
 std::optional<ReceivedFrame> RoomPeer::WaitForFrame(const FramePredicate& predicate, std::chrono::milliseconds timeout, std::size_t fromIndex) const {
-    std::unique_lock lock(_impl->_mutex);
-    std::size_t next = fromIndex;
-    std::optional<ReceivedFrame> found;
-    _impl->_changed.wait_for(lock, timeout, [&] {
-        for (; next < _impl->_frames.size(); ++next) {
-            if (!predicate(_impl->_frames[next])) continue;
-            found = _impl->_frames[next];
-            return true;
-        }
-        return false;
-    });
-    return found;
+    return _impl->_record.WaitForFrame(predicate, timeout, fromIndex);
 }
 
 bool RoomPeer::WaitForFrameCount(std::size_t count, std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(_impl->_mutex);
-    return _impl->_changed.wait_for(lock, timeout, [&] { return _impl->_frames.size() >= count; });
+    return _impl->_record.WaitForFrameCount(count, timeout);
 }
 
 bool RoomPeer::WaitForConnection(std::chrono::milliseconds timeout, std::size_t count) const {
-    std::unique_lock lock(_impl->_mutex);
-    return _impl->_changed.wait_for(lock, timeout, [&] { return _impl->_connected && _impl->_connections >= count; });
+    return _impl->_record.WaitForConnection(timeout, count);
 }
 
-bool RoomPeer::WaitForDisconnection(std::chrono::milliseconds timeout) const {
-    std::unique_lock lock(_impl->_mutex);
-    return _impl->_changed.wait_for(lock, timeout, [&] { return !_impl->_connected && _impl->_connections > 0; });
-}
+bool RoomPeer::WaitForDisconnection(std::chrono::milliseconds timeout) const { return _impl->_record.WaitForDisconnection(timeout); }
 
 } // namespace QuenTools::Room

@@ -19,6 +19,7 @@
 #include "tools/room_peer/Packets.h"
 #include "tools/room_peer/ReceivedFrame.h"
 #include "tools/room_peer/Script.h"
+#include "tools/peer_common/PeerObserver.h"
 
 #include <chrono>
 #include <cstddef>
@@ -37,11 +38,7 @@ using FramePredicate = std::function<bool(const ReceivedFrame&)>;
 class RoomPeer final {
 public:
     // Called on the IO thread; set before Start.
-    struct Observer {
-        std::function<void(std::size_t connection)> Connected;
-        std::function<void(std::size_t connection)> Disconnected;
-        std::function<void(const ReceivedFrame&)> FrameReceived;
-    };
+    using Observer = Peer::PeerObserver<ReceivedFrame>;
 
     RoomPeer();
     ~RoomPeer();

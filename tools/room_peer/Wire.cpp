@@ -1,38 +1,9 @@
-// Little-endian integers, code names and hex text of the room-server link.
+// Code and packet type names of the room-server link.
 #include "tools/room_peer/Wire.h"
 
-#include <stdexcept>
-#include <type_traits>
+#include <string>
 
 namespace QuenTools::Room {
-
-namespace {
-
-template <typename T>
-void AppendLittleEndian(Bytes& out, T value) {
-    auto bits = static_cast<std::make_unsigned_t<T>>(value);
-    for (std::size_t i = 0; i < sizeof(T); ++i) {
-        out.push_back(static_cast<std::uint8_t>(bits & 0xFFu));
-        if constexpr (sizeof(T) > 1) bits = static_cast<std::make_unsigned_t<T>>(bits >> 8);
-    }
-}
-
-template <typename T>
-std::optional<T> ReadLittleEndian(const Bytes& in, std::size_t offset) {
-    if (offset > in.size() || in.size() - offset < sizeof(T)) return std::nullopt;
-    std::uint64_t bits = 0;
-    for (std::size_t i = sizeof(T); i > 0; --i) bits = (bits << 8) | in[offset + i - 1];
-    return static_cast<T>(static_cast<std::make_unsigned_t<T>>(bits));
-}
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::string_view CodeName(std::uint16_t code) {
     switch (code) {
@@ -94,51 +65,6 @@ bool ModuleHandles(std::uint16_t code) {
     case Code::ActionBroadcast: return true;
     default: return false;
     }
-}
-
-void AppendU8(Bytes& out, std::uint8_t value) { out.push_back(value); }
-void AppendU16(Bytes& out, std::uint16_t value) { AppendLittleEndian(out, value); }
-void AppendI32(Bytes& out, std::int32_t value) { AppendLittleEndian(out, value); }
-void AppendU32(Bytes& out, std::uint32_t value) { AppendLittleEndian(out, value); }
-void AppendU64(Bytes& out, std::uint64_t value) { AppendLittleEndian(out, value); }
-
-std::optional<std::uint8_t> ReadU8(const Bytes& in, std::size_t offset) { return ReadLittleEndian<std::uint8_t>(in, offset); }
-std::optional<std::uint16_t> ReadU16(const Bytes& in, std::size_t offset) { return ReadLittleEndian<std::uint16_t>(in, offset); }
-std::optional<std::int32_t> ReadI32(const Bytes& in, std::size_t offset) { return ReadLittleEndian<std::int32_t>(in, offset); }
-std::optional<std::uint32_t> ReadU32(const Bytes& in, std::size_t offset) { return ReadLittleEndian<std::uint32_t>(in, offset); }
-std::optional<std::uint64_t> ReadU64(const Bytes& in, std::size_t offset) { return ReadLittleEndian<std::uint64_t>(in, offset); }
-
-std::string ToHex(const Bytes& bytes) {
-    static constexpr char digits[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(bytes.size() * 3);
-    for (const auto byte : bytes) {
-        if (!out.empty()) out.push_back(' ');
-        out.push_back(digits[byte >> 4]);
-        out.push_back(digits[byte & 0x0F]);
-    }
-    return out;
-}
-
-Bytes FromHex(std::string_view hex) {
-    Bytes out;
-    int high = -1;
-    for (const char c : hex) {
-        if (c == ' ') {
-            if (high >= 0) throw std::invalid_argument("odd hex digit before a space");
-            continue;
-        }
-        const int digit = HexDigit(c);
-        if (digit < 0) throw std::invalid_argument(std::string("not a hex digit: ") + c);
-        if (high < 0) {
-            high = digit;
-            continue;
-        }
-        out.push_back(static_cast<std::uint8_t>(high * 16 + digit));
-        high = -1;
-    }
-    if (high >= 0) throw std::invalid_argument("odd number of hex digits");
-    return out;
 }
 
 } // namespace QuenTools::Room

@@ -2,6 +2,9 @@
 // little-endian integers and hex text for logs and tests.
 #pragma once
 
+#include "tools/peer_common/Bytes.h"
+#include "tools/peer_common/LittleEndian.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -11,7 +14,7 @@
 
 namespace QuenTools::Room {
 
-using Bytes = std::vector<std::uint8_t>;
+using Peer::Bytes;
 
 // The message codes of the link; the names are the ones the module logs.
 namespace Code {
@@ -55,22 +58,22 @@ inline constexpr std::size_t MaxFrameLength = 65533;
 // True for the codes the module answers itself or hands to one of its handlers.
 [[nodiscard]] bool ModuleHandles(std::uint16_t code);
 
-void AppendU8(Bytes& out, std::uint8_t value);
-void AppendU16(Bytes& out, std::uint16_t value);
-void AppendI32(Bytes& out, std::int32_t value);
-void AppendU32(Bytes& out, std::uint32_t value);
-void AppendU64(Bytes& out, std::uint64_t value);
+using Peer::AppendI32;
+using Peer::AppendU16;
+using Peer::AppendU32;
+using Peer::AppendU64;
+using Peer::AppendU8;
 
 // Reads at `offset`; empty when fewer bytes remain than the value needs.
-[[nodiscard]] std::optional<std::uint8_t> ReadU8(const Bytes& in, std::size_t offset);
-[[nodiscard]] std::optional<std::uint16_t> ReadU16(const Bytes& in, std::size_t offset);
-[[nodiscard]] std::optional<std::int32_t> ReadI32(const Bytes& in, std::size_t offset);
-[[nodiscard]] std::optional<std::uint32_t> ReadU32(const Bytes& in, std::size_t offset);
-[[nodiscard]] std::optional<std::uint64_t> ReadU64(const Bytes& in, std::size_t offset);
+using Peer::ReadI32;
+using Peer::ReadU16;
+using Peer::ReadU32;
+using Peer::ReadU64;
+using Peer::ReadU8;
 
-// "01 00 AB": upper-case pairs separated by single spaces.
-[[nodiscard]] std::string ToHex(const Bytes& bytes);
-// Accepts pairs with or without spaces; throws std::invalid_argument on anything else.
-[[nodiscard]] Bytes FromHex(std::string_view hex);
+// "01 00 AB": upper-case pairs separated by single spaces; FromHex accepts pairs with or
+// without spaces and throws std::invalid_argument on anything else.
+using Peer::FromHex;
+using Peer::ToHex;
 
 } // namespace QuenTools::Room

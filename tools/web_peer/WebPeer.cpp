@@ -70,6 +70,9 @@ public:
         http->new_task_queue = [] { return new httplib::ThreadPool(ServerThreads); };
         // An idle kept-alive connection holds its server thread, and Stop waits for it.
         http->set_keep_alive_timeout(KeepAliveSeconds);
+        // Headers and body go out in separate writes; without this each reply waits for the
+        // client's delayed acknowledgement.
+        http->set_tcp_nodelay(true);
         http->Get(".*", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res, nullptr); });
         const auto withBody = [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
             Handle(req, res, &reader);

@@ -1,9 +1,9 @@
 // web_peer: plays the maker's HTTP servers for a module on this machine. Prints its base
 // address and the MD5s of the served files, then one line per request, until SIGINT/SIGTERM.
+#include "tools/peer_common/PeerCli.h"
 #include "tools/web_peer/WebPeer.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <iostream>
 #include <mutex>
 #include <string>
@@ -14,34 +14,11 @@ namespace {
 
 constexpr std::string_view Usage = "usage: web_peer [--port N] [--scenario file.json]\n";
 
-struct Options {
-    std::string ScenarioPath;
-    std::uint16_t Port = 0;
-};
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (i + 1 >= argc) return false;
-        const std::string value = argv[++i];
-        if (arg == "--scenario") {
-            options.ScenarioPath = value;
-            continue;
-        }
-        if (arg != "--port") return false;
-        char* end = nullptr;
-        const unsigned long port = std::strtoul(value.c_str(), &end, 10);
-        if (end == value.c_str() || *end != '\0' || port > 65535) return false;
-        options.Port = static_cast<std::uint16_t>(port);
-    }
-    return true;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!ParseOptions(argc, argv, options)) {
+    QuenTools::Peer::CliOptions options;
+    if (!QuenTools::Peer::ParseCliOptions(argc, argv, "--scenario", options)) {
         std::cerr << Usage;
         return 2;
     }
@@ -56,7 +33,7 @@ int main(int argc, char** argv) {
     QuenTools::Web::WebPeer peer;
     std::mutex outputMutex;
     try {
-        if (!options.ScenarioPath.empty()) peer.SetScenario(QuenTools::Web::Scenario::Load(options.ScenarioPath));
+        if (!options.FilePath.empty()) peer.SetScenario(QuenTools::Web::Scenario::Load(options.FilePath));
         peer.SetRequestObserver([&](const QuenTools::Web::CapturedRequest& request) {
             std::lock_guard lock(outputMutex);
             std::cout << "<- #" << request.Sequence << ' ' << request.Method << ' ' << request.Target << " (" << request.Body.size()
@@ -72,8 +49,8 @@ int main(int argc, char** argv) {
         std::lock_guard lock(outputMutex);
         std::cout << "listening on " << peer.BaseUrl() << std::endl;
         try {
-            const auto mounts = options.ScenarioPath.empty() ? std::vector<QuenTools::Web::FileMount>{}
-                                                             : QuenTools::Web::Scenario::Load(options.ScenarioPath).Files;
+            const auto mounts = options.FilePath.empty() ? std::vector<QuenTools::Web::FileMount>{}
+                                                             : QuenTools::Web::Scenario::Load(options.FilePath).Files;
             for (const auto& mount : mounts) {
                 for (const auto& [name, md5] : peer.FileMd5s(mount.Prefix)) std::cout << "file " << mount.Prefix << '/' << name << ' ' << md5 << std::endl;
             }

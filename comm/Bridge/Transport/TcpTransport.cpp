@@ -61,7 +61,10 @@ void TcpTransport::Shutdown() {
     if (_scheduler == nullptr) return;
     _client->Disconnect();
     _scheduler->Run([this] { StopHeartbeat(); });
-    // Drains what is queued, including the aborted socket operations, then joins the loop.
+    // Drains what is queued, including the aborted socket operations, and joins the loop; the
+    // client's socket and timers then end before the io_context they are bound to.
+    _scheduler->DisposeAndJoin();
+    _client.reset();
     _scheduler.reset();
 }
 

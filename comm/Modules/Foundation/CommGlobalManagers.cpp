@@ -1,16 +1,24 @@
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
 
+#include "comm/Modules/Foundation/AppManager.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/MasterManager.h"
+#include "comm/Modules/Foundation/SensitiveWordManager.h"
+#include "comm/Modules/Foundation/TaskQueueManager.h"
+#include "comm/Modules/Foundation/UserManager.h"
 #include "framework/GlobalManagerCenter.h"
 
 namespace QuenFramework::Modules::Foundation {
 
 void RegisterCommGlobalManagers() {
-    // The configuration-table, app, user, gift, ornament, bubble, sensitive-word and task-queue
-    // managers follow MasterManager, in that order, as they come into the module.
+    // Creation order; teardown runs in reverse. The gift, ornament and bubble catalogues join
+    // between UserManager and SensitiveWordManager once the HTTP APIs they fetch from are in.
     GlobalManagerCenter::Register<MasterManager>();
     GlobalManagerCenter::Register<::Modules::Foundation::ConfigTableManager>();
+    GlobalManagerCenter::Register<AppManager>();
+    GlobalManagerCenter::Register<UserManager>();
+    GlobalManagerCenter::Register<::Modules::Foundation::SensitiveWordManager>();
+    GlobalManagerCenter::Register<::Modules::Foundation::TaskQueueManager>();
 }
 
 } // namespace QuenFramework::Modules::Foundation

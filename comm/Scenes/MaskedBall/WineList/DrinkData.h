@@ -9,7 +9,7 @@
 
 namespace QuenFramework::Scenes::MaskedBall::WineList {
 
-struct DrinkData final : UI::RecyclerView::ItemData {
+struct DrinkData final : QuenFramework::UI::RecyclerView::ItemData {
     int32_t WineId = 0;
     std::optional<std::string> WineName;
     int32_t WinePrice = 0;

@@ -1,0 +1,1 @@
+target_link_libraries(bench_GrsWalk PRIVATE quen_comm room_peer)

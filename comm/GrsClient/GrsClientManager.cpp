@@ -1,0 +1,154 @@
+#include "comm/GrsClient/GrsClientManager.h"
+
+#include "comm/API/GRSResponse/MaskedBallGrsResponse.h"
+#include "comm/Bridge/InvokableDuringInitializing.h"
+#include "comm/Network/Codec/DefaultPacketDeserializer.h"
+#include "framework/App.h"
+#include "framework/GlobalWheelTimer.h"
+#include "framework/Log/QuenLogger.h"
+#include "framework/MainThreadDispatcher.h"
+
+#include <charconv>
+
+namespace QuenFramework::GrsClient {
+
+using Log::QuenLogger;
+
+std::optional<uint64_t> ParseSessionID(const std::optional<std::string>& text) {
+    if (!text.has_value()) return uint64_t{0};
+    std::string_view digits = *text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    if (digits.empty() || digits.front() == '+') return std::nullopt;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return static_cast<uint64_t>(value);
+}
+
+GrsClientManager::GrsClientManager() : GrsClientManager(API::GRSResponse::MaskedBallGrsResponse::HandlerClasses()) {}
+
+GrsClientManager::GrsClientManager(const std::vector<GrsDataClass>& handlerClasses)
+    : _invokableDuringInitializingType(typeid(Bridge::InvokableDuringInitializing)) {
+    QuenLogger::Info("GrsClientManager()");
+    _codecScheduler = std::make_unique<Core::EventLoopTaskScheduler>(CodecThreadName);
+    _transport = std::make_unique<GrsTcpTransport>(GlobalWheelTimer::Current());
+    _handler = std::make_unique<GrsDataHandlerHolder>(HandlerNamespace, 1, handlerClasses);
+    _transport->HostConnectFailure.Subscribe([this](const Network::IPEndPoint&) { OnHostConnectFailure(); });
+    _transport->HostConnectTimeout.Subscribe([this](const Network::IPEndPoint&) { OnHostConnectTimeout(); });
+    _transport->HostConnected.Subscribe([this] { OnHostConnected(); });
+    _transport->HostDisconnected.Subscribe([this] { OnHostDisconnected(); });
+    _transport->OnDataReceived = [this](GrsMsgType msgType, Network::Codec::IPacketDeserializer& reader) { OnDataReceived(msgType, reader); };
+}
+
+// The codec loop goes first, finishing the sends already queued while the link still exists;
+// then the transport closes the link and ends its IO loop.
+GrsClientManager::~GrsClientManager() {
+    _lifetime.reset();
+    std::unique_ptr<Core::EventLoopTaskScheduler> codec;
+    {
+        std::lock_guard lock(_codecMutex);
+        codec = std::move(_codecScheduler);
+    }
+    codec.reset();
+    _transport.reset();
+}
+
+void GrsClientManager::Connect(const std::string& ip, int port) {
+    QuenLogger::Info("GrsClientManager.Connect");
+    if (_status.load() != Status::Disconnected) return;
+    const auto sessionID = ParseSessionID(SignedInUser().SessionID);
+    if (!sessionID.has_value()) {
+        QuenLogger::Error("GrsClientManager.Connect failure, the session id is not a decimal integer");
+        // Reported as the IO loop reports every failed attempt, after the caller has returned.
+        _transport->Scheduler().Run([this] { OnHostConnectFailure(); });
+        return;
+    }
+    _transport->SetSessionID(*sessionID);
+    // The TCP client takes only literal IPv4 addresses; anything else ends as a connect failure.
+    _transport->Connect(ip, port);
+}
+
+void GrsClientManager::Disconnect() {
+    QuenLogger::Info("GrsClientManager.Disconnect");
+    if (_status.load() != Status::Connected) return;
+    _transport->Disconnect();
+}
+
+void GrsClientManager::Stop() {
+    Disconnect();
+    if (_status.load() == Status::Disconnected) _transport->Disconnect();
+}
+
+void GrsClientManager::SendData(std::shared_ptr<API::GRSResponse::PacketDef::GrsPacketBase> packet) {
+    if (packet == nullptr || _status.load() != Status::Connected) return;
+    _codecScheduler->Run([this, packet = std::move(packet)] { _transport->Send(*packet); });
+}
+
+void GrsClientManager::RunOnMainThread(std::function<void()> action) {
+    MainThreadDispatcher::Run([alive = _alive, action = std::move(action)] {
+        if (alive.expired()) return;
+        action();
+    });
+}
+
+void GrsClientManager::OnHostConnectFailure() {
+    QuenLogger::Info("GrsClientManager OnHostConnectFailure");
+    _status.store(Status::Disconnected);
+    RunOnMainThread([this] { OnDisConnect.Raise(); });
+}
+
+void GrsClientManager::OnHostConnectTimeout() {
+    QuenLogger::Info("GrsClientManager OnHostConnectTimeout");
+    _status.store(Status::Disconnected);
+    RunOnMainThread([this] { OnDisConnect.Raise(); });
+}
+
+void GrsClientManager::OnHostConnected() {
+    _status.store(Status::Connected);
+    RunOnMainThread([this] { OnConnect.Raise(); });
+    QuenLogger::Info("GrsClientManager OnHostConnected");
+}
+
+void GrsClientManager::OnHostDisconnected() {
+    _status.store(Status::Disconnected);
+    RunOnMainThread([this] { OnDisConnect.Raise(); });
+    QuenLogger::Info("GrsClientManager OnHostDisconnected");
+}
+
+void GrsClientManager::OnDataReceived(GrsMsgType msgType, Network::Codec::IPacketDeserializer& reader) {
+    std::lock_guard lock(_codecMutex);
+    if (_codecScheduler == nullptr) return;
+    auto frame = std::make_shared<Core::ByteBuffer>(std::move(reader.Buffer()));
+    _codecScheduler->Run([this, msgType, frame] { Dispatch(msgType, *frame); });
+}
+
+// On the codec loop. A payload cut short throws out of here; the loop logs it and only this
+// message is lost.
+void GrsClientManager::Dispatch(GrsMsgType msgType, Core::ByteBuffer& frame) {
+    const std::string name = GrsMsgTypeName(msgType);
+    const auto* handler = _handler->GetHandler(name);
+    if (handler == nullptr) {
+        QuenLogger::Info("GrsClientManager Unregistered Sync handler: Common Channel={0}", name);
+        return;
+    }
+    auto payload = _handler->CreatePayload(handler->ParamInfos().back());
+    if (payload == nullptr) {
+        QuenLogger::Error("GrsClientManager Handler=" + handler->MethodInfo().Name() + " ParameterType MUST Be IPacketPayload");
+        return;
+    }
+    Network::Codec::DefaultPacketDeserializer reader(frame);
+    payload->Deserialize(reader);
+
+    RunOnMainThread([this, handler, payload = std::move(payload)]() mutable {
+        const auto state = App::Current().State();
+        if (state == App::AppState::Unloading || state == App::AppState::Unloaded) return;
+        if (state != App::AppState::AllInitialized && !handler->MethodInfo().IsDefined(_invokableDuringInitializingType)) {
+            QuenLogger::Info("GrsClientManager Uninitialized, packet interception");
+            return;
+        }
+        std::any record = std::shared_ptr<Network::PacketDef::IPacketPayload>(std::move(payload));
+        handler->MethodInfo().Invoke(0, record);
+    });
+}
+
+} // namespace QuenFramework::GrsClient

@@ -1,0 +1,77 @@
+// Other users' cards and honors as the host knows them, cached for the load of the module, and
+// the host's account-state query. Concurrent asks for one user share one host request; callers
+// are answered on the main thread, or never when the host does not answer within 5 s.
+//
+//   users.GetUserCard(id, [](int result, const UserCard& card) { ShowName(card.UserName); }, false);
+//   if (auto card = users.TryGetUserCard(id)) ShowName(card->UserName);
+#pragma once
+
+#include "comm/API/CppResponse/Model/App/AppModels.h"
+#include "comm/Modules/Foundation/FoundationHandlers.h"
+#include "comm/Modules/Foundation/IUserLookup.h"
+#include "comm/Modules/Foundation/detail/MainThreadHop.h"
+#include "framework/GlobalManagerCenter.h"
+#include "framework/Timer/CallbackTimeoutHolder.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <unordered_map>
+
+namespace QuenFramework::Modules::Foundation {
+
+class UserManager final : public GlobalManagerCenter::GlobalManager, public IUserLookup, public UserManagerHandlers {
+public:
+    using UserAccountState = API::CppResponse::Model::App::UserAccountState;
+    using GetUserAccountStateCallback = std::function<void(int32_t result, const UserAccountState& state)>;
+
+    static constexpr int TimeoutSeconds = 5;
+
+    // The host's result codes of an account-state query.
+    static constexpr int32_t ResultNoExists = 1020010;
+    static constexpr int32_t ResultForbidden = 1020028;
+    static constexpr int32_t ResultCancellation = 1020058;
+
+    // On the global wheel timer. Registers itself as the user lookup of the host requests and as
+    // the host handlers' user manager.
+    UserManager();
+    explicit UserManager(Timer::ITimer& timer);
+    ~UserManager() override;
+    UserManager(const UserManager&) = delete;
+    UserManager& operator=(const UserManager&) = delete;
+
+    // Any thread; continue on the main thread. Unless forceSync, a cached record answers at once
+    // with result 0; otherwise the first waiter for the id asks the host.
+    void GetUserCard(int32_t userID, GetUserCardCallback callback, bool forceSync) override;
+    void GetUserHonor(int32_t userID, GetUserHonorCallback callback, bool forceSync) override;
+    // Never cached.
+    void QueryUserAccountState(int32_t userID, GetUserAccountStateCallback callback);
+
+    // The host's answers; main thread only. Cards and honors are cached whatever the result,
+    // even when no one waits any more.
+    void OnSyncUserCard(int32_t result, const UserCard& card) override;
+    void OnSyncUserHonor(int32_t result, const UserHonor& honor) override;
+    void OnQueryUserAccountState(int32_t result, const UserAccountState& state) override;
+
+    [[nodiscard]] std::optional<UserCard> TryGetUserCard(int32_t userID) const override;
+    [[nodiscard]] std::optional<UserHonor> TryGetUserHonor(int32_t userID) const override;
+
+    // Prefetches the signed-in user's card and honor.
+    void OnInitData() override;
+    void OnDestroy() override;
+    // Main thread only: forgets every card and honor waiter without calling it, and both caches.
+    void Clear();
+
+    // The account state a query's result code stands for.
+    [[nodiscard]] static API::CppResponse::Model::App::AccountState AccountStateOf(int32_t result);
+
+private:
+    std::unordered_map<int32_t, UserCard> _userCards;
+    std::unordered_map<int32_t, UserHonor> _userHonors;
+    Timer::CallbackTimeoutHolder<int32_t, GetUserCardCallback> _userCardCallbackHolder;
+    Timer::CallbackTimeoutHolder<int32_t, GetUserHonorCallback> _userHonorCallbackHolder;
+    Timer::CallbackTimeoutHolder<int32_t, GetUserAccountStateCallback> _userAccountStateCallbackHolder;
+    Detail::LifeToken _life;
+};
+
+} // namespace QuenFramework::Modules::Foundation
