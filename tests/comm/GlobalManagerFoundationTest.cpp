@@ -17,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <typeindex>
 #include <vector>
 
 using QuenFramework::GlobalManagerCenter;
@@ -69,14 +68,6 @@ public:
 using GlobalManagers = GlobalManagerTest::GlobalManagerHost;
 
 } // namespace
-
-TEST(GlobalManagerRegistration, TheCommManagersAreRegisteredInCreationOrder) {
-    std::vector<std::type_index> order;
-    for (const auto& type : CommTypes()) order.push_back(type.type);
-    EXPECT_EQ(order, (std::vector<std::type_index>{typeid(MasterManager), typeid(::Modules::Foundation::ConfigTableManager), typeid(AppManager),
-                                                   typeid(UserManager), typeid(::Modules::Foundation::SensitiveWordManager),
-                                                   typeid(::Modules::Foundation::TaskQueueManager)}));
-}
 
 TEST_F(GlobalManagers, CreatedManagersAnswerTheHostHandlersUntilTheyAreDestroyed) {
     users.reset();

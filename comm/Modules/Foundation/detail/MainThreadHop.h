@@ -27,6 +27,9 @@ public:
         });
     }
 
+    // Lets an answer that arrives by another way than RunOnMainThread tell whether its manager lives.
+    [[nodiscard]] std::weak_ptr<const char> Weak() const { return _alive; }
+
 private:
     std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');
 };
