@@ -147,20 +147,20 @@ std::string Custom(Decimal d, std::string_view pattern) {
     return out;
 }
 
-int Precision(std::string_view spec, int fallback) {
-    if (spec.size() <= 1) return fallback;
+int Precision(std::string_view specifier, int fallback) {
+    if (specifier.size() <= 1) return fallback;
     int value = 0;
-    const auto [ptr, ec] = std::from_chars(spec.data() + 1, spec.data() + spec.size(), value);
-    if (ec != std::errc() || ptr != spec.data() + spec.size() || value < 0 || value > 99) throw FormatException();
+    const auto [ptr, ec] = std::from_chars(specifier.data() + 1, specifier.data() + specifier.size(), value);
+    if (ec != std::errc() || ptr != specifier.data() + specifier.size() || value < 0 || value > 99) throw FormatException();
     return value;
 }
 
-bool IsStandard(std::string_view spec) {
-    if (spec.empty()) return false;
-    const char c = spec[0];
+bool IsStandard(std::string_view specifier) {
+    if (specifier.empty()) return false;
+    const char c = specifier[0];
     if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) return false;
-    for (size_t i = 1; i < spec.size(); ++i) {
-        if (spec[i] < '0' || spec[i] > '9') return false;
+    for (size_t i = 1; i < specifier.size(); ++i) {
+        if (specifier[i] < '0' || specifier[i] > '9') return false;
     }
     return true;
 }
@@ -200,79 +200,79 @@ std::string Shortest(double value, bool single) {
     return out;
 }
 
-std::string FormatDecimal(const Decimal& d, std::string_view spec, bool integral) {
-    if (!IsStandard(spec)) return Custom(d, spec);
-    switch (spec[0]) {
-    case 'F': case 'f': return Fixed(d, Precision(spec, 2), false);
-    case 'N': case 'n': return Fixed(d, Precision(spec, 2), true);
+std::string FormatDecimal(const Decimal& d, std::string_view specifier, bool integral) {
+    if (!IsStandard(specifier)) return Custom(d, specifier);
+    switch (specifier[0]) {
+    case 'F': case 'f': return Fixed(d, Precision(specifier, 2), false);
+    case 'N': case 'n': return Fixed(d, Precision(specifier, 2), true);
     case 'D': case 'd': {
         if (!integral) throw FormatException("Format specifier was invalid.");
         std::string digits = IntegerPart(d);
         if (digits.empty()) digits = "0";
-        const int width = Precision(spec, 0);
+        const int width = Precision(specifier, 0);
         while (static_cast<int>(digits.size()) < width) digits.insert(digits.begin(), '0');
         return (d.negative ? "-" : "") + digits;
     }
     case 'P': case 'p': {
         Decimal scaled = d;
         scaled.pointPos += 2;
-        return Fixed(scaled, Precision(spec, 2), true) + " %";
+        return Fixed(scaled, Precision(specifier, 2), true) + " %";
     }
     default: throw FormatException("Format specifier was invalid.");
     }
 }
 
-std::string Hex(uint64_t bits, std::string_view spec) {
-    const bool upper = spec[0] == 'X';
+std::string Hex(uint64_t bits, std::string_view specifier) {
+    const bool upper = specifier[0] == 'X';
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, upper ? "%llX" : "%llx", static_cast<unsigned long long>(bits));
     std::string out(buffer);
-    const int width = Precision(spec, 0);
+    const int width = Precision(specifier, 0);
     while (static_cast<int>(out.size()) < width) out.insert(out.begin(), '0');
     return out;
 }
 
 } // namespace
 
-std::string FormatNumber(double value, std::string_view spec) {
-    if (spec.empty() || spec == "G" || spec == "g" || spec == "R" || spec == "r") return Shortest(value, false);
+std::string FormatNumber(double value, std::string_view specifier) {
+    if (specifier.empty() || specifier == "G" || specifier == "g" || specifier == "R" || specifier == "r") return Shortest(value, false);
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return FormatDecimal(FromDouble(value, 15), spec, false);
+    return FormatDecimal(FromDouble(value, 15), specifier, false);
 }
 
-std::string FormatInteger(int64_t value, std::string_view spec) {
-    if (spec.empty() || spec == "G" || spec == "g") return std::to_string(value);
-    if (spec[0] == 'X' || spec[0] == 'x') {
-        if (!IsStandard(spec)) throw FormatException("Format specifier was invalid.");
-        return Hex(static_cast<uint64_t>(value), spec);
+std::string FormatInteger(int64_t value, std::string_view specifier) {
+    if (specifier.empty() || specifier == "G" || specifier == "g") return std::to_string(value);
+    if (specifier[0] == 'X' || specifier[0] == 'x') {
+        if (!IsStandard(specifier)) throw FormatException("Format specifier was invalid.");
+        return Hex(static_cast<uint64_t>(value), specifier);
     }
-    return FormatDecimal(FromInteger(value), spec, true);
+    return FormatDecimal(FromInteger(value), specifier, true);
 }
 
-std::string FormatArg::ToString(std::string_view spec) const {
+std::string FormatArg::ToString(std::string_view specifier) const {
     struct Visitor {
-        std::string_view spec;
+        std::string_view specifier;
         std::string operator()(std::monostate) const { return {}; }
         std::string operator()(bool v) const { return v ? "True" : "False"; }
-        std::string operator()(int64_t v) const { return FormatInteger(v, spec); }
+        std::string operator()(int64_t v) const { return FormatInteger(v, specifier); }
         std::string operator()(uint64_t v) const {
-            if (spec.empty() || spec == "G" || spec == "g") return std::to_string(v);
-            if (spec[0] == 'X' || spec[0] == 'x') {
-                if (!IsStandard(spec)) throw FormatException("Format specifier was invalid.");
-                return Hex(v, spec);
+            if (specifier.empty() || specifier == "G" || specifier == "g") return std::to_string(v);
+            if (specifier[0] == 'X' || specifier[0] == 'x') {
+                if (!IsStandard(specifier)) throw FormatException("Format specifier was invalid.");
+                return Hex(v, specifier);
             }
-            return FormatDecimal(FromUnsigned(v), spec, true);
+            return FormatDecimal(FromUnsigned(v), specifier, true);
         }
         std::string operator()(Single v) const {
-            if (spec.empty() || spec == "G" || spec == "g" || spec == "R" || spec == "r") return Shortest(v.value, true);
+            if (specifier.empty() || specifier == "G" || specifier == "g" || specifier == "R" || specifier == "r") return Shortest(v.value, true);
             if (std::isnan(v.value) || std::isinf(v.value)) return Shortest(v.value, true);
-            return FormatDecimal(FromDouble(v.value, 7), spec, false);
+            return FormatDecimal(FromDouble(v.value, 7), specifier, false);
         }
-        std::string operator()(double v) const { return FormatNumber(v, spec); }
+        std::string operator()(double v) const { return FormatNumber(v, specifier); }
         std::string operator()(const std::string& v) const { return v; }
     };
-    return std::visit(Visitor{spec}, _value);
+    return std::visit(Visitor{specifier}, _value);
 }
 
 std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args) {
@@ -302,14 +302,14 @@ std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& ar
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const auto colon = item.find(':');
         const std::string_view head = item.substr(0, colon);
-        const std::string_view spec = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
+        const std::string_view specifier = colon == std::string_view::npos ? std::string_view() : item.substr(colon + 1);
         const auto comma = head.find(',');
         const std::string_view indexText = head.substr(0, comma);
         size_t index = 0;
         auto [ptr, ec] = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         if (ec != std::errc() || ptr != indexText.data() + indexText.size()) throw FormatException();
         if (index >= args.size()) throw FormatException("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
-        std::string text = args[index].ToString(spec);
+        std::string text = args[index].ToString(specifier);
         if (comma != std::string_view::npos) {
             std::string_view alignText = head.substr(comma + 1);
             while (!alignText.empty() && alignText.front() == ' ') alignText.remove_prefix(1);

@@ -39,7 +39,7 @@ public:
     FormatArg(E value) : _value(static_cast<int64_t>(static_cast<std::underlying_type_t<E>>(value))) {}
 
     // The argument's text under a format specifier ("" for the default form).
-    [[nodiscard]] std::string ToString(std::string_view spec = {}) const;
+    [[nodiscard]] std::string ToString(std::string_view specifier = {}) const;
 
 private:
     struct Single {
@@ -48,7 +48,7 @@ private:
     std::variant<std::monostate, bool, int64_t, uint64_t, Single, double, std::string> _value;
 };
 
-// Replaces every "{index[,alignment][:spec]}" by the matching argument; "{{" and "}}" are
+// Replaces every "{index[,alignment][:specifier]}" by the matching argument; "{{" and "}}" are
 // literal braces. A malformed item or a missing argument raises FormatException.
 [[nodiscard]] std::string FormatArgs(std::string_view format, const std::vector<FormatArg>& args);
 
@@ -57,8 +57,8 @@ template <typename... Args>
     return FormatArgs(format, std::vector<FormatArg>{FormatArg(std::forward<Args>(args))...});
 }
 
-// Number formatting as the platform's ToString(spec) does it, for callers that format one value.
-[[nodiscard]] std::string FormatNumber(double value, std::string_view spec);
-[[nodiscard]] std::string FormatInteger(int64_t value, std::string_view spec);
+// Number formatting as the platform's ToString(specifier) does it, for callers that format one value.
+[[nodiscard]] std::string FormatNumber(double value, std::string_view specifier);
+[[nodiscard]] std::string FormatInteger(int64_t value, std::string_view specifier);
 
 } // namespace QuenFramework::Utils

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -272,8 +274,9 @@ TEST_F(HttpServiceRequestTest, AnAbsentCallbackStillSendsTheRequest) {
     http->Get(std::make_shared<HttpRequest>(Url("/fire"), HttpParams{{"a", 1}}));
     http->Post(std::make_shared<HttpRequest>(Url("/fire"), std::nullopt));
     ASSERT_TRUE(StepUntil([&] { return peer.Requests().size() == 2 && http->WebRequestsInFlight() == 0; }));
-    EXPECT_EQ(peer.Requests()[0].Method, "GET");
-    EXPECT_EQ(peer.Requests()[1].Method, "POST");
+    std::vector<std::string> methods{peer.Requests()[0].Method, peer.Requests()[1].Method};
+    std::sort(methods.begin(), methods.end());  // two connections: either may arrive first
+    EXPECT_EQ(methods, (std::vector<std::string>{"GET", "POST"}));
 }
 
 // A call from another thread is checked there and sent from the main thread on a later frame.

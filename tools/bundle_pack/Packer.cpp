@@ -25,7 +25,7 @@ using TesselEngine::BundleEntry;
 using TesselEngine::BundleEntryType;
 using TesselEngine::BundleFormat;
 
-struct BundleSpec {
+struct ManifestBundle {
     int32_t bundleId = 0;
     int32_t bundleType = 0;
     std::string fileName;
@@ -94,62 +94,62 @@ std::string Text(const nlohmann::json& object, const char* key, const std::strin
     return object[key].get<std::string>();
 }
 
-std::vector<BundleSpec> ReadManifest(const fs::path& assets) {
+std::vector<ManifestBundle> ReadManifest(const fs::path& assets) {
     const fs::path path = assets / "bundles.json";
     const auto bytes = ReadFile(path);
     const auto manifest = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
     if (manifest.is_discarded() || !manifest.is_object() || !manifest.contains("bundles") || !manifest["bundles"].is_array()) {
         throw PackError(path.string() + ": expected an object with a \"bundles\" array");
     }
-    std::vector<BundleSpec> specs;
+    std::vector<ManifestBundle> bundles;
     std::set<int32_t> types;
     std::set<std::string> names;
     for (const auto& item : manifest["bundles"]) {
-        const std::string where = path.string() + ", bundle " + std::to_string(specs.size());
+        const std::string where = path.string() + ", bundle " + std::to_string(bundles.size());
         if (!item.is_object()) throw PackError(where + ": expected an object");
-        BundleSpec spec;
-        spec.bundleType = Int32(item, "bundle_type", where, true, 0);
-        spec.bundleId = Int32(item, "bundle_id", where, false, static_cast<int32_t>(specs.size() + 1));
-        spec.fileName = Text(item, "bundle_filename", where);
+        ManifestBundle manifestEntry;
+        manifestEntry.bundleType = Int32(item, "bundle_type", where, true, 0);
+        manifestEntry.bundleId = Int32(item, "bundle_id", where, false, static_cast<int32_t>(bundles.size() + 1));
+        manifestEntry.fileName = Text(item, "bundle_filename", where);
         const std::string source = Text(item, "source", where);
-        spec.folder = Text(item, "folder", where);
-        if (spec.fileName.find('/') != std::string::npos || !BundleFormat::IsPlainRelativePath(spec.fileName)) {
-            throw PackError(where + ": bundle_filename \"" + spec.fileName + "\" is not a single plain file name");
+        manifestEntry.folder = Text(item, "folder", where);
+        if (manifestEntry.fileName.find('/') != std::string::npos || !BundleFormat::IsPlainRelativePath(manifestEntry.fileName)) {
+            throw PackError(where + ": bundle_filename \"" + manifestEntry.fileName + "\" is not a single plain file name");
         }
         if (source != "local" && source != "remote") throw PackError(where + ": source must be \"local\" or \"remote\"");
-        spec.remote = source == "remote";
-        if (!BundleFormat::IsPlainRelativePath(spec.folder)) {
-            throw PackError(where + ": folder \"" + spec.folder + "\" is not a plain relative path inside the assets folder");
+        manifestEntry.remote = source == "remote";
+        if (!BundleFormat::IsPlainRelativePath(manifestEntry.folder)) {
+            throw PackError(where + ": folder \"" + manifestEntry.folder + "\" is not a plain relative path inside the assets folder");
         }
-        if (!types.insert(spec.bundleType).second) throw PackError(where + ": bundle_type " + std::to_string(spec.bundleType) + " listed twice");
-        if (!names.insert(spec.fileName).second) throw PackError(where + ": bundle_filename \"" + spec.fileName + "\" listed twice");
-        specs.push_back(std::move(spec));
+        if (!types.insert(manifestEntry.bundleType).second) throw PackError(where + ": bundle_type " + std::to_string(manifestEntry.bundleType) + " listed twice");
+        if (!names.insert(manifestEntry.fileName).second) throw PackError(where + ": bundle_filename \"" + manifestEntry.fileName + "\" listed twice");
+        bundles.push_back(std::move(manifestEntry));
     }
-    return specs;
+    return bundles;
 }
 
-std::vector<BundleEntry> CollectEntries(const fs::path& assets, const BundleSpec& spec) {
-    const fs::path folder = assets / spec.folder;
+std::vector<BundleEntry> CollectEntries(const fs::path& assets, const ManifestBundle& manifestEntry) {
+    const fs::path folder = assets / manifestEntry.folder;
     std::error_code error;
-    if (!fs::is_directory(folder, error)) throw PackError("bundle " + spec.fileName + ": no folder " + folder.string());
+    if (!fs::is_directory(folder, error)) throw PackError("bundle " + manifestEntry.fileName + ": no folder " + folder.string());
     std::vector<fs::path> files;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (it->is_regular_file(error)) files.push_back(it->path());
     }
-    if (error) throw PackError("bundle " + spec.fileName + ": cannot list " + folder.string() + ": " + error.message());
+    if (error) throw PackError("bundle " + manifestEntry.fileName + ": cannot list " + folder.string() + ": " + error.message());
     std::sort(files.begin(), files.end());
 
     std::vector<BundleEntry> entries;
     for (const auto& file : files) {
         BundleEntry entry;
         entry.name = "Assets/" + file.lexically_relative(assets).generic_string();
-        if (!BundleFormat::IsPlainRelativePath(entry.name)) throw PackError("bundle " + spec.fileName + ": bad asset path " + entry.name);
+        if (!BundleFormat::IsPlainRelativePath(entry.name)) throw PackError("bundle " + manifestEntry.fileName + ": bad asset path " + entry.name);
         entry.type = TypeOf(file);
         entry.bytes = ReadFile(file);
         if (entry.type == BundleEntryType::Image) {
             std::string reason;
             if (TesselEngine::ImageConversion::Decode(entry.bytes, reason) == nullptr) {
-                throw PackError("bundle " + spec.fileName + ": " + entry.name + ": " + reason);
+                throw PackError("bundle " + manifestEntry.fileName + ": " + entry.name + ": " + reason);
             }
         }
         entries.push_back(std::move(entry));
@@ -171,7 +171,7 @@ void WriteJson(const fs::path& path, const nlohmann::ordered_json& json) {
 } // namespace
 
 PackResult Pack(const PackOptions& options) {
-    const auto specs = ReadManifest(options.assets);
+    const auto bundles = ReadManifest(options.assets);
     const fs::path shipped = options.streamingAssets / "AssetBundles";
     CreateFolder(shipped);
     CreateFolder(options.remote);
@@ -180,31 +180,31 @@ PackResult Pack(const PackOptions& options) {
     std::vector<uint8_t> localBytes;   // every local bundle, for the build stamp
     nlohmann::ordered_json localList = nlohmann::ordered_json::array();
     nlohmann::ordered_json remoteList = nlohmann::ordered_json::array();
-    for (const auto& spec : specs) {
-        const auto entries = CollectEntries(options.assets, spec);
+    for (const auto& manifestEntry : bundles) {
+        const auto entries = CollectEntries(options.assets, manifestEntry);
         std::vector<uint8_t> runtime;
         try {
             runtime = BundleFormat::WriteRuntime(entries);
         } catch (const std::invalid_argument& e) {
-            throw PackError("bundle " + spec.fileName + ": " + e.what());
+            throw PackError("bundle " + manifestEntry.fileName + ": " + e.what());
         }
         const auto compressed = TesselEngine::BundleCompression::Compress(runtime);
 
         PackedBundle packed;
-        packed.bundleType = spec.bundleType;
-        packed.fileName = spec.fileName;
-        packed.remote = spec.remote;
+        packed.bundleType = manifestEntry.bundleType;
+        packed.fileName = manifestEntry.fileName;
+        packed.remote = manifestEntry.remote;
         packed.entryCount = entries.size();
         packed.fileSize = compressed.size();
         packed.runtimeSize = runtime.size();
         packed.md5 = Hex(Md5(compressed));
 
-        WriteFile((spec.remote ? options.remote : shipped) / spec.fileName, compressed.data(), compressed.size());
-        if (spec.remote) {
+        WriteFile((manifestEntry.remote ? options.remote : shipped) / manifestEntry.fileName, compressed.data(), compressed.size());
+        if (manifestEntry.remote) {
             nlohmann::ordered_json item;
-            item["bundle_id"] = spec.bundleId;
-            item["bundle_type"] = spec.bundleType;
-            item["bundle_filename"] = spec.fileName;
+            item["bundle_id"] = manifestEntry.bundleId;
+            item["bundle_type"] = manifestEntry.bundleType;
+            item["bundle_filename"] = manifestEntry.fileName;
             item["bundle_md5"] = packed.md5;
             // The download and its recompressed copy lie side by side until the download is deleted.
             item["required_disk_space"] = packed.fileSize + packed.runtimeSize;
@@ -212,10 +212,10 @@ PackResult Pack(const PackOptions& options) {
             remoteList.push_back(std::move(item));
         } else {
             nlohmann::ordered_json item;
-            item["bundle_type"] = spec.bundleType;
-            item["bundle_filename"] = spec.fileName;
+            item["bundle_type"] = manifestEntry.bundleType;
+            item["bundle_filename"] = manifestEntry.fileName;
             localList.push_back(std::move(item));
-            localBytes.insert(localBytes.end(), spec.fileName.begin(), spec.fileName.end());
+            localBytes.insert(localBytes.end(), manifestEntry.fileName.begin(), manifestEntry.fileName.end());
             localBytes.push_back(0);
             localBytes.insert(localBytes.end(), compressed.begin(), compressed.end());
         }
