@@ -10,10 +10,7 @@
 #include "framework/ICoreServiceProvider.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/NetworkInfo.h"
-#include "framework/QuenGame/PathUtils.h"
 #include "framework/Server.h"
-#include "framework/UI/BuiltinSprite.h"
-#include "framework/UI/UIImageLoader.h"
 
 namespace QuenFramework {
 
@@ -57,13 +54,8 @@ void App::InitializeCore() {
     _server = std::make_unique<QuenFramework::Server>();
     _assetBundleRepository = std::make_unique<Asset::AssetBundleRepository>();
     if (provider != nullptr) _grsClient = provider->CreateGrsClient();
-    UI::UIImageDisplayOptions imageOptions;
-    imageOptions.FailureSprite = UI::BuiltinSprite::Load(QuenGame::PathUtils::CommonTexture("ui_default_image_placeholder"));
-    _uiImageLoader = std::make_unique<UI::UIImageLoader>();
-    if (provider != nullptr && _http) {
-        if (auto webClient = provider->CreateUIImageWebClient(*_http)) _uiImageLoader->SetWebClient(std::move(webClient));
-    }
-    _uiImageLoader->Init(TesselEngine::Application::TemporaryCachePath() + "/InternalDownloadCache", std::move(imageOptions));
+    // UIImageLoader: made and initialised here (disk cache in the temporary cache folder's
+    // "InternalDownloadCache", placeholder sprite "ui_default_image_placeholder") once it exists.
     QuenLogger::Info("App.Initialize Done");
 }
 
@@ -72,7 +64,7 @@ void App::SetServer(int serverEnv) { _server->SetEnv(static_cast<Server::ServerE
 void App::Unload() {
     QuenLogger::Info("App.Unload");
     _state = AppState::Unloading;
-    if (_uiImageLoader) _uiImageLoader->ClearCache();
+    // Waits for the UIImageLoader: clear its cache.
     if (AppContext* context = GetContext()) context->StopAllCoroutines();
     Scenes::SceneControllerManager::__PreApplicationUnload();
     // Waits for engine assets: release unreferenced assets.
