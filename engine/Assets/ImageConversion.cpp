@@ -35,6 +35,29 @@ struct StbFree {
     void operator()(stbi_uc* pixels) const { stbi_image_free(pixels); }
 };
 
+// stb grows its compressed-data buffer from each chunk's declared length before reading the chunk,
+// so one lying length asks for gigabytes. Every declared chunk must fit inside the data we hold.
+bool PngChunksFit(std::span<const uint8_t> bytes) {
+    static constexpr uint8_t signature[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    if (bytes.size() < sizeof signature || std::memcmp(bytes.data(), signature, sizeof signature) != 0) {
+        return true;   // not a PNG: nothing to walk
+    }
+    size_t offset = sizeof signature;
+    while (bytes.size() - offset >= 8) {
+        const uint8_t* chunk = bytes.data() + offset;
+        const uint32_t length = (uint32_t{chunk[0]} << 24) | (uint32_t{chunk[1]} << 16) | (uint32_t{chunk[2]} << 8) | chunk[3];
+        const size_t room = bytes.size() - offset - 8;   // after length and type
+        if (length > room || room - length < 4) {        // the data and its CRC
+            return false;
+        }
+        if (std::memcmp(chunk + 4, "IEND", 4) == 0) {
+            return true;
+        }
+        offset += 12 + size_t{length};
+    }
+    return true;
+}
+
 } // namespace
 
 std::shared_ptr<Texture2D> ImageConversion::Decode(std::span<const uint8_t> bytes, std::string& error) {
@@ -58,6 +81,10 @@ std::shared_ptr<Texture2D> ImageConversion::Decode(std::span<const uint8_t> byte
     if (width <= 0 || height <= 0 || width > MaxDimension || height > MaxDimension) {
         error = "image size " + std::to_string(width) + "x" + std::to_string(height) + " exceeds " +
                 std::to_string(MaxDimension) + "x" + std::to_string(MaxDimension);
+        return nullptr;
+    }
+    if (!PngChunksFit(bytes)) {
+        error = "the image data is damaged (a chunk runs past the end of the data)";
         return nullptr;
     }
     int decodedWidth = 0;

@@ -36,8 +36,12 @@ TEST(ImageConversion, RefusesDamagedAndOversizeImages) {
     const auto good = AssetTest::Png(2, 2, std::vector<uint8_t>(16, 9));
     auto badCrcFree = good;
     badCrcFree.resize(good.size() - 20);   // IDAT cut short, IEND gone
+    auto lyingLength = good;   // the IDAT claims a gigabyte; the decoder must not reserve it
+    const size_t idat = 8 + 25;
+    lyingLength[idat] = 0x3f;
     struct Case { const char* name; std::vector<uint8_t> bytes; const char* reason; };
     const Case cases[] = {
+        {"chunk longer than the data", lyingLength, "runs past the end"},
         {"empty", {}, "no image data"},
         {"not an image", AssetTest::Bytes("GIF89a not supported"), "not a readable PNG or JPEG"},
         {"truncated", badCrcFree, "damaged"},
