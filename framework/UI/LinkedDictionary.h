@@ -14,7 +14,11 @@ class LinkedDictionary final {
 public:
     // Replaces an existing key; the key becomes the most recently used.
     void Set(const K& key, V value) {
-        Remove(key);
+        if (auto it = dictionary.find(key); it != dictionary.end()) {
+            it->second.value = std::move(value);
+            linkedList.splice(linkedList.begin(), linkedList, it->second.position);
+            return;
+        }
         linkedList.push_front(key);
         dictionary.emplace(key, Entry{std::move(value), linkedList.begin()});
     }
@@ -26,6 +30,12 @@ public:
         linkedList.splice(linkedList.begin(), linkedList, it->second.position);
         value = it->second.value;
         return true;
+    }
+
+    // The value under key without making it the most recently used; null when absent.
+    [[nodiscard]] const V* Peek(const K& key) const {
+        auto it = dictionary.find(key);
+        return it != dictionary.end() ? &it->second.value : nullptr;
     }
 
     void Remove(const K& key) {

@@ -10,8 +10,7 @@ bool MemoryCache::TryGet(const std::string& url, std::shared_ptr<TesselEngine::S
 
 void MemoryCache::Set(const std::string& url, std::shared_ptr<TesselEngine::Sprite> sprite) {
     if (sprite == nullptr) return;
-    std::shared_ptr<TesselEngine::Sprite> old;
-    if (_linkedDictionary.TryGet(url, old)) _curSize -= ToSize(*old);
+    if (const auto* old = _linkedDictionary.Peek(url)) _curSize -= ToSize(**old);
     _curSize += ToSize(*sprite);
     _linkedDictionary.Set(url, std::move(sprite));
     TrimToSize();
@@ -30,11 +29,8 @@ int64_t MemoryCache::ToSize(const TesselEngine::Sprite& sprite) {
 
 void MemoryCache::TrimToSize() {
     while (_linkedDictionary.Count() > 0 && _curSize > _capacity) {
-        const std::string key = _linkedDictionary.GetTailKey();
-        std::shared_ptr<TesselEngine::Sprite> victim;
-        if (_linkedDictionary.TryGet(key, victim)) _curSize -= ToSize(*victim);
-        _linkedDictionary.Remove(key);
-        victim.reset();
+        if (const auto* victim = _linkedDictionary.Peek(_linkedDictionary.GetTailKey())) _curSize -= ToSize(**victim);
+        _linkedDictionary.RemoveLast();
         TesselEngine::Resources::UnloadUnusedAssets();
     }
 }

@@ -184,7 +184,10 @@ Routine UIImageLoader::TextureLoad(Ref<Behaviour> context, Slot slot, std::strin
     RequestRelease release{TesselEngine::WebRequestTexture::GetTexture(requestUri, true)};
     auto request = release.request;
     (void)request->SendWebRequest();
-    co_await TesselEngine::WaitUntil([request] { return request->isDone(); });
+    // Awaited from a named local: gcc 12 destroys a capturing lambda written inside the co_await
+    // expression twice, which here dropped one reference to the request too many.
+    auto sent = TesselEngine::WaitUntil([request] { return request->isDone(); });
+    co_await std::move(sent);
 
     if (!slot.AsksFor(uri)) co_return;
     auto texture = TesselEngine::WebRequestTexture::GetContent(*request);
@@ -213,7 +216,8 @@ Routine UIImageLoader::SpriteLoad(Slot slot, std::string resourcePath, std::shar
     if (assetBundle == nullptr) co_return;
     auto request = assetBundle->LoadAssetAsync(resourcePath, std::type_index(typeid(Sprite)));
     if (request == nullptr) co_return;
-    co_await TesselEngine::WaitUntil([request] { return request->isDone(); });
+    auto loaded = TesselEngine::WaitUntil([request] { return request->isDone(); });
+    co_await std::move(loaded);
     auto sprite = request->Asset<Sprite>();
     if (sprite == nullptr) co_return;
     _memoryCache->Set(CryptoUtils::GetStringMD5(resourcePath), sprite);

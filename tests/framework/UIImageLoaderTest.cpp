@@ -3,8 +3,11 @@
 #include "LoadedModule.h"
 #include "UIImageTestSupport.h"
 
+#include "engine/Assets/AssetBundle.h"
+#include "engine/Assets/BundleFormat.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Platform/Application.h"
+#include "framework/Asset/AssetBundleProxy.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/UI/UriImage.h"
@@ -230,6 +233,10 @@ TEST_F(UIImageLoaderTest, FailedLoadsShowTheFailureSprite) {
              WriteFile(root / "bad.png", "not an image");
              return "file://" + (root / "bad.png").string();
          }},
+        {"image wider than the decoder takes", [&] {
+             WriteFile(root / "wide.png", QuenTest::MakePng(8193, 1));
+             return "file://" + (root / "wide.png").string();
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -305,6 +312,39 @@ TEST_F(UIImageLoaderTest, BundleSpritesFromTheMemoryCacheAndNothingWithoutABundl
 
     UIImageLoader::DisplaySprite(slot, nullptr);
     EXPECT_EQ(slot->Sprite(), sprite);
+}
+
+TEST_F(UIImageLoaderTest, BundleSpritesLoadThroughTheScenesBundleProxy) {
+    const std::string icon = "Assets/Bundles/Farm/UI/Texture/icon.png";
+    const std::string note = "Assets/Bundles/Farm/UI/Text/note.txt";
+    const std::string png = QuenTest::MakePng(6, 4);
+    const std::string text = "not a sprite";
+    const auto bytes = TesselEngine::BundleFormat::WriteRuntime(
+        {{icon, TesselEngine::BundleEntryType::Image, std::vector<uint8_t>(png.begin(), png.end())},
+         {note, TesselEngine::BundleEntryType::Text, std::vector<uint8_t>(text.begin(), text.end())}});
+    const fs::path file = root / "farmui";
+    WriteFile(file, std::string(bytes.begin(), bytes.end()));
+    auto proxy = std::make_shared<QuenFramework::Asset::AssetBundleProxy>(QuenFramework::Asset::AssetBundleSource::Local,
+                                                                          TesselEngine::AssetBundle::LoadFromFile(file.string()));
+    loader.SetDefaultTextureAssetBundle(proxy);
+
+    loader.DisplaySprite(screen, slot, icon, nullptr);
+    ASSERT_TRUE(StepUntil([&] { return slot->Sprite() != nullptr; }));
+    EXPECT_EQ(slot->Sprite()->texture->width(), 6);
+    EXPECT_EQ(loader.Cache().Count(), 1u);
+
+    // An entry that is no sprite, and any entry once the bundle was unloaded, leave the slot as it is.
+    auto* other = NewSlot("other");
+    loader.DisplaySprite(screen, other, note, proxy);
+    Settle();
+    EXPECT_EQ(other->Sprite(), nullptr);
+    EXPECT_EQ(loader.Cache().Count(), 1u);
+    proxy->Unload(true);
+    loader.ClearCache();
+    loader.DisplaySprite(screen, other, icon, nullptr);
+    Settle();
+    EXPECT_EQ(other->Sprite(), nullptr);
+    EXPECT_EQ(loader.Cache().Count(), 0u);
 }
 
 TEST(UIImageMemoryCache, EvictsTheLeastRecentlyUsedPastTheBudget) {
