@@ -3,6 +3,7 @@
 // widest integers, texts outside ASCII and nested lists included.
 #include "comm/HostTestSupport.h"
 
+#include "comm/API/CppResponse/Model/Farm/FarmFriendItem.h"
 #include "comm/API/CppResponse/Model/Farm/FarmHarvestModels.h"
 #include "comm/API/CppResponse/Model/Farm/FarmInfoModels.h"
 
@@ -112,6 +113,14 @@ const std::vector<PeerRecord>& Cases() {
              ASSERT_TRUE(r.LandItems);
              EXPECT_EQ((*r.LandItems)[0].LandID, 5);
          })},
+        {"friends' farms", Farm,
+         Answer("onGetFriendFarmList", {{"_list", Json::array({{{"_userID", 7}, {"_farmLevel", 3}, {"_status", 3}, {"_matureLeftDT", 120}, {"_moleState", 1}}})}}),
+         "OnGetFriendFarmList(0)", As<Response::Farm::FarmListInfo<Response::Farm::FarmFriendItem>>([](const auto& r) {
+             ASSERT_TRUE(r.List);
+             EXPECT_EQ((*r.List)[0].UserID, 7);
+             EXPECT_EQ((*r.List)[0].Status, Response::Farm::FarmFriendItem::FriendStatus::HasEmptyLand);
+             EXPECT_EQ((*r.List)[0].MoleState, Response::Farm::FarmFriendItem::FriendMoleState::Appear);
+         })},
         // Masked-ball games
         {"dice game state", Ball,
          Answer("onNotifyDiceGameState",
@@ -153,6 +162,13 @@ const std::vector<PeerRecord>& Cases() {
              EXPECT_EQ(r.MakedBallName, "Fox");
              ASSERT_TRUE(r.OutfitInfos);
              EXPECT_EQ((*r.OutfitInfos)[0].OutfitID, 4001);
+         })},
+        {"chat message", Ball,
+         Answer("onMemberMaskedBallSms", {{"_sendID", 1}, {"_peerID", 2}, {"_content", "hi \xE4\xBD\xA0\xE5\xA5\xBD"}, {"_seqID", 18000000000000000000ULL}}),
+         "OnMemberMaskedBallSms(0)", As<Response::MaskedBallSmsInfo>([](const auto& r) {
+             EXPECT_EQ(r.SenderID, 1);
+             EXPECT_EQ(r.Content, "hi \xE4\xBD\xA0\xE5\xA5\xBD");
+             EXPECT_EQ(r.SeqID, 18000000000000000000ULL);
          })},
         // Pet
         {"pet", Farm,
