@@ -67,12 +67,14 @@ protected:
             QuenFramework::Modules::Foundation::RegisterCommGlobalManagers();
         QuenFramework::GlobalManagerCenter::DestroyManagers();
         QuenFramework::GlobalManagerCenter::CreateManagers();
+        _savedServerSettings = app.Server()->Settings();
         PointServerAt(peer.BaseUrl());
         app.SetServer(static_cast<int>(QuenFramework::Server::ServerEnv::Test));
         http = std::make_shared<QuenFramework::TesselHttpService>();
     }
 
     void TearDown() override {
+        QuenFramework::App::Current().Server()->SetSettings(_savedServerSettings);  // later tests see the shipped addresses
         QuenFramework::GlobalManagerCenter::DestroyManagers();
         QuenFramework::App::Current().SetState(QuenFramework::App::AppState::Initializing);
         http.reset();
@@ -137,6 +139,9 @@ protected:
     QuenTools::Web::WebPeer peer;  // outlives the engine, whose connections close first
     std::unique_ptr<TesselEngine::Engine> engine;
     std::shared_ptr<QuenFramework::TesselHttpService> http;
+
+private:
+    QuenFramework::ServerSettings _savedServerSettings;
 };
 
 } // namespace QuenTest
