@@ -53,6 +53,7 @@ void App::InitializeCore() {
     if (provider != nullptr) _http = provider->CreateHttpService();
     _server = std::make_unique<QuenFramework::Server>();
     _assetBundleRepository = std::make_unique<Asset::AssetBundleRepository>();
+    if (provider != nullptr && _http) provider->WireAssetBundleRepository(*_assetBundleRepository, *_http);
     if (provider != nullptr) _grsClient = provider->CreateGrsClient();
     // UIImageLoader: made and initialised here (disk cache in the temporary cache folder's
     // "InternalDownloadCache", placeholder sprite "ui_default_image_placeholder") once it exists.
