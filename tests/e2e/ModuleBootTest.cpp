@@ -9,8 +9,12 @@
 
 #include "comm/Scenes/Loading/EscapedText.h"
 #include "framework/Localization/LocalizedString.h"
+#include "framework/Log/QuenLogger.h"
 #include "framework/Utils/ConvertUtils.h"
 #include "framework/Utils/Format.h"
+
+#include <atomic>
+#include <future>
 
 using namespace QuenE2e;
 
@@ -142,16 +146,54 @@ TEST_F(ModuleBoot, HostClosingTheLinkUnloadsTheModule) {
     EXPECT_EQ(SceneControllerManager::Get<E2eSceneController>(), nullptr);
 }
 
+namespace {
+
+// Holds the thread that logs a given line inside that log call until released: the line comes
+// just before the thread hands its notice to the main thread, so the notice waits too.
+class LineHold {
+public:
+    explicit LineHold(std::string line) : _line(std::move(line)), _release(_releasePromise.get_future().share()) {
+        _token = Log::QuenLogger::SubscribeLines([this](Log::LogLevel, const std::string& message) {
+            if (message != _line || _held.exchange(true)) return;
+            _reached.set_value();
+            (void)_release.wait_for(Guard);
+        });
+    }
+    ~LineHold() {
+        Release();
+        Log::QuenLogger::UnsubscribeLines(_token);
+    }
+    LineHold(const LineHold&) = delete;
+    LineHold& operator=(const LineHold&) = delete;
+
+    [[nodiscard]] bool WaitUntilHeld() { return _reached.get_future().wait_for(Guard) == std::future_status::ready; }
+    void Release() {
+        if (!_released.exchange(true)) _releasePromise.set_value();
+    }
+
+private:
+    std::string _line;
+    std::promise<void> _reached;
+    std::promise<void> _releasePromise;
+    std::shared_future<void> _release;
+    std::atomic<bool> _held{false};
+    std::atomic<bool> _released{false};
+    TesselEngine::EventToken _token;
+};
+
+} // namespace
+
 // The first load's link reports its close only once the second load has begun: the second load
 // goes on; the close of its own link still ends it.
 TEST_F(ModuleBoot, AnEarlierLoadsLateLinkCloseDoesNotUnloadTheNextLoad) {
     LoadModule();
     ASSERT_TRUE(BootToTarget());
+    LineHold lateClose("BridgeProxy.OnBridgeDisconnected");
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
-    LoadModule();  // before a single frame ran the first link's close on the main thread
-    ASSERT_TRUE(host.WaitForDisconnection(Guard));
-    ASSERT_TRUE(WaitForLine("BridgeProxy.OnBridgeDisconnected"));
+    ASSERT_TRUE(lateClose.WaitUntilHeld()) << "teardown did not close the link";
+    LoadModule();
+    lateClose.Release();  // the first link's close now reaches the main thread, during the second load
 
     ASSERT_TRUE(BootToTarget()) << "the second load was ended by the first load's link";
     EXPECT_GE(IndexOf("BridgeProxy.OnBridgeDisconnected of an earlier load, ignored"), 0);
