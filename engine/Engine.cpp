@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <system_error>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -27,6 +28,9 @@ void ResolveFolders(LaunchSettings& s) {
         s.rootFolder = (std::filesystem::temp_directory_path() /
                         ("tessel-" + std::to_string(::getpid()) + "-" + std::to_string(engineCounter.fetch_add(1))))
                            .string();
+        // A process of the same id may have left its folder behind: a new engine starts empty.
+        std::error_code ignored;
+        std::filesystem::remove_all(s.rootFolder, ignored);
     }
     const std::filesystem::path root(s.rootFolder);
     EnsureFolder(s.dataPath, root / "data");
