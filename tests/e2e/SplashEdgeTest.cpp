@@ -1,8 +1,9 @@
 // The splash's rough edges against the real host and web peers: an open-scene request it cannot
-// serve, a second request while the first is being prepared, and a data step that answers only
-// after its time ran out.
+// serve, a second request while the first is being prepared, a data step that answers only
+// after its time ran out; and a run-time switch prepared by the loading scene.
 #include "E2eSupport.h"
 
+#include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
 #include "framework/Localization/LocalizedString.h"
 
 using namespace QuenE2e;
@@ -23,6 +24,7 @@ public:
     void Answer(int32_t state) {
         if (_done) _done(state);
     }
+    [[nodiscard]] bool Pending() const { return static_cast<bool>(_done); }
     bool timedOut = false;
 
 private:
@@ -75,5 +77,30 @@ TEST_F(ModuleBoot, DataThatComeAfterTheTimeOutOpenNothing) {
     EXPECT_LT(IndexOf("Splash LoadAssetStateChanged state=Success"), 0);
     EXPECT_FALSE(TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded());
     EXPECT_TRUE(FailureShown());
+    SceneFeatureRegistry::Unregister(SceneType::Character);
+}
+
+// A switch at run time whose parameter is a preloader: the loading scene prepares the target's
+// bundles (asking about the download on its own panel) and data before the target loads.
+TEST_F(ModuleBoot, ASwitchWithAPreloaderPreparesTheTargetInTheLoadingScene) {
+    auto data = std::make_shared<HeldDataPreloader>();
+    SceneFeatureRegistry::Register(SceneType::Character, SceneFeature::Of<E2eCharacterController>([data](const auto&) { return data; }));
+    LoadModule();
+    ASSERT_TRUE(BootToTarget());
+    const auto downloadsBefore = BundleRequests().size();
+
+    std::shared_ptr<Scenes::Splash::SceneAssetPreLoader> preloader =
+        std::make_shared<Scenes::Splash::CharacterAssetPreLoader>(API::FromNative::Model::Init::OpenSceneParams{});
+    App::Current().Load<E2eCharacterController>(preloader);
+    ASSERT_TRUE(StepUntil(QuestionShown)) << "no download question in the loading scene";
+    EXPECT_EQ(TesselEngine::SceneManager::GetActiveScene().name(), "LoadingScene");
+    ClickDownload();
+    ASSERT_TRUE(StepUntil([&] { return data->Pending(); })) << "the data step never started";
+    EXPECT_GT(BundleRequests().size(), downloadsBefore);
+    data->Answer(Scenes::Splash::IDataPreloader::Success);
+    ASSERT_TRUE(StepUntil([] {
+        return SceneControllerManager::Get<E2eCharacterController>() != nullptr && TesselEngine::SceneManager::GetActiveScene().name() == "E2eScene" &&
+               !TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded();
+    })) << "the target never opened";
     SceneFeatureRegistry::Unregister(SceneType::Character);
 }
