@@ -7,6 +7,7 @@
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
+#include "comm/Network/Http/HttpUIImageWebClient.h"
 #include "comm/Network/Http/TesselHttpService.h"
 #include "comm/Scenes/Splash/SplashSceneController.h"
 #include "framework/App.h"
@@ -52,6 +53,10 @@ public:
             return GrsClient::GrsSignedInUser{master->SessionID(), master->UserID(), static_cast<uint32_t>(master->Version())};
         });
         return client;
+    }
+
+    std::unique_ptr<UI::IUIImageWebClient> CreateUIImageWebClient(TesselHttpService& http) override {
+        return std::make_unique<HttpUIImageWebClient>(http.weak_from_this());
     }
 
     void RegisterGlobalManagers() override { Modules::Foundation::RegisterCommGlobalManagers(); }

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <system_error>
 #include <stdexcept>
 #include <string>
 #include <unistd.h>
@@ -23,12 +22,14 @@ std::string EnsureFolder(std::string& field, const std::filesystem::path& fallba
     return field;
 }
 
-void ResolveFolders(LaunchSettings& s) {
-    if (s.rootFolder.empty()) {
+// True when the root is the engine's own temporary folder, which lives and dies with it.
+bool ResolveFolders(LaunchSettings& s) {
+    const bool ownRoot = s.rootFolder.empty();
+    if (ownRoot) {
         s.rootFolder = (std::filesystem::temp_directory_path() /
                         ("tessel-" + std::to_string(::getpid()) + "-" + std::to_string(engineCounter.fetch_add(1))))
                            .string();
-        // A process of the same id may have left its folder behind: a new engine starts empty.
+        // A folder of this name was left by an earlier process that had our process id.
         std::error_code ignored;
         std::filesystem::remove_all(s.rootFolder, ignored);
     }
@@ -38,13 +39,14 @@ void ResolveFolders(LaunchSettings& s) {
     EnsureFolder(s.streamingAssetsPath, root / "streaming");
     EnsureFolder(s.temporaryCachePath, root / "cache");
     EnsureFolder(s.androidFilesDir, root / "android_files");
+    return ownRoot;
 }
 
 } // namespace
 
 Engine::Engine(LaunchSettings settings) : _settings(std::move(settings)) {
     if (current != nullptr) throw std::logic_error("only one Engine may live at a time");
-    ResolveFolders(_settings);
+    _ownsRootFolder = ResolveFolders(_settings);
     Clock::SetVirtual(_settings.virtualClock);
     current = this;
     _loop = PlayerLoop::GetDefaultPlayerLoop();
@@ -58,6 +60,10 @@ Engine::~Engine() {
         last.reset();
     }
     if (current == this) current = nullptr;
+    if (_ownsRootFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_settings.rootFolder, ignored);
+    }
 }
 
 Engine& Engine::Current() {

@@ -89,6 +89,7 @@ private:
     void RunFixedPhase(const PlayerLoopSystem& node);
 
     LaunchSettings _settings;
+    bool _ownsRootFolder = false;  // a temporary root made for this engine, removed with it
     PlayerLoopSystem _loop;
     std::array<Event<>, static_cast<size_t>(BuiltinSystem::Count)> _builtins;
     double _time = 0;

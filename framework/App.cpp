@@ -10,7 +10,10 @@
 #include "framework/ICoreServiceProvider.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/NetworkInfo.h"
+#include "framework/QuenGame/PathUtils.h"
 #include "framework/Server.h"
+#include "framework/UI/BuiltinSprite.h"
+#include "framework/UI/UIImageLoader.h"
 
 namespace QuenFramework {
 
@@ -55,8 +58,13 @@ void App::InitializeCore() {
     _assetBundleRepository = std::make_unique<Asset::AssetBundleRepository>();
     if (provider != nullptr && _http) provider->WireAssetBundleRepository(*_assetBundleRepository, *_http);
     if (provider != nullptr) _grsClient = provider->CreateGrsClient();
-    // UIImageLoader: made and initialised here (disk cache in the temporary cache folder's
-    // "InternalDownloadCache", placeholder sprite "ui_default_image_placeholder") once it exists.
+    UI::UIImageDisplayOptions imageOptions;
+    imageOptions.FailureSprite = UI::BuiltinSprite::Load(QuenGame::PathUtils::CommonTexture("ui_default_image_placeholder"));
+    _uiImageLoader = std::make_unique<UI::UIImageLoader>();
+    if (provider != nullptr && _http) {
+        if (auto webClient = provider->CreateUIImageWebClient(*_http)) _uiImageLoader->SetWebClient(std::move(webClient));
+    }
+    _uiImageLoader->Init(TesselEngine::Application::TemporaryCachePath() + "/InternalDownloadCache", std::move(imageOptions));
     QuenLogger::Info("App.Initialize Done");
 }
 
@@ -65,7 +73,7 @@ void App::SetServer(int serverEnv) { _server->SetEnv(static_cast<Server::ServerE
 void App::Unload() {
     QuenLogger::Info("App.Unload");
     _state = AppState::Unloading;
-    // Waits for the UIImageLoader: clear its cache.
+    if (_uiImageLoader) _uiImageLoader->ClearCache();
     if (AppContext* context = GetContext()) context->StopAllCoroutines();
     Scenes::SceneControllerManager::__PreApplicationUnload();
     // Waits for engine assets: release unreferenced assets.

@@ -24,6 +24,9 @@ class ICoreServiceProvider;
 class NetworkInfo;
 class Server;
 class TesselHttpService;
+namespace UI {
+class UIImageLoader;
+}
 
 class App final {
     struct ConstructionKey {
@@ -85,6 +88,7 @@ public:
     [[nodiscard]] QuenFramework::BridgeProxy* BridgeProxy() const { return _bridgeProxy.get(); }
     [[nodiscard]] QuenFramework::GrsClient::GrsClientManager* GrsClient() const { return _grsClient.get(); }
     [[nodiscard]] QuenFramework::TesselHttpService* Http() const { return _http.get(); }
+    [[nodiscard]] QuenFramework::UI::UIImageLoader* UIImageLoader() const { return _uiImageLoader.get(); }
     [[nodiscard]] QuenFramework::Server* Server() const { return _server.get(); }
     [[nodiscard]] QuenFramework::DeviceInfo* DeviceInfo() const { return _deviceInfo.get(); }
     [[nodiscard]] QuenFramework::NetworkInfo* NetworkInfo() const { return _networkInfo.get(); }
@@ -106,7 +110,7 @@ private:
     std::shared_ptr<QuenFramework::BridgeProxy> _bridgeProxy;
     std::shared_ptr<QuenFramework::GrsClient::GrsClientManager> _grsClient;
     std::shared_ptr<QuenFramework::TesselHttpService> _http;
-    // The image loader joins here.
+    std::unique_ptr<QuenFramework::UI::UIImageLoader> _uiImageLoader;
     std::unique_ptr<QuenFramework::Server> _server;
     std::unique_ptr<QuenFramework::DeviceInfo> _deviceInfo;
     std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;

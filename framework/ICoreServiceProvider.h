@@ -4,6 +4,8 @@
 // first load (see App::SetCoreServiceProvider).
 #pragma once
 
+#include "framework/UI/IUIImageWebClient.h"
+
 #include <memory>
 
 namespace QuenFramework {
@@ -28,6 +30,12 @@ public:
     virtual std::shared_ptr<BridgeProxy> CreateBridgeProxy(EventBus& eventBus) = 0;
     virtual std::shared_ptr<TesselHttpService> CreateHttpService() = 0;
     virtual std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() = 0;
+    // The image loader's web client on the HTTP service (its event loop and downloads); null
+    // keeps the loader on the engine's own web requests.
+    virtual std::unique_ptr<UI::IUIImageWebClient> CreateUIImageWebClient(TesselHttpService& http) {
+        (void)http;
+        return nullptr;
+    }
 
     // GlobalManagerCenter::Register<T>() for every global manager type, in creation order.
     virtual void RegisterGlobalManagers() = 0;

@@ -15,6 +15,7 @@
 #include "framework/Scenes/SceneComponents.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Storage/FileStorage.h"
+#include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/EnvUtils.h"
 
 namespace QuenFramework {
@@ -81,7 +82,7 @@ void Main::OnSceneUnloaded(TesselEngine::Scene) {
 
 void Main::OnLowMemory() {
     QuenLogger::Info("Main.OnLowMemory");
-    // Waits for the UIImageLoader: clear its cache.
+    if (auto* imageLoader = App::Current().UIImageLoader()) imageLoader->ClearCache();
     // Waits for engine assets: release unreferenced assets.
 }
 

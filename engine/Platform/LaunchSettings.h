@@ -17,7 +17,8 @@ enum class SystemLanguage { Unknown, English, Chinese, ChineseSimplified, Chines
 struct LaunchSettings {
     RuntimePlatform platform = RuntimePlatform::Android;
     bool isDebugBuild = false;
-    // Root under which the default folders are made when the folder fields are empty.
+    // Root under which the default folders are made when the folder fields are empty. Left
+    // empty, the engine makes a temporary root of its own and removes it when it ends.
     std::string rootFolder;
     std::string dataPath;
     std::string persistentDataPath;

@@ -10,6 +10,13 @@
 // A routine runs at once up to its first wait. It stops when stopped by its behaviour, when its
 // object is deactivated or destroyed, or when it returns. Awaiting another Routine runs it
 // as a nested step and continues when it has returned. Waits are only valid inside a Routine.
+//
+// Write no lambda or braced temporary inside a co_await expression; build the wait in a named
+// local first. gcc 12 destroys such a temporary twice, so a capture that owns something (a
+// shared_ptr) loses one reference too many:
+//
+//   auto done = WaitUntil([request] { return request->isDone(); });
+//   co_await std::move(done);
 #pragma once
 
 #include <coroutine>

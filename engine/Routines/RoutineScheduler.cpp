@@ -135,7 +135,8 @@ void RoutineScheduler::RunPass(Phase phase) {
             Console::LogError(std::string("Exception in a routine's wait condition: ") + e.what());
             task.ended = true;
         }
-        if (due) Resume(task);
+        // The condition may have stopped this very routine (or destroyed its object).
+        if (due && !task.ended) Resume(task);
     }
     --_passDepth;
     if (_passDepth == 0) Sweep();

@@ -1,5 +1,6 @@
 #include "engine/UI/Graphic.h"
 
+#include "engine/UI/BaseMeshEffect.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransformUtility.h"
 
@@ -10,6 +11,31 @@ Canvas* Graphic::canvas() const { return gameObject() != nullptr ? gameObject()-
 bool Graphic::Raycast(Vector2 screenPoint) const {
     const RectTransform* rect = rectTransform();
     return rect != nullptr && RectTransformUtility::RectangleContainsScreenPoint(*rect, screenPoint);
+}
+
+Rect Graphic::GetPixelAdjustedRect() const {
+    const RectTransform* rect = rectTransform();
+    return rect != nullptr ? rect->rect() : Rect{};
+}
+
+void Graphic::Rebuild() {
+    _mesh.Clear();
+    OnPopulateMesh(_mesh);
+    if (gameObject() == nullptr) return;
+    for (BaseMeshEffect* effect : gameObject()->GetComponents<BaseMeshEffect>()) {
+        if (effect->enabled()) effect->ModifyMesh(_mesh);
+    }
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    const Rect r = GetPixelAdjustedRect();
+    const Color32 color = Color32::FromColor(_color);
+    vh.AddVert({r.xMin(), r.yMin(), 0}, color, {0, 0});
+    vh.AddVert({r.xMin(), r.yMax(), 0}, color, {0, 1});
+    vh.AddVert({r.xMax(), r.yMax(), 0}, color, {1, 1});
+    vh.AddVert({r.xMax(), r.yMin(), 0}, color, {1, 0});
+    vh.AddTriangle(0, 1, 2);
+    vh.AddTriangle(2, 3, 0);
 }
 
 } // namespace TesselEngine

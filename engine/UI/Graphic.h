@@ -5,6 +5,7 @@
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Color.h"
+#include "engine/UI/VertexHelper.h"
 
 namespace TesselEngine {
 
@@ -21,13 +22,24 @@ public:
     // Whether a pointer at screenPoint hits this graphic's rectangle.
     [[nodiscard]] virtual bool Raycast(Vector2 screenPoint) const;
 
+    // The rectangle the mesh covers, in the rect transform's local space (no transform: empty).
+    [[nodiscard]] Rect GetPixelAdjustedRect() const;
+    // Builds the mesh anew: OnPopulateMesh, then every enabled mesh effect of the object.
+    void Rebuild();
+    // The mesh of the last rebuild.
+    [[nodiscard]] const VertexHelper& mesh() const { return _mesh; }
+
 protected:
     Graphic() = default;
     Graphic(const Graphic&) = default;
 
+    // The graphic's own mesh; the default is one quad over the rectangle, UVs 0..1.
+    virtual void OnPopulateMesh(VertexHelper& vh);
+
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    VertexHelper _mesh;
 };
 
 } // namespace TesselEngine

@@ -19,6 +19,13 @@ public:
     void SetPreserveAspect(bool preserve) { _preserveAspect = preserve; }
     // Sizes the rectangle to the sprite's pixel size.
     void SetNativeSize();
+    // The sprite's rectangle in its texture's UV space (uL, vB, uR, vT as x, y, xMax, yMax);
+    // all zero without a sprite.
+    [[nodiscard]] static Rect OuterUV(const Sprite* sprite);
+
+protected:
+    // One quad over the rectangle with the sprite's UVs.
+    void OnPopulateMesh(VertexHelper& vh) override;
 
 private:
     std::shared_ptr<Sprite> _sprite;

@@ -2,7 +2,10 @@
 // type for a texture, or written into a file (DownloadHandlerFile.h).
 #pragma once
 
+#include "engine/Assets/Texture2D.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 
 namespace TesselEngine {
@@ -48,20 +51,30 @@ private:
     std::string _data;
 };
 
-// Keeps the bytes of an image and the content type they came with; decoding them into a
-// texture is the renderer's business.
+// Keeps the bytes of an image and the content type they came with, and decodes them into a
+// texture once a successful exchange ends. A handler that is not readable lets go of the bytes
+// after decoding, so only the texture remains.
 class DownloadHandlerTexture final : public DownloadHandler {
 public:
+    explicit DownloadHandlerTexture(bool readable = true) : _readable(readable) {}
+
     [[nodiscard]] const std::string& data() const override { return _data; }
     [[nodiscard]] const std::string& contentType() const { return _contentType; }
+    // The decoded texture after a successful exchange; null while there is none or when the
+    // bytes do not decode (textureError says why).
+    [[nodiscard]] const std::shared_ptr<Texture2D>& texture() const { return _texture; }
+    [[nodiscard]] const std::string& textureError() const { return _textureError; }
 
 protected:
     bool ReceiveData(const char* bytes, std::size_t size) override;
     bool Complete(bool successful, const std::string& contentType) override;
 
 private:
+    bool _readable;
     std::string _data;
     std::string _contentType;
+    std::shared_ptr<Texture2D> _texture;
+    std::string _textureError;
 };
 
 } // namespace TesselEngine

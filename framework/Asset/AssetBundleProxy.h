@@ -10,6 +10,7 @@
 #include "engine/Objects/GameObject.h"
 #include "framework/Asset/AssetBundleType.h"
 #include "framework/Scenes/SceneAssetBundles.h"
+#include "framework/UI/ITextureAssetBundle.h"
 
 #include <map>
 #include <memory>
@@ -19,7 +20,7 @@
 
 namespace QuenFramework::Asset {
 
-class AssetBundleProxy final : public Scenes::ISceneAssetBundle {
+class AssetBundleProxy final : public Scenes::ISceneAssetBundle, public UI::ITextureAssetBundle {
 public:
     explicit AssetBundleProxy(AssetBundleSource source);
     AssetBundleProxy(AssetBundleSource source, std::shared_ptr<TesselEngine::AssetBundle> realAssetBundle);
@@ -40,7 +41,8 @@ public:
     [[nodiscard]] std::shared_ptr<TesselEngine::AssetBundleRequest> LoadAssetAsync(std::string_view assetPath) {
         return LoadAssetAsync(assetPath, std::type_index(typeid(T)));
     }
-    [[nodiscard]] std::shared_ptr<TesselEngine::AssetBundleRequest> LoadAssetAsync(std::string_view assetPath, std::type_index type);
+    [[nodiscard]] std::shared_ptr<TesselEngine::AssetBundleRequest> LoadAssetAsync(std::string_view assetPath,
+                                                                                 std::type_index type) override;
 
     // The object template at that asset path, kept until Unload; null when the bundle has no
     // such entry or it is not a template. InvalidOperationException for the Editor source.

@@ -166,3 +166,38 @@ TEST_F(HostHandlerTest, PayloadsThatDoNotDecodeReachNoHandler) {
     }
     EXPECT_EQ(Master().UserID(), before);
 }
+
+// Texts that are no envelope fail on the codec thread: the codec loop logs why, no handler is
+// called, and the link goes on to the next envelope.
+TEST_F(HostHandlerTest, TextsThatAreNoEnvelopeAreLoggedAndTheLinkGoesOn) {
+    struct Bad {
+        int type;
+        const char* text;
+        std::string error;  // what the line says
+    };
+    const Bad cases[] = {
+        {2, "not json", "[json.exception.parse_error.101] parse error at line 1, column 2"},
+        {2, "null", "QuenFramework::InvalidDataException: Envelope is not a JSON object: null"},
+        {3, "[1]", "QuenFramework::InvalidDataException: Envelope is not a JSON object: array"},
+        {2, R"({"result":0,"json":"{}"})", "QuenFramework::ArgumentNullException: Value cannot be null. (Parameter 'key')"},
+        {3, R"({"result":0,"data":"1"})", "QuenFramework::ArgumentNullException: Value cannot be null. (Parameter 'key')"},
+        {3, R"({"op_name":7,"data":"1"})", R"(QuenFramework::FormatException: Envelope key "op_name" is not a text)"},
+    };
+    StartFully();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        features.calls.clear();
+        const auto from = log.Lines().size();
+        EXPECT_TRUE(Receive(c.type, c.text));
+        EXPECT_TRUE(features.calls.empty());
+        const auto lines = log.Lines();
+        std::vector<std::string> errors;
+        for (auto it = lines.begin() + static_cast<std::ptrdiff_t>(from); it != lines.end(); ++it) {
+            if (it->level == QuenFramework::Log::LogLevel::Error) errors.push_back(it->message);
+        }
+        ASSERT_EQ(errors.size(), 1U);
+        EXPECT_NE(errors[0].find(c.error), std::string::npos) << errors[0];
+    }
+    Op("onSyncUserCard", R"({"user_id":5})", 4);
+    EXPECT_EQ(features.calls, std::vector<std::string>{"OnSyncUserCard(4)"});
+}

@@ -162,3 +162,43 @@ TEST_F(HostHandlerTest, NothingRunsWhileTheModuleUnloads) {
     EXPECT_EQ(MasterManager::TryGet(), nullptr);
     EXPECT_FALSE(log.Contains("Uninitialized, packet interception"));
 }
+
+// The host peer's start-up sequence, sent on demand with data this test chooses, does over the
+// link what the operations do one by one, in the order the host sent them.
+TEST_F(HostHandlerTest, TheHostPeersStartSequenceReachesBridgeInitialized) {
+    using QuenTools::Host::BridgeType;
+    QuenTools::Host::Scenario scenario;
+    scenario.InitOnConnect = false;
+    scenario.Init = {
+        {BridgeType::FromNativeOp, "initServerEnv", 0, "2"},
+        {BridgeType::FromNativeOp, "initDeviceInfo", 0, R"({"status_bar_height":61,"andriod_sdk_version":29,"machine":"Host \u00e9 Phone"})"},
+        {BridgeType::FromNativeOp, "initMasterData", 0, R"({"master_id":4242,"session_id":"s-42","gold_coins":2147483647,"bind_coins":1,"gender":1,"ver":5})"},
+        {BridgeType::FromNativeOp, "initConfigTableInfo", 0, R"({"config_token":31,"config_md5":"cd"})"},
+        {BridgeType::FromNativeOp, "openScene", 0, R"({"user_id":77,"is_friend":true,"scene_type":2,"from_module":1})"},
+    };
+    peer.SetScenario(scenario);
+    EventLog events{FrameworkMessageTypes::InitDone};
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(MasterManager::TryGet(), nullptr) << "nothing is sent before the test asks";
+
+    peer.SendInitSequence();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(App::Current().State(), App::AppState::BridgeInitialized);
+    EXPECT_EQ(App::Current().Server()->Env(), Server::ServerEnv::Production);
+    const auto& device = *App::Current().DeviceInfo();
+    EXPECT_EQ(device.StatusBarHeight, 61);
+    EXPECT_EQ(device.AndriodSDKVersion, 29);
+    EXPECT_EQ(device.Machine, "Host \xC3\xA9 Phone");
+    EXPECT_EQ(Master().UserID(), 4242);
+    EXPECT_EQ(Master().SessionID(), "s-42");
+    EXPECT_EQ(Master().GoldCoinCount(), 2147483647);
+    EXPECT_EQ(Master().TotalGoldCoinCount(), 2147483648);
+    EXPECT_EQ(Master().Version(), 5);
+    EXPECT_EQ(Master().Gender(), MasterManager::GenderType::Male);
+    EXPECT_EQ(QuenFramework::GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>().ServerToken(), 31);
+    ASSERT_EQ(events.messages.size(), 1U);
+    const auto* params = Params(events, 0);
+    ASSERT_NE(params, nullptr);
+    EXPECT_EQ(params->UserID, 77);
+    EXPECT_EQ(params->Type, QuenFramework::API::FromNative::Model::Init::SceneType::MaskedBall);
+}

@@ -19,6 +19,7 @@ class HostMicrophoneTest : public HostHandlerTest {
 protected:
     void SetUp() override {
         HostHandlerTest::SetUp();
+        if (HasFatalFailure()) return;
         QuenFramework::Storage::GlobalSpacePrefs::Default().DeleteKey("AudioPermissionState");
         StartFully();
         LoadScene("FarmScene");  // the flow runs in any scene

@@ -1,31 +1,34 @@
-// A loaded module whose host handlers are driven the way the host's messages reach them: each
-// envelope text goes to the dispatcher on the codec thread, and the handler runs when the engine
-// steps. Feature managers that are not in the module yet are played by FeatureManagers.
+// A loaded module whose host handlers are driven by the host peer over a loopback link, through
+// the module's own bridge proxy: a test sends the host's envelopes and goes on once the module
+// has handled them. Feature managers that are not in the module yet are played by FeatureManagers.
 #pragma once
 
-#include "comm/Bridge/BridgeDataClasses.h"
-#include "comm/Bridge/BridgeDispatcher.h"
-#include "comm/Bridge/Model/EnvelopeJson.h"
+#include "comm/BridgeProxy.h"
+#include "comm/CommServices.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Scenes/SceneManager.h"
 #include "framework/App.h"
-#include "framework/Core/EventLoopTaskScheduler.h"
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/GlobalManagerCenter.h"
 #include "support/LogCapture.h"
 #include "comm/FeatureManagers.h"
+#include "comm/HostMarker.h"
 #include "framework/LoadedModule.h"
+#include "tools/host_peer/Envelope.h"
+#include "tools/host_peer/HostPeer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <any>
 #include <chrono>
-#include <future>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace QuenTest {
@@ -47,21 +50,47 @@ public:
     std::vector<QuenFramework::Core::EventMessage> messages;
 };
 
+// The host's envelopes as the host peer writes them; an absent payload is a JSON null.
 inline std::string OpText(const std::string& name, std::optional<std::string> data, int result = 0) {
-    return QuenFramework::Bridge::Model::ToJson(QuenFramework::Bridge::Model::FromNativeOp{name, result, std::move(data)});
+    if (data) return QuenTools::Host::FromNativeOpText(name, result, *data);
+    return QuenTools::Host::DumpCompact({{"op_name", name}, {"result", result}, {"data", nullptr}});
 }
 
 inline std::string AnswerText(const std::string& func, std::optional<std::string> json, int result = 0) {
-    return QuenFramework::Bridge::Model::ToJson(QuenFramework::Bridge::Model::CppResponse{result, func, std::move(json)});
+    if (json) return QuenTools::Host::CppResponseText(result, func, *json);
+    return QuenTools::Host::DumpCompact({{"result", result}, {"func", func}, {"json", nullptr}});
 }
 
-class HostHandlerTest : public LoadedModuleTest {
+class HostHandlerTest : public ::testing::Test {
 protected:
     using App = QuenFramework::App;
     using MasterManager = QuenFramework::Modules::Foundation::MasterManager;
 
+    // A broken link is the only thing that ever waits this long.
+    static constexpr auto LinkGuard = std::chrono::seconds(30);
+
+    // The host's script, in place before the module connects; none unless a test sets one.
+    [[nodiscard]] virtual QuenTools::Host::Scenario HostScenario() const { return {}; }
+
     void SetUp() override {
-        LoadedModuleTest::SetUp();
+        peer.SetScenario(HostScenario());
+        peer.Start();
+        TesselEngine::LaunchSettings settings;
+        settings.androidIntentIntExtras = {{"ServerPort", peer.Port()}};
+        engine = std::make_unique<TesselEngine::Engine>(settings);
+        if (App::CoreServiceProvider() == nullptr && App::Current().State() == App::AppState::None) QuenFramework::InstallCommServices();
+        LoadModule();
+        _proxy = App::Current().BridgeProxy();
+        // A process that loaded the module without the comm layer's services: the same proxy,
+        // made the way start-up makes it.
+        if (_proxy == nullptr) {
+            _ownProxy = std::make_unique<QuenFramework::BridgeProxy>(*App::Current().EventBus());
+            _proxy = _ownProxy.get();
+        }
+        _proxy->Connect();
+        ASSERT_TRUE(peer.WaitForConnection(LinkGuard));
+        ASSERT_TRUE(WaitForLine("BridgeProxy.OnBridgeConnected"));
+
         auto& types = QuenFramework::GlobalManagerCenter::ManagerTypes;
         const bool registered = std::any_of(types.begin(), types.end(), [](const auto& t) { return t.type == typeid(MasterManager); });
         if (!registered) QuenFramework::Modules::Foundation::RegisterCommGlobalManagers();
@@ -71,34 +100,72 @@ protected:
     }
     void TearDown() override {
         QuenFramework::GlobalManagerCenter::DestroyManagers();
-        App::Current().SetState(_savedState);
-        LoadedModuleTest::TearDown();
+        if (_proxy != nullptr) {
+            App::Current().SetState(_savedState);
+            if (_proxy->Status() == QuenFramework::Bridge::BridgeStatus::Connected) {
+                _proxy->Disconnect();
+                EXPECT_TRUE(peer.WaitForDisconnection(LinkGuard));
+                EXPECT_TRUE(WaitForLine("BridgeProxy.OnBridgeDisconnected"));
+            }
+        }
+        _ownProxy.reset();
+        QuenFramework::PlayerLoopHooker::Unload();
+        App::Current().EventBus()->UnregisterAll();
+        engine.reset();
     }
 
-    // Hands the text to the dispatcher on the codec thread, waits there, then steps the engine so
-    // the queued handler runs. Returns false when the codec task threw (a broken envelope).
+    [[nodiscard]] static QuenFramework::EventBus& Bus() { return *App::Current().EventBus(); }
+    // The module's end of the link.
+    [[nodiscard]] QuenFramework::BridgeProxy& Proxy() const { return *_proxy; }
+
+    // Sends the text as the host's bridge data of that type and returns once the module has
+    // handled it; false when it never did (the failure is reported too). A text that is no
+    // envelope is logged by the codec loop and handled as far as that.
     bool Receive(int type, const std::string& text) {
-        auto done = std::make_shared<std::promise<bool>>();
-        auto finished = done->get_future();
-        _codec.Run([this, done, type, text] {
-            try {
-                _dispatcher.OnBridgeDataReceived(type, text);
-                done->set_value(true);
-            } catch (...) {
-                done->set_value(false);
-            }
-        });
-        if (finished.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
-            ADD_FAILURE() << "the codec thread did not finish";
-            return false;
-        }
-        const bool delivered = finished.get();
-        engine->Step();
-        return delivered;
+        peer.SendBridgeData(type, text);
+        return Settle();
     }
-    void Op(const std::string& name, std::optional<std::string> data, int result = 0) { EXPECT_TRUE(Receive(3, OpText(name, std::move(data), result))); }
+    // The host's operation or answer, written by the host peer, handled once these return.
+    void Op(const std::string& name, std::optional<std::string> data, int result = 0) {
+        if (!data) {
+            Receive(3, OpText(name, std::nullopt, result));
+            return;
+        }
+        peer.SendFromNativeOp(name, result, QuenTools::Host::Json(*data));
+        Settle();
+    }
     void Answer(const std::string& func, std::optional<std::string> json, int result = 0) {
-        EXPECT_TRUE(Receive(2, AnswerText(func, std::move(json), result)));
+        if (!json) {
+            Receive(2, AnswerText(func, std::nullopt, result));
+            return;
+        }
+        peer.SendCppResponse(func, result, QuenTools::Host::Json(*json));
+        Settle();
+    }
+
+    // Sends a marker behind what the host sent so far and steps the engine, without moving the
+    // clock, until its call ran: every earlier envelope's handler has run by then.
+    bool Settle() {
+        peer.SendBridgeData(HostMarker::BridgeType, _marker.Next());
+        const bool handled = PumpUntil([this] { return _marker.LastHandled(); });
+        EXPECT_TRUE(handled) << "the host's envelopes were not handled";
+        return handled;
+    }
+    // Steps the engine without moving the clock until `done` holds; false when it never does.
+    bool PumpUntil(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + LinkGuard;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            engine->Step(0);
+            std::this_thread::yield();
+        }
+        return done();
+    }
+
+    // Waits for a line logged on another thread, without stepping the engine.
+    bool WaitForLine(const std::string& line) const {
+        const auto deadline = std::chrono::steady_clock::now() + LinkGuard;
+        while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        return log.Contains(line);
     }
 
     // The host's master data for user 1001, with the given balances.
@@ -124,11 +191,14 @@ protected:
     [[nodiscard]] static MasterManager& Master() { return QuenFramework::GlobalManagerCenter::Get<MasterManager>(); }
 
     LogCapture log;
+    QuenTools::Host::HostPeer peer;
+    std::unique_ptr<TesselEngine::Engine> engine;
     FeatureManagers features;
 
 private:
-    QuenFramework::Bridge::BridgeDispatcher _dispatcher{QuenFramework::Bridge::ModuleBridgeDataClasses()};
-    QuenFramework::Core::EventLoopTaskScheduler _codec{"BridgeProxyCodecThread"};
+    HostMarker _marker;
+    QuenFramework::BridgeProxy* _proxy = nullptr;
+    std::unique_ptr<QuenFramework::BridgeProxy> _ownProxy;
     App::AppState _savedState = App::AppState::None;
 };
 

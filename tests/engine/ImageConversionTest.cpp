@@ -1,4 +1,4 @@
-// Image decoding: PNG bytes become exact RGBA pixels; damaged and oversize images are refused.
+// Image decoding: PNG bytes become exact RGBA pixels, JPEG bytes close ones; damaged and oversize images are refused.
 #include "engine/Assets/ImageConversion.h"
 #include "engine/Assets/Sprite.h"
 
@@ -6,7 +6,55 @@
 
 #include <gtest/gtest.h>
 
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wdouble-promotion"
+#include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 using namespace TesselEngine;
+
+namespace {
+
+// A baseline JPEG, as a camera or a server would send it.
+std::vector<uint8_t> EncodeJpeg(int width, int height, int channels, const std::vector<uint8_t>& pixels) {
+    std::vector<uint8_t> out;
+    stbi_write_jpg_to_func([](void* context, void* data, int size) {
+        auto& bytes = *static_cast<std::vector<uint8_t>*>(context);
+        bytes.insert(bytes.end(), static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+    }, &out, width, height, channels, pixels.data(), 90);
+    return out;
+}
+
+std::vector<uint8_t> Jpeg(int width, int height, std::array<uint8_t, 3> rgb) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i) pixels.insert(pixels.end(), rgb.begin(), rgb.end());
+    return EncodeJpeg(width, height, 3, pixels);
+}
+
+std::vector<uint8_t> GreyJpeg(int width, int height, uint8_t level) {
+    return EncodeJpeg(width, height, 1, std::vector<uint8_t>(static_cast<size_t>(width * height), level));
+}
+
+// The offset of the first Huffman table's sixteen code counts.
+size_t FirstHuffmanCounts(const std::vector<uint8_t>& jpeg) {
+    for (size_t i = 0; i + 1 < jpeg.size(); ++i)
+        if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) return i + 5;  // marker, length, table id
+    ADD_FAILURE() << "no Huffman table";
+    return 0;
+}
+
+} // namespace
 
 TEST(ImageConversion, DecodesPngPixelsExactly) {
     struct Case { const char* name; uint32_t width; uint32_t height; std::vector<uint8_t> rgba; };
@@ -32,6 +80,27 @@ TEST(ImageConversion, DecodesPngPixelsExactly) {
     }
 }
 
+TEST(ImageConversion, DecodesJpegPixelsClosely) {
+    struct Case { const char* name; std::vector<uint8_t> bytes; std::array<int, 3> rgb; };
+    const Case cases[] = {
+        {"colour", Jpeg(16, 8, {200, 40, 90}), {200, 40, 90}},
+        {"grey", GreyJpeg(16, 8, 77), {77, 77, 77}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        const auto texture = ImageConversion::Decode(c.bytes, error);
+        ASSERT_NE(texture, nullptr) << error;
+        EXPECT_EQ(texture->width(), 16);
+        EXPECT_EQ(texture->height(), 8);
+        const auto pixels = texture->GetRawTextureData();
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            for (size_t k = 0; k < 3; ++k) ASSERT_LE(std::abs(pixels[i + k] - c.rgb[k]), 4) << "pixel " << i / 4;
+            ASSERT_EQ(pixels[i + 3], 255);
+        }
+    }
+}
+
 TEST(ImageConversion, RefusesDamagedAndOversizeImages) {
     const auto good = AssetTest::Png(2, 2, std::vector<uint8_t>(16, 9));
     auto badCrcFree = good;
@@ -39,9 +108,13 @@ TEST(ImageConversion, RefusesDamagedAndOversizeImages) {
     auto lyingLength = good;   // the IDAT claims a gigabyte; the decoder must not reserve it
     const size_t idat = 8 + 25;
     lyingLength[idat] = 0x3f;
+    auto crowdedHuffman = Jpeg(8, 8, {1, 2, 3});   // 16 x 255 codes cannot fit a table of 256
+    const size_t counts = FirstHuffmanCounts(crowdedHuffman);
+    std::fill_n(crowdedHuffman.begin() + static_cast<std::ptrdiff_t>(counts), 16, uint8_t{255});
     struct Case { const char* name; std::vector<uint8_t> bytes; const char* reason; };
     const Case cases[] = {
-        {"chunk longer than the data", lyingLength, "runs past the end"},
+        {"Huffman table with too many codes", crowdedHuffman, "Bogus Huffman table"},
+        {"chunk longer than the data", lyingLength, "damaged"},
         {"empty", {}, "no image data"},
         {"not an image", AssetTest::Bytes("GIF89a not supported"), "not a readable PNG or JPEG"},
         {"truncated", badCrcFree, "damaged"},

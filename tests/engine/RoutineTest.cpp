@@ -185,7 +185,18 @@ TEST(Routine, MayStopItselfOrDestroyItsObject) {
         co_await NextFrame();
         ++a;
     };
+    // A wait condition that stops its own routine (or destroys the object) ends it there.
+    auto stoppedByItsWait = [](Host* h, int& a) -> Routine {
+        auto wait = WaitUntil([h] {
+            h->StopAllCoroutines();
+            return true;
+        });
+        co_await std::move(wait);
+        ++a;
+    };
     host->StartCoroutine(selfStop(host, after));
+    Host* waiter = MakeHost("waiter");
+    waiter->StartCoroutine(stoppedByItsWait(waiter, after));
     engine.RunFrames(3);
     Ref<GameObject> object = host->gameObject();
     host->StartCoroutine(selfDestroy(host, after));

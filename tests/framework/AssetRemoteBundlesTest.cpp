@@ -27,6 +27,13 @@ protected:
         AssetBundleRepository repository;
         ReportRecorder recorder{repository};
         Run() { repository.SetRemoteServices(server.Services()); }
+        // Downloads still running end before the repository they report to.
+        ~Run() {
+            server.ReleaseDownloads();
+            server.JoinDownloads();
+        }
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
     };
 
     void InitAndWait(Run& run, const std::vector<AssetBundleInitConfig>& configs = RemoteOnly) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace HostPeerTest {
 namespace {
 
@@ -138,6 +141,46 @@ TEST(HostPeerScenario, ShippedFarmScenarioOpensTheFarm) {
     for (const auto& op : scenario.Init) names.push_back(op.Name);
     EXPECT_EQ(names, (std::vector<std::string>{"initServerEnv", "initDeviceInfo", "initMasterData", "initConfigTableInfo", "openScene"}));
     EXPECT_TRUE(scenario.InitOnConnect);
+}
+
+// The file a module-side test plays: start-up on connect, an answer with the notice it cues, and
+// a notice on demand, each as the envelope the module reads.
+TEST(HostPeerScenario, ShippedHarvestScenarioPlaysItsScript) {
+    std::ifstream file(std::string(HOST_PEER_SCENARIOS_DIR) + "/farm_harvest.json");
+    ASSERT_TRUE(file.good());
+    const std::string script((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    ScriptedLink link(script);
+    const auto envelopes = [&link] {
+        std::vector<Json> read;
+        for (const auto& text : link.TextsUntilAliveAck()) read.push_back(Json::parse(text));
+        return read;
+    };
+    const auto payload = [](const Json& envelope, const char* key) { return Json::parse(envelope.at(key).get<std::string>()); };
+
+    const auto init = envelopes();
+    std::vector<std::string> names;
+    for (const auto& op : init) names.push_back(op.at("op_name"));
+    ASSERT_EQ(names, (std::vector<std::string>{"initServerEnv", "initDeviceInfo", "initMasterData", "initConfigTableInfo", "openScene"}));
+    EXPECT_EQ(init[0].at("data"), "1");
+    EXPECT_EQ(payload(init[2], "data").at("master_id"), 20002);
+    EXPECT_EQ(payload(init[4], "data").at("scene_type"), 0);
+
+    const Json harvest{{"func", "harvestVegetables"}, {"json", Json{{"_farmID", 20002}, {"_landID", 2}}.dump()}};
+    link.client->Send(ModuleBridgeData(1, harvest.dump()));
+    const auto answered = envelopes();
+    ASSERT_EQ(answered.size(), 2U);
+    EXPECT_EQ(answered[0].at("func"), "onHarvestVegetables");
+    EXPECT_EQ(answered[0].at("result"), 0);
+    EXPECT_EQ(payload(answered[0], "json").at("_rewardStar"), 5000000000);
+    EXPECT_EQ(answered[1].at("func"), "onNotifyFarmInfoChg");
+    EXPECT_EQ(payload(answered[1], "json").at("_totalCoin"), 135);
+
+    link.peer.SendNotice("toCharacter");
+    const auto notice = envelopes();
+    ASSERT_EQ(notice.size(), 1U);
+    EXPECT_EQ(notice[0].at("op_name"), "changeScene");
+    EXPECT_EQ(payload(notice[0], "data").at("scene_type"), 1);
+    EXPECT_TRUE(link.peer.Problems().empty());
 }
 
 } // namespace

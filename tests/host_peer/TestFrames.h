@@ -24,12 +24,13 @@ inline Bytes Concat(const std::string& hex, const std::string& text) {
 
 // A module frame: the length counts the packet bytes after it.
 inline Bytes ModuleBridgeData(int bridgeType, const std::string& text) {
-    Bytes frame;
     const std::size_t length = 8 + text.size();
-    frame = {static_cast<std::uint8_t>(length & 0xFF), static_cast<std::uint8_t>(length >> 8), 0x03,
-             static_cast<std::uint8_t>(bridgeType), 0, 0, 0, 0x00,
-             static_cast<std::uint8_t>(text.size() & 0xFF), static_cast<std::uint8_t>(text.size() >> 8)};
-    frame.insert(frame.end(), text.begin(), text.end());
+    Bytes frame;
+    frame.reserve(2 + length);
+    for (const std::size_t byte : {length & 0xFF, length >> 8, std::size_t{0x03}, static_cast<std::size_t>(bridgeType & 0xFF), std::size_t{0},
+                                   std::size_t{0}, std::size_t{0}, std::size_t{0x00}, text.size() & 0xFF, text.size() >> 8})
+        frame.push_back(static_cast<std::uint8_t>(byte));
+    for (const char c : text) frame.push_back(static_cast<std::uint8_t>(c));
     return frame;
 }
 

@@ -1,0 +1,126 @@
+#include "engine/Assets/ImageDecoders.h"
+
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>  // jpeglib.h needs FILE and size_t declared first
+#include <jpeglib.h>
+
+#include <new>
+
+namespace TesselEngine::ImageDecoders {
+
+namespace {
+
+// libjpeg reports errors by a callback that must not return: it jumps back to the decode. The
+// jump crosses only plain C data; pixels go into a texture owned by the caller's frame.
+struct JpegErrors {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+// Progressive files can hold any number of scans, each a pass over the whole image.
+constexpr int MaxScans = 256;
+
+extern "C" void OnJpegError(j_common_ptr info) {
+    auto* errors = reinterpret_cast<JpegErrors*>(info->err);
+    (*info->err->format_message)(info, errors->message);
+    std::longjmp(errors->jump, 1);
+}
+
+extern "C" void OnJpegMessage(j_common_ptr, int) {}  // warnings are not ours to print
+
+extern "C" void OnJpegProgress(j_common_ptr info) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > MaxScans) {
+        std::snprintf(reinterpret_cast<JpegErrors*>(info->err)->message, JMSG_LENGTH_MAX, "more than %d scans", MaxScans);
+        std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+    }
+}
+
+// Where the pixels go: asked for once the size is known, so that no C++ object is made inside
+// the region the error jump can leave.
+struct JpegTarget {
+    int maxDimension;
+    std::shared_ptr<Texture2D> texture;
+    std::string refusal;
+
+    uint8_t* Allocate(JDIMENSION width, JDIMENSION height) noexcept {
+        const auto limit = static_cast<JDIMENSION>(maxDimension);
+        try {
+            if (width == 0 || height == 0 || width > limit || height > limit) {
+                refusal = SizeRefusal(width, height, maxDimension);
+                return nullptr;
+            }
+            texture = std::make_shared<Texture2D>(static_cast<int>(width), static_cast<int>(height));
+            return texture->GetRawTextureData().data();
+        } catch (const std::bad_alloc&) {
+            refusal = "no memory for the image";
+            return nullptr;
+        }
+    }
+};
+
+enum class JpegOutcome { Decoded, Unreadable, Damaged, Refused };
+
+// Plain C data only between the setjmp and any jump back to it.
+JpegOutcome ReadJpeg(const uint8_t* data, size_t size, JpegTarget& target, char (&message)[JMSG_LENGTH_MAX]) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    jpeg_progress_mgr progress{};
+    volatile bool headerRead = false;
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = OnJpegError;
+    errors.manager.emit_message = OnJpegMessage;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        std::snprintf(message, JMSG_LENGTH_MAX, "%s", errors.message);
+        return headerRead ? JpegOutcome::Damaged : JpegOutcome::Unreadable;
+    }
+    jpeg_create_decompress(&info);
+    progress.progress_monitor = OnJpegProgress;
+    info.progress = &progress;
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    headerRead = true;
+    info.out_color_space = JCS_EXT_RGBA;
+    uint8_t* pixels = target.Allocate(info.image_width, info.image_height);
+    if (pixels == nullptr) {
+        jpeg_destroy_decompress(&info);
+        return JpegOutcome::Refused;
+    }
+    jpeg_start_decompress(&info);
+    const size_t stride = size_t{info.output_width} * 4;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels + stride * info.output_scanline;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return JpegOutcome::Decoded;
+}
+
+} // namespace
+
+bool LooksLikeJpeg(std::span<const uint8_t> bytes) { return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
+
+std::shared_ptr<Texture2D> DecodeJpeg(std::span<const uint8_t> bytes, int maxDimension, std::string& error) {
+    JpegTarget target{maxDimension, nullptr, {}};
+    char message[JMSG_LENGTH_MAX] = {};
+    switch (ReadJpeg(bytes.data(), bytes.size(), target, message)) {
+    case JpegOutcome::Decoded:
+        return std::move(target.texture);
+    case JpegOutcome::Refused:
+        error = target.refusal;
+        return nullptr;
+    case JpegOutcome::Unreadable:
+        error = std::string(Unreadable) + " (" + message + ")";
+        return nullptr;
+    case JpegOutcome::Damaged:
+        error = std::string(Damaged) + " (" + message + ")";
+        return nullptr;
+    }
+    return nullptr;
+}
+
+} // namespace TesselEngine::ImageDecoders

@@ -1,0 +1,72 @@
+// A least-recently-used map: a hash dictionary plus the keys in a list, most recently used
+// first. Both always hold the same keys.
+#pragma once
+
+#include <cstddef>
+#include <list>
+#include <unordered_map>
+#include <utility>
+
+namespace QuenFramework::UI {
+
+template <typename K, typename V>
+class LinkedDictionary final {
+public:
+    // Replaces an existing key; the key becomes the most recently used.
+    void Set(const K& key, V value) {
+        if (auto it = dictionary.find(key); it != dictionary.end()) {
+            it->second.value = std::move(value);
+            linkedList.splice(linkedList.begin(), linkedList, it->second.position);
+            return;
+        }
+        linkedList.push_front(key);
+        dictionary.emplace(key, Entry{std::move(value), linkedList.begin()});
+    }
+
+    // Found keys become the most recently used.
+    [[nodiscard]] bool TryGet(const K& key, V& value) {
+        auto it = dictionary.find(key);
+        if (it == dictionary.end()) return false;
+        linkedList.splice(linkedList.begin(), linkedList, it->second.position);
+        value = it->second.value;
+        return true;
+    }
+
+    // The value under key without making it the most recently used; null when absent.
+    [[nodiscard]] const V* Peek(const K& key) const {
+        auto it = dictionary.find(key);
+        return it != dictionary.end() ? &it->second.value : nullptr;
+    }
+
+    void Remove(const K& key) {
+        auto it = dictionary.find(key);
+        if (it == dictionary.end()) return;
+        linkedList.erase(it->second.position);
+        dictionary.erase(it);
+    }
+
+    // The least recently used key; only while Count() > 0.
+    [[nodiscard]] const K& GetTailKey() const { return linkedList.back(); }
+    void RemoveLast() {
+        if (linkedList.empty()) return;
+        dictionary.erase(linkedList.back());
+        linkedList.pop_back();
+    }
+
+    [[nodiscard]] std::size_t Count() const { return dictionary.size(); }
+    void Clear() {
+        dictionary.clear();
+        linkedList.clear();
+    }
+
+private:
+    struct Entry {
+        V value;
+        typename std::list<K>::iterator position;
+    };
+
+    std::unordered_map<K, Entry> dictionary;
+    std::list<K> linkedList;
+};
+
+} // namespace QuenFramework::UI
