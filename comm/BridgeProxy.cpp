@@ -57,6 +57,7 @@ void BridgeProxy::Connect() {
     QuenLogger::Info("BridgeProxy.Connect");
     if (_bridge->Status() != BridgeStatus::Disconnected) return;
     _bridge->SetStatus(BridgeStatus::Connecting);
+    _connectingLoadGeneration.store(App::Current().LoadGeneration());
     _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Connecting));
     _bridge->Connect();
 }
@@ -100,15 +101,23 @@ void BridgeProxy::OnBridgeFailure(const Network::IPEndPoint&) {
 
 void BridgeProxy::OnBridgeConnected() {
     QuenLogger::Info("BridgeProxy.OnBridgeConnected");
+    _linkLoadGeneration.store(_connectingLoadGeneration.load());
     _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Connected));
 }
 
 void BridgeProxy::OnBridgeDisconnected() {
     QuenLogger::Info("BridgeProxy.OnBridgeDisconnected");
-    _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Disconnected));
-    // The application state belongs to the main thread, so it is read there.
-    MainThreadDispatcher::Run([] {
+    const uint64_t linkLoad = _linkLoadGeneration.load();
+    // The application state belongs to the main thread, so it is read there. A link of an
+    // earlier load may report its close only after the next load began: that load is not ended.
+    MainThreadDispatcher::Run([this, alive = std::weak_ptr<bool>(_lifetime), linkLoad] {
+        if (alive.expired()) return;
         auto& app = App::Current();
+        if (linkLoad != app.LoadGeneration()) {
+            QuenLogger::Info("BridgeProxy.OnBridgeDisconnected of an earlier load, ignored");
+            return;
+        }
+        _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Disconnected));
         if (IsLeaving(app.State())) return;
         app.Unload();
     });

@@ -13,6 +13,8 @@
 #include "comm/Bridge/BridgeDispatcher.h"
 #include "framework/Core/EventLoopTaskScheduler.h"
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -64,6 +66,10 @@ private:
     // Main-thread work queued from the IO thread checks it, so none runs after the proxy is gone.
     std::shared_ptr<bool> _lifetime = std::make_shared<bool>(true);
     std::vector<TesselEngine::EventToken> _bridgeTokens;
+    // The load (App::LoadGeneration) that asked for the connection under way, and the one whose
+    // link is open: a close is judged by the load its link belongs to.
+    std::atomic<uint64_t> _connectingLoadGeneration{0};
+    std::atomic<uint64_t> _linkLoadGeneration{0};
 };
 
 } // namespace QuenFramework

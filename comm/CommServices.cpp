@@ -1,5 +1,6 @@
 #include "comm/CommServices.h"
 
+#include "comm/API/Http/AssetBundleRemoteServices.h"
 #include "comm/API/Http/UserHttpAPI.h"
 #include "comm/BridgeProxy.h"
 #include "comm/GrsClient/GrsClientManager.h"
@@ -64,6 +65,10 @@ public:
     // The final teardown also aborts a connect still in progress.
     void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) override { grsClient.Stop(); }
     void CancelAllHttp(TesselHttpService& http) override { http.CancelAll(); }
+
+    void WireAssetBundleRepository(Asset::AssetBundleRepository& repository, TesselHttpService& http) override {
+        repository.SetRemoteServices(API::Http::MakeAssetBundleRemoteServices(http.weak_from_this()));
+    }
 };
 
 } // namespace

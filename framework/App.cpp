@@ -56,6 +56,7 @@ void App::InitializeCore() {
     if (provider != nullptr) _http = provider->CreateHttpService();
     _server = std::make_unique<QuenFramework::Server>();
     _assetBundleRepository = std::make_unique<Asset::AssetBundleRepository>();
+    if (provider != nullptr && _http) provider->WireAssetBundleRepository(*_assetBundleRepository, *_http);
     if (provider != nullptr) _grsClient = provider->CreateGrsClient();
     UI::UIImageDisplayOptions imageOptions;
     imageOptions.FailureSprite = UI::BuiltinSprite::Load(QuenGame::PathUtils::CommonTexture("ui_default_image_placeholder"));

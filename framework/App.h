@@ -96,6 +96,10 @@ public:
 
     [[nodiscard]] AppState State() const { return _state; }
     void SetState(AppState state) { _state = state; }
+    // Counts the loads of the module in this process (Main::Load begins one); a notice that
+    // belongs to an earlier load is told apart by it. Main thread.
+    [[nodiscard]] uint64_t LoadGeneration() const { return _loadGeneration; }
+    void BeginLoadGeneration() { ++_loadGeneration; }
 
 private:
     static std::unique_ptr<App> _sInstance;
@@ -112,6 +116,7 @@ private:
     std::unique_ptr<QuenFramework::NetworkInfo> _networkInfo;
     std::unique_ptr<Asset::AssetBundleRepository> _assetBundleRepository;
     AppState _state = AppState::None;
+    uint64_t _loadGeneration = 0;
 };
 
 } // namespace QuenFramework

@@ -18,6 +18,10 @@ namespace GrsClient {
 class GrsClientManager;
 }
 
+namespace Asset {
+class AssetBundleRepository;
+}
+
 class ICoreServiceProvider {
 public:
     virtual ~ICoreServiceProvider() = default;
@@ -40,6 +44,13 @@ public:
     virtual void DisconnectBridge(BridgeProxy& bridgeProxy) = 0;
     virtual void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) = 0;
     virtual void CancelAllHttp(TesselHttpService& http) = 0;
+
+    // Gives the asset-bundle repository the server's bundle list and downloads over the HTTP
+    // service; without it the remote step fails as if offline.
+    virtual void WireAssetBundleRepository(Asset::AssetBundleRepository& repository, TesselHttpService& http) {
+        (void)repository;
+        (void)http;
+    }
 };
 
 } // namespace QuenFramework

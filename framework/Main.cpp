@@ -25,6 +25,7 @@ using TesselEngine::CrashReporter;
 
 void Main::Load(const CrashReportSettings& crashReport) {
     auto& app = App::Current();
+    app.BeginLoadGeneration();
     if (app.State() == App::AppState::Unloaded) {
         QuenLogger::Info("Main.Load, app unloaded.");
         app.SetState(App::AppState::Initializing);

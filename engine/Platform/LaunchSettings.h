@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace TesselEngine {
@@ -31,8 +32,9 @@ struct LaunchSettings {
     int screenHeight = 1920;
     float dpi = 440;
     // Device figures: memory in MB, free disk space in MB, the GPU's name, the system language.
+    // Free disk space unset: measured on the file system that holds the folder asked about.
     int systemMemorySize = 6144;
-    int64_t freeDiskSpaceMB = 32768;
+    std::optional<int64_t> freeDiskSpaceMB;
     std::string graphicsDeviceName = "Tessel Virtual GPU";
     // Whether the GPU samples ASTC 6x6 compressed textures (arm64 phones do).
     bool supportsAstc6x6 = true;

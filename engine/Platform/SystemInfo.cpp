@@ -2,6 +2,9 @@
 
 #include "engine/Engine.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace TesselEngine {
 
 const char* ToString(SystemLanguage language) {
@@ -24,7 +27,19 @@ int SystemInfo::ScreenWidth() { return Engine::Current().Settings().screenWidth;
 int SystemInfo::ScreenHeight() { return Engine::Current().Settings().screenHeight; }
 float SystemInfo::ScreenDpi() { return Engine::Current().Settings().dpi; }
 int SystemInfo::SystemMemorySize() { return Engine::Current().Settings().systemMemorySize; }
-int64_t SystemInfo::FreeDiskSpaceMB() { return Engine::Current().Settings().freeDiskSpaceMB; }
+int64_t SystemInfo::FreeDiskSpaceMB(const std::string& folder) {
+    if (const auto& fixed = Engine::Current().Settings().freeDiskSpaceMB) return *fixed;
+    std::error_code code;
+    std::filesystem::path existing = std::filesystem::absolute(folder, code);
+    if (code) return 0;
+    while (!std::filesystem::exists(existing, code)) {
+        if (!existing.has_relative_path()) return 0;
+        existing = existing.parent_path();
+    }
+    const auto space = std::filesystem::space(existing, code);
+    if (code) return 0;
+    return static_cast<int64_t>(space.available >> 20);
+}
 bool SystemInfo::SupportsTextureFormat(TextureFormat format) {
     if (format == TextureFormat::ASTC_6x6) return Engine::Current().Settings().supportsAstc6x6;
     return true;

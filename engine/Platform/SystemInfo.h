@@ -22,8 +22,9 @@ public:
 
     // Installed memory in megabytes.
     [[nodiscard]] static int SystemMemorySize();
-    // Free space of the external storage in megabytes.
-    [[nodiscard]] static int64_t FreeDiskSpaceMB();
+    // Free space in megabytes of the storage that holds folder (which need not exist yet: its
+    // nearest existing parent is measured); 0 when nothing of the path exists.
+    [[nodiscard]] static int64_t FreeDiskSpaceMB(const std::string& folder);
     [[nodiscard]] static const std::string& GraphicsDeviceName();
     [[nodiscard]] static SystemLanguage Language();
     [[nodiscard]] static bool SupportsTextureFormat(TextureFormat format);

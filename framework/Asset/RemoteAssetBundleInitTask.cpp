@@ -5,6 +5,7 @@
 #include "framework/Core/Exceptions.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
+#include "framework/Storage/FileStorage.h"
 #include "framework/Utils/ConvertUtils.h"
 #include "framework/Utils/EnvUtils.h"
 #include "framework/Utils/Format.h"
@@ -108,7 +109,10 @@ void RemoteAssetBundleInitTask::CheckCache(const Context& context) {
 
     const auto platform = Utils::EnvUtils::GetPlatform();
     if (platform == Utils::Platform::Android || platform == Utils::Platform::IOS) {
-        const int64_t availableDiskSpace = TesselEngine::SystemInfo::FreeDiskSpaceMB() << 20;
+        // Measured where the bundles are written, which need not be the external storage.
+        const auto* directory = Storage::FileStorage::GetDirectory();
+        const int64_t availableDiskSpace =
+            directory == nullptr ? 0 : TesselEngine::SystemInfo::FreeDiskSpaceMB(directory->AssetBundles()) << 20;
         QuenLogger::Info("Download AssetBundle totalRequiredDiskSpace={0}, availableDiskSpace={1}", totalRequiredDiskSpace, availableDiskSpace);
         if (static_cast<double>(totalRequiredDiskSpace) * 1.1 > static_cast<double>(availableDiskSpace)) {
             QuenLogger::Info("Insufficient disk space to download AssetBundle, totalRequiredDiskSpace={0}, availableDiskSpace={1}",

@@ -40,6 +40,16 @@ const fs::path Streaming = QUEN_STREAMING_ASSETS_DIR;
 const fs::path Remote = QUEN_REMOTE_ASSET_BUNDLES_DIR;
 const fs::path Sources = QUEN_ASSETS_DIR;
 
+// The manifest's bundles of one source ("local" or "remote"), in its order.
+std::vector<nlohmann::json> ManifestBundles(const std::string& source) {
+    std::vector<nlohmann::json> bundles;
+    const auto manifest = nlohmann::json::parse(ReadText(Sources / "bundles.json"));
+    for (const auto& bundle : manifest["bundles"]) {
+        if (bundle["source"] == source) bundles.push_back(bundle);
+    }
+    return bundles;
+}
+
 } // namespace
 
 TEST(PackedAssets, ShippedConfigListsTheLocalBundlesInTheirOrder) {
@@ -50,27 +60,41 @@ TEST(PackedAssets, ShippedConfigListsTheLocalBundlesInTheirOrder) {
     for (const auto& [key, value] : config.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"compile_dt", "bundles"}));
     EXPECT_TRUE(config["compile_dt"].is_number_integer());
-    ASSERT_EQ(config["bundles"].size(), 1u);
+    const auto local = ManifestBundles("local");
+    ASSERT_FALSE(local.empty());
+    ASSERT_EQ(config["bundles"].size(), local.size());
     EXPECT_EQ(config["bundles"][0].dump(), R"({"bundle_type":1000001,"bundle_filename":"farm_ui"})");
-    EXPECT_TRUE(fs::is_regular_file(Streaming / "AssetBundles" / "farm_ui"));
-    EXPECT_FALSE(fs::exists(Streaming / "AssetBundles" / "farm_vegetable"));   // remote bundles are not shipped
+    for (size_t i = 0; i < local.size(); ++i) {
+        SCOPED_TRACE(local[i]["bundle_filename"].get<std::string>());
+        EXPECT_EQ(config["bundles"][i]["bundle_type"], local[i]["bundle_type"]);
+        EXPECT_EQ(config["bundles"][i]["bundle_filename"], local[i]["bundle_filename"]);
+        EXPECT_TRUE(fs::is_regular_file(Streaming / "AssetBundles" / local[i]["bundle_filename"].get<std::string>()));
+    }
+    for (const auto& remote : ManifestBundles("remote")) {   // remote bundles are not shipped
+        EXPECT_FALSE(fs::exists(Streaming / "AssetBundles" / remote["bundle_filename"].get<std::string>()));
+    }
 }
 
 TEST(PackedAssets, ServerListDescribesTheRemoteFilesExactly) {
     const auto list = nlohmann::ordered_json::parse(ReadText(Remote / "asset_bundle_cfg.json"));
     EXPECT_EQ(list["code"], 0);
-    ASSERT_EQ(list["list"].size(), 1u);
-    const auto& entry = list["list"][0];
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : entry.items()) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"bundle_id", "bundle_type", "bundle_filename", "bundle_md5", "required_disk_space", "file_size"}));
-    EXPECT_EQ(entry["bundle_id"], 1);
-    EXPECT_EQ(entry["bundle_type"], 18);
-    EXPECT_EQ(entry["bundle_filename"], "farm_vegetable");
-    const std::string file = ReadText(Remote / "farm_vegetable");
-    EXPECT_EQ(entry["bundle_md5"], Md5Hex(file));
-    EXPECT_EQ(entry["file_size"], file.size());
-    EXPECT_GT(entry["required_disk_space"].get<uint64_t>(), file.size());
+    const auto remote = ManifestBundles("remote");
+    ASSERT_EQ(list["list"].size(), remote.size());
+    for (size_t i = 0; i < remote.size(); ++i) {
+        const auto& entry = list["list"][i];
+        SCOPED_TRACE(remote[i]["bundle_filename"].get<std::string>());
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : entry.items()) keys.push_back(key);
+        EXPECT_EQ(keys, (std::vector<std::string>{"bundle_id", "bundle_type", "bundle_filename", "bundle_md5", "required_disk_space", "file_size"}));
+        EXPECT_EQ(entry["bundle_id"], remote[i]["bundle_id"]);
+        EXPECT_EQ(entry["bundle_type"], remote[i]["bundle_type"]);
+        EXPECT_EQ(entry["bundle_filename"], remote[i]["bundle_filename"]);
+        const std::string file = ReadText(Remote / entry["bundle_filename"].get<std::string>());
+        EXPECT_EQ(entry["bundle_md5"], Md5Hex(file));
+        EXPECT_EQ(entry["file_size"], file.size());
+        EXPECT_GT(entry["required_disk_space"].get<uint64_t>(), file.size());
+    }
+    EXPECT_EQ(list["list"][0]["bundle_filename"], "farm_vegetable");
 }
 
 TEST(PackedAssets, ShippedBundleRecompressesAndHoldsEverySourceFile) {

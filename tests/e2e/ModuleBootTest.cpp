@@ -1,155 +1,70 @@
-// The module in one process against the host peer over loopback, as the host app runs it: the
-// splash connects, the host's five init operations, the open-scene request, the farm's preloader,
-// the loading scene and the target scene; then unload, teardown and a second load that keeps
-// the core services. Also the link closed by the host and a connection that never comes up.
-#include "comm/CommServices.h"
-#include "comm/Scenes/Loading/LoadingPrefab.h"
-#include "comm/Scenes/Splash/SceneFeatureRegistry.h"
-#include "comm/Scenes/Splash/SplashSceneController.h"
-#include "engine/Android/HostActivity.h"
-#include "engine/Engine.h"
-#include "engine/Input/Input.h"
-#include "engine/Scenes/SceneManager.h"
-#include "engine/Templates/TemplateReader.h"
-#include "framework/App.h"
-#include "framework/EventBus.h"
-#include "framework/Main.h"
-#include "framework/Scenes/SceneController.h"
-#include "framework/Scenes/SceneControllerManager.h"
-#include "framework/Scenes/SceneLoadingParamBuilder.h"
-#include "support/LogCapture.h"
-#include "tools/host_peer/HostPeer.h"
-#include "tools/host_peer/Scenario.h"
+// The module in one process against the host peer and the web peer over loopback, as the host app
+// runs it: the splash connects, the host's five init operations, the open-scene request, the
+// scene's bundles (shipped ones recompressed once per build, missing remote ones listed, the
+// download question answered with a tap, MD5-checked downloads), the loading scene and the target
+// scene; then unload, teardown and a second load that keeps the core services. Also the link
+// closed by the host, a connection that never comes up, a stale close of an earlier load's link,
+// a bundle whose MD5 is wrong, and the splash's rough edges.
+#include "E2eSupport.h"
 
-#include <gtest/gtest.h>
+#include "comm/Scenes/Loading/EscapedText.h"
+#include "framework/Localization/LocalizedString.h"
+#include "framework/Log/QuenLogger.h"
+#include "framework/Utils/ConvertUtils.h"
+#include "framework/Utils/Format.h"
 
-#include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <functional>
-#include <memory>
-#include <string>
-#include <thread>
+#include <atomic>
+#include <future>
 
-#include <unistd.h>
-#include <vector>
-
-using namespace QuenFramework;
-using Scenes::SceneControllerManager;
-using Scenes::Splash::SceneFeature;
-using Scenes::Splash::SceneFeatureRegistry;
-using API::FromNative::Model::Init::SceneType;
-namespace Host = QuenTools::Host;
+using namespace QuenE2e;
 
 namespace {
 
-constexpr auto Guard = std::chrono::seconds(20);
+// The farm's remote bundles in the order its preloader lists them.
+const std::vector<std::string> FarmRemoteFiles = {"farm_scene", "pet_svga", "farm_vegetable", "farm_pet"};
 
-// The target of the farm's open-scene request until the farm scene exists.
-class E2eSceneController final : public Scenes::SceneController {
-public:
-    std::string SceneName() const override { return "E2eScene"; }
-    std::optional<Scenes::SceneLoadingParam> LoadingParams() const override { return Scenes::SceneLoadingParamBuilder::Farm(); }
-};
+} // namespace
 
-class ModuleBoot : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        TesselEngine::LaunchSettings settings;
-        // One folder per process: ctest runs the cases side by side.
-        settings.rootFolder = (std::filesystem::temp_directory_path() / ("quen_e2e_" + std::to_string(::getpid()))).string();
-        std::filesystem::remove_all(settings.rootFolder);
-        engine = new TesselEngine::Engine(settings);  // lives for the process, as the host's engine does
-        InstallCommServices();
-        SceneFeatureRegistry::Register(SceneType::Farm, SceneFeature::Of<E2eSceneController>());
-        TesselEngine::SceneManager::Register("E2eScene", 5, [](TesselEngine::Scene) {
-            TesselEngine::TemplateReader::Instantiate(R"({"name": "__Controller", "components": [{"type": "SceneBehaviour"}]})");
-            TesselEngine::TemplateReader::Instantiate(
-                R"({"name": "__UICanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}]})");
-        });
-    }
-
-    void SetUp() override {
-        host.SetScenario(Host::Scenario::Load(E2E_HOST_SCENARIO));
-        host.Start();
-        TesselEngine::Android::HostActivity::Instance().GetIntent().PutExtra("ServerPort", static_cast<int>(host.Port()));
-        _scenesToken = TesselEngine::SceneManager::sceneLoaded().Subscribe(
-            [this](TesselEngine::Scene scene, TesselEngine::LoadSceneMode) { scenes.push_back(scene.name()); });
-    }
-    void TearDown() override {
-        if (App::Current().State() != App::AppState::Unloaded && App::Current().State() != App::AppState::None) {
-            App::Current().Unload();
-            (void)StepUntil([] { return App::Current().State() == App::AppState::Unloaded; });
-        }
-        if (host.ConnectionCount() > 0) (void)StepUntilLinkEnded();
-        host.Stop();
-        TesselEngine::SceneManager::sceneLoaded().Unsubscribe(_scenesToken);
-    }
-
-    // The module has heard of its link's end and handled it on the main thread, as it would
-    // long before the host opens it again.
-    bool StepUntilLinkEnded() {
-        if (!host.WaitForDisconnection(Guard)) return false;
-        if (!StepUntil([this] { return IndexOf("BridgeProxy.OnBridgeDisconnected") >= 0; })) return false;
-        engine->RunFrames(2);
-        return true;
-    }
-
-    // What the engine does when the host opens the module: start-up, then the first scene.
-    static void LoadModule() {
-        Main::Load();
-        TesselEngine::SceneManager::LoadScene("SplashScene");
-    }
-
-    // Steps frames of 20 ms game time until done holds; the bridge's threads run meanwhile.
-    static bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0.02);
-            std::this_thread::yield();
-        }
-        return true;
-    }
-
-    static bool InTarget() {
-        return SceneControllerManager::Get<E2eSceneController>() != nullptr && TesselEngine::SceneManager::GetActiveScene().name() == "E2eScene" &&
-               !TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded();
-    }
-
-    [[nodiscard]] std::vector<std::string> Matching(const std::string& prefix) const {
-        std::vector<std::string> lines;
-        for (const auto& line : log.Messages()) {
-            if (line.starts_with(prefix)) lines.push_back(line);
-        }
-        return lines;
-    }
-    [[nodiscard]] long IndexOf(const std::string& line) const {
-        const auto messages = log.Messages();
-        const auto found = std::find(messages.begin(), messages.end(), line);
-        return found == messages.end() ? -1 : static_cast<long>(found - messages.begin());
-    }
-
-    static inline TesselEngine::Engine* engine = nullptr;
-    Host::HostPeer host;
-    QuenTest::LogCapture log;
-    std::vector<std::string> scenes;
-
-private:
-    TesselEngine::EventToken _scenesToken;
-};
-
-TEST_F(ModuleBoot, BootsThroughSplashAndLoadingSceneUnloadsAndLoadsAgain) {
+TEST_F(ModuleBoot, BootsThroughSplashDownloadAndLoadingSceneUnloadsAndLoadsAgain) {
     LoadModule();
     auto* bus = App::Current().EventBus();
     auto* bridge = App::Current().BridgeProxy();
     ASSERT_NE(bus, nullptr);
     ASSERT_NE(bridge, nullptr);
+    ASSERT_TRUE(StepUntil(QuestionShown)) << "no download question";
+
+    // First start of this build: every shipped bundle recompressed, then the server's list.
+    EXPECT_GE(IndexOf("The cached local_asset_bundles_config.json file not exists, directly recompress"), 0);
+    EXPECT_GE(IndexOf("All local AssetBundle recompress success"), 0);
+    EXPECT_TRUE(web.WaitForRequest([](const auto& r) { return r.Path == Web::AssetBundleListPath; }, Guard));
+    EXPECT_NE(App::Current().State(), App::AppState::AllInitialized);
+    int64_t total = 0;
+    const auto list = Web::ReadAssetBundleList(QUEN_REMOTE_ASSET_BUNDLES_DIR);
+    for (const auto& entry : list["list"]) {
+        const auto name = entry["bundle_filename"].get<std::string>();
+        if (std::find(FarmRemoteFiles.begin(), FarmRemoteFiles.end(), name) != FarmRemoteFiles.end()) total += entry["file_size"].get<int64_t>();
+    }
+    const std::string question = Utils::Format(LocalizedString::Get("remote_asset_bundle_download_request_size"), Utils::ConvertUtils::DiskSpace(total));
+    EXPECT_EQ(Screen()->AccidentText()->text(), QuenGame::ResolveEscapes(question));
+    EXPECT_TRUE(BundleRequests().empty()) << "nothing downloads before the user agrees";
+
+    // A double tap: the second lands after the question is gone and starts nothing.
+    ClickDownload();
+    engine->Step(0.02);
+    Tap(DownloadButtonPoint());
     ASSERT_TRUE(StepUntil(InTarget)) << "the target scene never opened";
 
     EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
     EXPECT_EQ(host.ConnectionCount(), 1u);
     EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScene", "LoadingScene", "E2eScene"}));
+    std::vector<std::string> expectedRequests;
+    for (const auto& name : FarmRemoteFiles) expectedRequests.push_back(std::string(Web::AssetBundleFilePrefix) + "/" + name);
+    EXPECT_EQ(BundleRequests(), expectedRequests) << "each missing bundle downloaded once, in order";
+    for (const auto& name : FarmRemoteFiles) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(std::filesystem::is_regular_file(BundleFolder() / name));
+        EXPECT_FALSE(std::filesystem::exists(BundleFolder() / (name + ".lzma")));
+    }
     // The splash's outcomes, in order, and the managers' data step between them.
     const long initDone = IndexOf("Splash LoadAssetStateChanged state=InitDone");
     const long managerData = IndexOf("GlobalManagerCenter.InitManagerData");
@@ -176,37 +91,124 @@ TEST_F(ModuleBoot, BootsThroughSplashAndLoadingSceneUnloadsAndLoadsAgain) {
     EXPECT_GT(stopped, unloaded);
     EXPECT_EQ(Matching("GlobalManagerCenter.ClearManagerData -> ").size(), created.size()) << "every manager torn down";
 
-    // The host opens the module again in the same process.
+    // The host opens the module again in the same process: the bundles are there, so no
+    // recompression, no question, no download.
     scenes.clear();
     const size_t createdBefore = Matching("GlobalManagerCenter.CreateManagers -> ").size();
     const size_t coreBefore = Matching("App.Initialize").size();
     LoadModule();
     EXPECT_EQ(App::Current().EventBus(), bus) << "core services are kept across loads";
     EXPECT_EQ(App::Current().BridgeProxy(), bridge);
-    ASSERT_TRUE(StepUntil(InTarget)) << "the second load never opened the target";
+    ASSERT_TRUE(StepUntil([] { return InTarget() || QuestionShown(); }));
+    ASSERT_TRUE(InTarget()) << "the second load asked again";
     EXPECT_EQ(host.ConnectionCount(), 2u);
     EXPECT_EQ(Matching("GlobalManagerCenter.CreateManagers -> ").size(), 2 * createdBefore) << "managers rebuilt";
     EXPECT_EQ(Matching("App.Initialize").size(), coreBefore) << "the core services are not made again";
     EXPECT_EQ(scenes, (std::vector<std::string>{"SplashScene", "LoadingScene", "E2eScene"}));
+    EXPECT_EQ(Matching("Start recompress local AssetBundle").size(), 1u) << "recompressed once per build";
+    EXPECT_EQ(Matching("Local AssetBundle cache hit").size(), 1u);
+    EXPECT_EQ(BundleRequests().size(), FarmRemoteFiles.size());
+}
+
+// A bundle that does not match the server's MD5 ends the boot on the failure panel; nothing of it
+// stays in the bundle folder, and the panel's button leaves the module.
+TEST_F(ModuleBoot, AWrongMD5FromTheServerFailsTheBootAndKeepsNothing) {
+    auto list = Web::ReadAssetBundleList(QUEN_REMOTE_ASSET_BUNDLES_DIR);
+    for (auto& entry : list["list"]) {
+        if (entry["bundle_filename"] == "farm_vegetable") entry["bundle_md5"] = std::string(32, '0');
+    }
+    ServeBundles(list);
+    LoadModule();
+    ASSERT_TRUE(StepUntil(QuestionShown));
+    ClickDownload();
+    ASSERT_TRUE(StepUntil(FailureShown)) << "no failure panel";
+
+    const std::string failure = Utils::Format(LocalizedString::Get("remote_asset_bundle_download_failure"), 2, 4);
+    EXPECT_EQ(Screen()->AccidentText()->text(), failure);
+    EXPECT_NE(App::Current().State(), App::AppState::AllInitialized);
+    EXPECT_FALSE(TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded());
+    EXPECT_GE(IndexOf("Splash LoadAssetStateChanged state=Failure"), 0);
+    EXPECT_FALSE(std::filesystem::exists(BundleFolder() / "farm_vegetable"));
+    EXPECT_FALSE(std::filesystem::exists(BundleFolder() / "farm_vegetable.lzma"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(BundleFolder() / "pet_svga")) << "bundles before the bad one stay";
+    EXPECT_FALSE(std::filesystem::exists(BundleFolder() / "farm_pet")) << "nothing after the bad one is fetched";
+
+    Tap(CenterOf(*Screen()->okButton()));
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    EXPECT_GE(IndexOf("App.Unload AccidentPanelView"), 0);
 }
 
 TEST_F(ModuleBoot, HostClosingTheLinkUnloadsTheModule) {
     LoadModule();
-    ASSERT_TRUE(StepUntil(InTarget));
+    ASSERT_TRUE(BootToTarget());
     host.Close();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; })) << "the dropped link left the module loaded";
     EXPECT_EQ(SceneControllerManager::Get<E2eSceneController>(), nullptr);
 }
 
+namespace {
+
+// Holds the thread that logs a given line inside that log call until released: the line comes
+// just before the thread hands its notice to the main thread, so the notice waits too.
+class LineHold {
+public:
+    explicit LineHold(std::string line) : _line(std::move(line)), _release(_releasePromise.get_future().share()) {
+        _token = Log::QuenLogger::SubscribeLines([this](Log::LogLevel, const std::string& message) {
+            if (message != _line || _held.exchange(true)) return;
+            _reached.set_value();
+            (void)_release.wait_for(Guard);
+        });
+    }
+    ~LineHold() {
+        Release();
+        Log::QuenLogger::UnsubscribeLines(_token);
+    }
+    LineHold(const LineHold&) = delete;
+    LineHold& operator=(const LineHold&) = delete;
+
+    [[nodiscard]] bool WaitUntilHeld() { return _reached.get_future().wait_for(Guard) == std::future_status::ready; }
+    void Release() {
+        if (!_released.exchange(true)) _releasePromise.set_value();
+    }
+
+private:
+    std::string _line;
+    std::promise<void> _reached;
+    std::promise<void> _releasePromise;
+    std::shared_future<void> _release;
+    std::atomic<bool> _held{false};
+    std::atomic<bool> _released{false};
+    TesselEngine::EventToken _token;
+};
+
+} // namespace
+
+// The first load's link reports its close only once the second load has begun: the second load
+// goes on; the close of its own link still ends it.
+TEST_F(ModuleBoot, AnEarlierLoadsLateLinkCloseDoesNotUnloadTheNextLoad) {
+    LoadModule();
+    ASSERT_TRUE(BootToTarget());
+    LineHold lateClose("BridgeProxy.OnBridgeDisconnected");
+    App::Current().Unload();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    ASSERT_TRUE(lateClose.WaitUntilHeld()) << "teardown did not close the link";
+    LoadModule();
+    lateClose.Release();  // the first link's close now reaches the main thread, during the second load
+
+    ASSERT_TRUE(BootToTarget()) << "the second load was ended by the first load's link";
+    EXPECT_GE(IndexOf("BridgeProxy.OnBridgeDisconnected of an earlier load, ignored"), 0);
+    EXPECT_EQ(host.ConnectionCount(), 2u);
+    engine->RunFrames(10);
+    EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
+
+    host.Close();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; })) << "its own link's close must still unload";
+}
+
 TEST_F(ModuleBoot, FailedConnectShowsTheBootFailurePanelWhoseButtonUnloads) {
     host.Stop();  // nothing listens on the port the host passed
     LoadModule();
-    // The panel is part of the splash screen from the start, hidden until the failure.
-    const auto panelShown = [] {
-        const auto* panel = TesselEngine::GameObject::Find("AccidentPanelUI");
-        return panel != nullptr && panel->activeInHierarchy();
-    };
-    ASSERT_TRUE(StepUntil(panelShown)) << "no boot-failure panel";
+    ASSERT_TRUE(StepUntil(BootFailShown)) << "no boot-failure panel";
     EXPECT_NE(App::Current().State(), App::AppState::AllInitialized);
     EXPECT_FALSE(TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded());
 
@@ -214,5 +216,3 @@ TEST_F(ModuleBoot, FailedConnectShowsTheBootFailurePanelWhoseButtonUnloads) {
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
     EXPECT_GE(IndexOf("App Unload Boot Fail"), 0);
 }
-
-} // namespace

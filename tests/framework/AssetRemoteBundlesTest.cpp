@@ -119,7 +119,14 @@ TEST_F(AssetRemoteBundlesTest, LocalThenRemoteRunsThroughTheRepositoryStates) {
     run.repository.Load(FarmUI);
     run.repository.Load(FarmVegetable);
     EXPECT_EQ(TesselEngine::AssetBundle::GetAllLoadedAssetBundles().size(), 2u);
-    EXPECT_EQ(BundleFolderFiles(), (std::vector<std::string>{"farm_ui", "farm_vegetable"}));
+    // Every shipped bundle was recompressed beside the downloaded one.
+    std::vector<std::string> expected = {"farm_vegetable"};
+    const auto shipped = nlohmann::json::parse(ReadText(PackedStreamingAssets / "local_asset_bundles_config.json"));
+    for (const auto& bundle : shipped["bundles"]) {
+        expected.push_back(bundle["bundle_filename"].get<std::string>());
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(BundleFolderFiles(), expected);
 }
 
 TEST_F(AssetRemoteBundlesTest, DownloadedBundlesAreCheckedByMD5WithoutRegardToCase) {
@@ -257,6 +264,30 @@ TEST_F(AssetRemoteBundlesTest, TheDownloadNeedsTenPercentMoreThanTheRequiredSpac
         const std::string figures = "totalRequiredDiskSpace=1048576000, availableDiskSpace=" + std::to_string(c.freeMB << 20);
         EXPECT_TRUE(log.Contains("Insufficient disk space to download AssetBundle, " + figures));
         EXPECT_TRUE(run.server.downloadedUrls.empty());
+    }
+}
+
+// Without a fixed device figure the free space is that of the storage the bundles are written
+// to, whatever the external storage may hold.
+TEST_F(AssetRemoteBundlesTest, FreeSpaceIsMeasuredWhereTheBundlesAreWritten) {
+    fs::path existing = AssetBundleDir();
+    while (!fs::exists(existing)) existing = existing.parent_path();
+    const auto available = static_cast<int64_t>(fs::space(existing).available);
+    struct Case {
+        const char* name;
+        int64_t required;
+        RepositoryState outcome;
+    };
+    const Case cases[] = {
+        {"twice the free space", available * 2, RepositoryState::Failure},
+        {"one byte", 1, RepositoryState::UserCheck},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Run run;
+        run.server.Entry(FarmVegetable).RequiredDiskSpace = c.required;
+        InitAndWait(run);
+        EXPECT_EQ(run.recorder.LastState(), c.outcome) << run.recorder.Last().msg;
     }
 }
 

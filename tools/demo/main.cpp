@@ -1,44 +1,42 @@
-// The main job: the module loads as the host would load it, against our host peer on loopback,
-// runs a short session on the engine in real time, unloads, and prints its life-cycle lines and
-// a summary as it goes.
+// The main job: the module loads as the host would load it, against our host peer and web peer
+// on loopback (or a host and an HTTP server given on the command line), boots through the splash,
+// the download question (which the demo answers by tapping Download) and the loading scene to
+// the requested scene type, stays there a moment, and unloads. It prints the life-cycle lines and
+// every screen it passes; exit status 0 after a clean unload, 1 when the boot failed.
 #include "comm/CommServices.h"
+#include "engine/Android/HostActivity.h"
 #include "engine/Engine.h"
 #include "engine/Scenes/SceneManager.h"
-#include "engine/Time/Clock.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Main.h"
+#include "framework/Server.h"
 #include "framework/Storage/FileStorage.h"
+#include "tools/demo/DemoOptions.h"
+#include "tools/demo/ScreenWatch.h"
+#include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Scenario.h"
+#include "tools/web_peer/AssetBundleServer.h"
+#include "tools/web_peer/WebPeer.h"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
 namespace {
 
 using namespace QuenFramework;
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
 
-struct Options {
-    double seconds = 3.0;
-    std::string outFolder = "demo-output";
-    std::string scenario = QUEN_HOST_SCENARIO;
-};
-
-Options Parse(int argc, char** argv) {
-    Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const std::string key = argv[i];
-        if (key == "--seconds") options.seconds = std::atof(argv[i + 1]);
-        else if (key == "--out") options.outFolder = argv[i + 1];
-        else if (key == "--scenario") options.scenario = argv[i + 1];
-    }
-    return options;
-}
+constexpr double BootLimitSeconds = 60;  // the boot neither ended nor failed: something hangs
 
 const char* StateName(App::AppState state) {
     switch (state) {
@@ -52,69 +50,166 @@ const char* StateName(App::AppState state) {
     return "?";
 }
 
-// Frames at about 60 per second of wall time.
-void RunRealTime(TesselEngine::Engine& engine, double seconds) {
-    using Clock = std::chrono::steady_clock;
+// The host's script with its open-scene request asking for the chosen scene type.
+QuenTools::Host::Scenario ForScene(QuenTools::Host::Scenario scenario, int sceneType) {
+    for (auto& op : scenario.Init) {
+        if (op.Name != "openScene") continue;
+        auto data = nlohmann::json::parse(op.Text);
+        data["scene_type"] = sceneType;
+        op.Text = data.dump();
+    }
+    return scenario;
+}
+
+ServerSettings AllEndpointsAt(const std::string& origin) {
+    ServerSettings settings;
+    for (auto* origins : {&settings.ws, &settings.wds, &settings.wdsCdn, &settings.cdn, &settings.uws, &settings.uwds, &settings.uwus,
+                          &settings.uwdsCdn, &settings.client, &settings.log}) {
+        *origins = {origin, origin};
+    }
+    return settings;
+}
+
+// The module writes its log files into the host's files folder; the chosen folder takes the
+// place of that log folder.
+void RouteLogFolder(const std::string& logDir) {
+    const fs::path moduleLogs = fs::path(TesselEngine::Android::HostActivity::Instance().InternalDir()) / "logs" / "tessel";
+    fs::create_directories(logDir);
+    fs::create_directories(moduleLogs.parent_path());
+    fs::remove_all(moduleLogs);
+    fs::create_directory_symlink(fs::absolute(logDir), moduleLogs);
+}
+
+// Frames at about 60 per second of wall time until done holds or the time is up.
+bool RunUntil(TesselEngine::Engine& engine, double seconds, const std::function<bool()>& done, const std::function<void()>& eachFrame) {
     const auto frame = std::chrono::microseconds(16667);
     const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
     auto last = Clock::now();
-    while (Clock::now() < end) {
+    while (!done()) {
+        if (Clock::now() >= end) return false;
         const auto now = Clock::now();
         engine.Step(std::chrono::duration<double>(now - last).count());
         last = now;
+        eachFrame();
         std::this_thread::sleep_until(now + frame);
     }
+    return true;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const Options options = Parse(argc, argv);
-    std::filesystem::create_directories(options.outFolder);
+    std::string error;
+    const auto parsed = QuenDemo::ParseOptions(argc, argv, QUEN_HOST_SCENARIO, error);
+    if (!parsed) {
+        std::fprintf(stderr, "demo: %s\n%s", error.c_str(), QuenDemo::Usage);
+        return 2;
+    }
+    const QuenDemo::DemoOptions& options = *parsed;
+    fs::create_directories(options.outFolder);
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     // The host app: it listens on loopback and passes its port in the launch intent.
-    QuenTools::Host::HostPeer host;
-    host.SetScenario(QuenTools::Host::Scenario::Load(options.scenario));
-    int framesFromModule = 0;
-    QuenTools::Host::HostPeer::Observer observer;
-    observer.Connected = [](std::size_t n) { std::printf("  host  module connected (#%zu)\n", n); };
-    observer.Disconnected = [](std::size_t n) { std::printf("  host  module disconnected (#%zu)\n", n); };
-    observer.FrameReceived = [&framesFromModule](const QuenTools::Host::ReceivedFrame&) { ++framesFromModule; };
-    host.SetObserver(observer);
-    host.Start();
-    std::printf("== host peer listening on 127.0.0.1:%u\n", static_cast<unsigned>(host.Port()));
+    std::unique_ptr<QuenTools::Host::HostPeer> host;
+    int port = options.serverPort.value_or(0);
+    if (!options.serverPort) {
+        host = std::make_unique<QuenTools::Host::HostPeer>();
+        host->SetScenario(ForScene(QuenTools::Host::Scenario::Load(options.scenario), options.sceneType));
+        QuenTools::Host::HostPeer::Observer observer;
+        observer.Connected = [](std::size_t n) { std::printf("  host  module connected (#%zu)\n", n); };
+        observer.Disconnected = [](std::size_t n) { std::printf("  host  module disconnected (#%zu)\n", n); };
+        host->SetObserver(observer);
+        host->Start();
+        port = host->Port();
+        std::printf("== host peer listening on 127.0.0.1:%d, it asks for the %s scene\n", port, options.sceneName.c_str());
+    } else {
+        std::printf("== the host listens on 127.0.0.1:%d (it chooses the scene)\n", port);
+    }
+
+    // The maker's HTTP servers: the bundle list and the bundle files of this build.
+    std::unique_ptr<QuenTools::Web::WebPeer> web;
+    std::string webBase = options.webBase.value_or("");
+    if (!options.webBase) {
+        web = std::make_unique<QuenTools::Web::WebPeer>();
+        QuenTools::Web::ServeAssetBundles(*web, QUEN_REMOTE_ASSET_BUNDLES_DIR);
+        web->Start();
+        webBase = web->BaseUrl();
+        std::printf("== web peer at %s serves the bundle list and the bundles of this build\n", webBase.c_str());
+    } else {
+        std::printf("== every HTTP endpoint at %s\n", webBase.c_str());
+    }
 
     TesselEngine::LaunchSettings settings;
     settings.virtualClock = false;
-    settings.rootFolder = std::filesystem::absolute(options.outFolder).string();
-    settings.androidIntentIntExtras["ServerPort"] = host.Port();
+    settings.rootFolder = fs::absolute(options.outFolder).string();
+    settings.streamingAssetsPath = QUEN_STREAMING_ASSETS_DIR;
+    settings.androidIntentIntExtras["ServerPort"] = port;
     TesselEngine::Engine engine(settings);
     InstallCommServices();
+    QuenDemo::RegisterStandInScenes();
+    std::printf("  note  %s\n", QuenDemo::NotBuiltNote(options.sceneName).c_str());
+    if (options.logDir) RouteLogFolder(*options.logDir);
 
-    Log::QuenLogger::SubscribeLines([](Log::LogLevel level, const std::string& message) {
-        std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str());
-        std::fflush(stdout);
-    });
+    Log::QuenLogger::SubscribeLines(
+        [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str()); });
 
     std::printf("== module load\n");
     Main::Load();
+    App::Current().Server()->SetSettings(AllEndpointsAt(webBase));
     TesselEngine::SceneManager::LoadScene("SplashScene");  // the engine's first scene; the splash connects the bridge
-    std::printf("== running %.1f s (state %s)\n", options.seconds, StateName(App::Current().State()));
-    RunRealTime(engine, options.seconds);
 
-    std::printf("== module unload\n");
-    App::Current().Unload();
-    RunRealTime(engine, 0.3);  // the engine's own unload reports the scene's end; the link's close reaches both sides
+    // Every screen the module shows, as it changes; the demo answers the download question and
+    // leaves through the OK button of a failure.
+    std::string shown;
+    bool bootFailed = false;
+    bool answered = false;
+    const auto watch = [&] {
+        const std::string now = QuenDemo::DescribeScreen();
+        if (now != shown) std::printf("-- screen: %s\n", now.c_str());
+        shown = now;
+        if (QuenDemo::QuestionShown() && !answered) {
+            answered = true;
+            std::printf("== the user taps Download\n");
+            QuenDemo::TapDownload();
+        }
+        if (!bootFailed && (QuenDemo::FailureShown() || QuenDemo::BootFailShown())) {
+            bootFailed = true;
+            std::printf("== the boot failed; the user taps OK\n");
+            QuenDemo::TapFailureOk();
+            QuenDemo::TapBootFailOk();
+        }
+    };
+    const auto unloaded = [] { return App::Current().State() == App::AppState::Unloaded; };
+    const bool booted = RunUntil(engine, BootLimitSeconds, [&] { return QuenDemo::InStandInScene() || unloaded(); }, watch) && !unloaded();
+
+    if (booted) {
+        std::printf("== in the %s scene's stand-in (state %s); %.1f s there\n", options.sceneName.c_str(), StateName(App::Current().State()),
+                    options.seconds);
+        (void)RunUntil(engine, options.seconds, unloaded, watch);
+        if (!unloaded()) {
+            std::printf("== module unload\n");
+            App::Current().Unload();
+        }
+    } else if (!unloaded()) {
+        std::printf("== the boot did not end within %.0f s; module unload\n", BootLimitSeconds);
+        App::Current().Unload();
+    }
+    const bool clean = RunUntil(engine, 10, unloaded, watch);
+    RunUntil(engine, 0.3, [] { return false; }, [] {});  // the link's close reaches both sides
 
     std::printf("== summary\n");
+    std::printf("  scene asked for: %s\n", options.sceneName.c_str());
+    std::printf("  boot: %s\n", booted ? "reached the scene" : (bootFailed ? "failed (failure panel)" : "did not finish"));
     std::printf("  state: %s\n", StateName(App::Current().State()));
-    std::printf("  frames the host received: %d\n", framesFromModule);
-    const auto* storage = Storage::FileStorage::GetDirectory();
-    if (storage != nullptr) {
-        std::printf("  log folder: %s\n", storage->Log().c_str());
-        for (const auto& entry : std::filesystem::directory_iterator(storage->Log())) {
+    if (const auto* storage = Storage::FileStorage::GetDirectory()) {
+        std::printf("  bundles: %s\n", storage->AssetBundles().c_str());
+        const fs::path logs = options.logDir ? fs::path(*options.logDir) : fs::path(storage->Log());
+        std::printf("  log folder: %s\n", fs::absolute(logs).c_str());
+        std::error_code code;
+        for (const auto& entry : fs::directory_iterator(logs, code)) {
             std::printf("    %s (%ju bytes)\n", entry.path().filename().c_str(), static_cast<uintmax_t>(entry.file_size()));
         }
     }
-    return App::Current().State() == App::AppState::Unloaded ? 0 : 1;
+    if (!clean) return 3;
+    return booted ? 0 : 1;
 }

@@ -52,8 +52,9 @@ void LoadingSceneView::Awake() {
     });
     OnClick(prefab->downloadButton(), [this] {
         if (LoadingPrefab* p = _loadingPrefab.Get()) p->SetAccidentPanelActive(false);
-        if (auto* context = App::Current().GetContext()) {
-            QuenFramework::Scenes::Splash::SceneBundleRepository::Current().StartRemoteAssetBundleDownloadTask(*context);
+        auto* repository = App::Current().AssetBundleRepository();
+        if (auto* context = App::Current().GetContext(); context != nullptr && repository != nullptr) {
+            repository->StartRemoteAssetBundleDownloadTask(*context);
         }
         QuenLogger::Info("App LoadingSceneView Download");
     });

@@ -1,14 +1,26 @@
 #include "comm/Scenes/Splash/SceneAssetPreLoader.h"
 
+#include "framework/App.h"
+#include "framework/Core/Exceptions.h"
 #include "framework/Storage/FileStorage.h"
 #include "framework/Utils/EnvUtils.h"
 
 namespace QuenFramework::Scenes::Splash {
 
-using RepositoryState = SceneBundleRepository::State;
+using RepositoryState = Asset::AssetBundleRepository::State;
 
-SceneAssetPreLoader::SceneAssetPreLoader(OpenSceneParams sceneParams) : _sceneParams(sceneParams) {
-    _repositoryToken = SceneBundleRepository::Current().InitStateChangedEvent().Subscribe(
+namespace {
+
+Asset::AssetBundleRepository& ApplicationRepository() {
+    auto* repository = App::Current().AssetBundleRepository();
+    if (repository == nullptr) throw InvalidOperationException("App.Current.AssetBundleRepository is not created");
+    return *repository;
+}
+
+} // namespace
+
+SceneAssetPreLoader::SceneAssetPreLoader(OpenSceneParams sceneParams) : _sceneParams(sceneParams), _repository(&ApplicationRepository()) {
+    _repositoryToken = _repository->InitStateChangedEvent().Subscribe(
         [this](RepositoryState state, float progress, const std::string& msg) { OnAssetBundleRepositoryInitStateChanged(state, progress, msg); });
     _listening = true;
 }
@@ -18,14 +30,13 @@ SceneAssetPreLoader::~SceneAssetPreLoader() { StopListening(); }
 void SceneAssetPreLoader::StopListening() {
     if (!_listening) return;
     _listening = false;
-    SceneBundleRepository::Current().InitStateChangedEvent().Unsubscribe(_repositoryToken);
+    _repository->InitStateChangedEvent().Unsubscribe(_repositoryToken);
 }
 
 void SceneAssetPreLoader::LoadAssetBundle(TesselEngine::Behaviour& context) {
-    auto& repository = SceneBundleRepository::Current();
-    repository.Unload();
+    _repository->Unload();
     const auto* directory = Storage::FileStorage::GetDirectory();
-    repository.Init(context, directory != nullptr ? directory->AssetBundles() : std::string(), AssetBundleInitConfigs());
+    _repository->Init(context, directory != nullptr ? directory->AssetBundles() : std::string(), AssetBundleInitConfigs());
 }
 
 void SceneAssetPreLoader::OnAssetBundleRepositoryInitStateChanged(RepositoryState state, float progress, const std::string& msg) {

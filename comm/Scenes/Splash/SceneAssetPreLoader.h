@@ -1,13 +1,14 @@
 // Base of the preloaders that prepare a scene before it is switched to: its asset bundles
 // through the repository, then its data; every step is reported through LoadStateChangedEvent.
-// A preloader listens to the repository from construction until the repository's outcome.
+// A preloader listens to the application's repository from construction until the
+// repository's outcome.
 // Preloaders are held by shared_ptr: a listener may drop its hold while a report runs.
 #pragma once
 
 #include "comm/API/FromNative/Model/Init/InitModels.h"
-#include "comm/Scenes/Splash/SceneBundleRepository.h"
 #include "engine/Core/Event.h"
 #include "engine/Objects/Behaviour.h"
+#include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Scenes/SceneLoadingParam.h"
 
 #include <cstdint>
@@ -20,12 +21,15 @@ namespace QuenFramework::Scenes::Splash {
 
 using API::FromNative::Model::Init::OpenSceneParams;
 using API::FromNative::Model::Init::SceneType;
+using Asset::AssetBundleInitConfig;
+using Asset::AssetBundleSource;
 
 class SceneAssetPreLoader : public std::enable_shared_from_this<SceneAssetPreLoader> {
 public:
     enum class State : int32_t { Loading = 0, InitDone = 1, UserCheck = 2, Download = 3, Success = 4, Failure = 5 };
     using SceneAssetPreLoaderDelegate = TesselEngine::Event<State, float, const std::string&>;
 
+    // InvalidOperationException before the application made its repository.
     explicit SceneAssetPreLoader(OpenSceneParams sceneParams);
     virtual ~SceneAssetPreLoader();
     SceneAssetPreLoader(const SceneAssetPreLoader&) = delete;
@@ -41,7 +45,7 @@ public:
 
     // context runs the repository's timed routines.
     void LoadAssetBundle(TesselEngine::Behaviour& context);
-    void OnAssetBundleRepositoryInitStateChanged(SceneBundleRepository::State state, float progress, const std::string& msg);
+    void OnAssetBundleRepositoryInitStateChanged(Asset::AssetBundleRepository::State state, float progress, const std::string& msg);
     void OnLoadData(State state);
 
     [[nodiscard]] static const char* StateName(State state);
@@ -55,6 +59,7 @@ private:
 
     SceneAssetPreLoaderDelegate _loadStateChangedEvent;
     OpenSceneParams _sceneParams;
+    Asset::AssetBundleRepository* _repository;  // the application's; it outlives every scene
     TesselEngine::EventToken _repositoryToken;
     bool _listening = false;
 };

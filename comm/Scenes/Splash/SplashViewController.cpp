@@ -26,14 +26,15 @@ using State = SceneAssetPreLoader::State;
 
 namespace {
 
-const char* SceneTypeName(SceneType type) {
+// The member's name; a value the enumeration does not name reads as its number.
+std::string SceneTypeName(SceneType type) {
     switch (type) {
     case SceneType::Default: return "Default";
     case SceneType::Farm: return "Farm";
     case SceneType::Character: return "Character";
     case SceneType::MaskedBall: return "MaskedBall";
     }
-    return "Unknown";
+    return std::to_string(static_cast<int32_t>(type));
 }
 
 void OnClick(TesselEngine::Button* button, std::function<void()> action) {
@@ -138,7 +139,10 @@ void SplashViewController::InitView() {
     });
     OnClick(view->downloadButton(), [this] {
         if (QuenGame::LoadingPrefab* prefab = _splashView.Get()) prefab->SetAccidentPanelActive(false);
-        if (auto* behaviour = ViewControllerBehaviour()) SceneBundleRepository::Current().StartRemoteAssetBundleDownloadTask(*behaviour);
+        auto* repository = App::Current().AssetBundleRepository();
+        if (auto* behaviour = ViewControllerBehaviour(); behaviour != nullptr && repository != nullptr) {
+            repository->StartRemoteAssetBundleDownloadTask(*behaviour);
+        }
         QuenLogger::Info("App DownloadButton Download AccidentPanelView");
     });
 }
