@@ -206,9 +206,8 @@ int main(int argc, char** argv) {
         const fs::path logs = options.logDir ? fs::path(*options.logDir) : fs::path(storage->Log());
         std::printf("  log folder: %s\n", fs::absolute(logs).c_str());
         std::error_code code;
-        for (const auto& entry : fs::directory_iterator(logs, code)) {
-            std::printf("    %s (%ju bytes)\n", entry.path().filename().c_str(), static_cast<uintmax_t>(entry.file_size()));
-        }
+        // The file logger writes its last lines as the process ends, so sizes here would read low.
+        for (const auto& entry : fs::directory_iterator(logs, code)) std::printf("    %s\n", entry.path().filename().c_str());
     }
     if (!clean) return 3;
     return booted ? 0 : 1;
