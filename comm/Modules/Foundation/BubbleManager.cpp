@@ -1,6 +1,7 @@
 #include "comm/Modules/Foundation/BubbleManager.h"
 
 #include "comm/API/Http/BubbleHttpAPI.h"
+#include "comm/Modules/Foundation/detail/SlotBinding.h"
 #include "framework/GlobalWheelTimer.h"
 
 #include <chrono>
@@ -12,7 +13,8 @@ using Detail::RequireMainThread;
 
 BubbleManager::BubbleManager() : BubbleManager(GlobalWheelTimer::Current()) {}
 
-BubbleManager::BubbleManager(Timer::ITimer& timer) : _holder(timer, std::chrono::seconds(TimeoutSeconds)) {}
+BubbleManager::BubbleManager(Timer::ITimer& timer)
+    : _holder(timer, std::chrono::seconds(TimeoutSeconds)), _defaultAvatarDisplayOpts(Detail::PlaceholderDisplayOptions()) {}
 
 void BubbleManager::GetBubbleInfo(int32_t bubbleID, GetBubbleInfoCallback callback) {
     _life.RunOnMainThread([this, bubbleID, callback = std::move(callback)]() mutable {
@@ -41,6 +43,20 @@ void BubbleManager::OnGetBubbleInfo(bool successful, const HttpResponseHeaders&,
     if (!_holder.TryCancel(info.BubbleID, callbacks)) return;
     for (auto& callback : callbacks)
         if (callback) callback(0, info);
+}
+
+void BubbleManager::DisplayPreview(TesselEngine::Behaviour* context, int32_t bubbleID, UI::IUriImage* image) {
+    DisplayPreview(context, bubbleID, image, &_defaultAvatarDisplayOpts);
+}
+
+void BubbleManager::DisplayPreview(TesselEngine::Behaviour* context, int32_t bubbleID, UI::IUriImage* image,
+                                   const UI::UIImageDisplayOptions* opts) {
+    Detail::CheckDisplayCall(context, image, opts);
+    const Detail::SlotBinding binding(context, image, bubbleID);
+    GetBubbleInfo(bubbleID, [binding, bubbleID, options = *opts](int32_t, const BubbleInfo& info) {
+        if (binding.Image() == nullptr) return;
+        binding.Display(API::Http::BubbleHttpAPI::BubblePreviewUrl(bubbleID, info.previewTimestamp), options);
+    });
 }
 
 } // namespace QuenFramework::Modules::Foundation

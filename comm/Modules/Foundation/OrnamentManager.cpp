@@ -1,6 +1,7 @@
 #include "comm/Modules/Foundation/OrnamentManager.h"
 
 #include "comm/API/Http/OrnamentHttpAPI.h"
+#include "comm/Modules/Foundation/detail/SlotBinding.h"
 #include "framework/GlobalWheelTimer.h"
 
 #include <chrono>
@@ -9,9 +10,26 @@ namespace QuenFramework::Modules::Foundation {
 
 using Detail::RequireMainThread;
 
+namespace {
+
+// Each image has its own version; an index past the known images gets none.
+int32_t ImageTimestamp(const OrnamentManager::OrnamentInfo& info, int32_t index) {
+    switch (index) {
+    case 0: return info.PreviewTimestamp;
+    case 1: return info.ImageTimestamp;
+    case 2: return info.ImageTimestamp2;
+    case 3: return info.ImageTimestamp3;
+    case 4: return info.ImageTimestamp4;
+    default: return 0;
+    }
+}
+
+} // namespace
+
 OrnamentManager::OrnamentManager() : OrnamentManager(GlobalWheelTimer::Current()) {}
 
-OrnamentManager::OrnamentManager(Timer::ITimer& timer) : _holder(timer, std::chrono::seconds(TimeoutSeconds)) {}
+OrnamentManager::OrnamentManager(Timer::ITimer& timer)
+    : _holder(timer, std::chrono::seconds(TimeoutSeconds)), _defaultAvatarDisplayOpts(Detail::PlaceholderDisplayOptions()) {}
 
 void OrnamentManager::GetOrnamentInfo(int32_t ornamentID, GetOrnamentInfoCallback callback) {
     _life.RunOnMainThread([this, ornamentID, callback = std::move(callback)]() mutable {
@@ -48,6 +66,24 @@ void OrnamentManager::ProfileImgs(TesselEngine::Component* context, int32_t orna
     GetOrnamentInfo(ornamentId, [owner, callback = std::move(callback)](int32_t, const OrnamentInfo& info) {
         if (!owner || !callback) return;
         callback(BitDigits(info.BitValue));
+    });
+}
+
+void OrnamentManager::DisplayPreview(TesselEngine::Behaviour* context, int32_t ornamentID, UI::IUriImage* image) {
+    DisplayPreview(context, ornamentID, 0, image, &_defaultAvatarDisplayOpts);
+}
+
+void OrnamentManager::DisplayPreview(TesselEngine::Behaviour* context, int32_t ornamentID, int32_t index, UI::IUriImage* image) {
+    DisplayPreview(context, ornamentID, index, image, &_defaultAvatarDisplayOpts);
+}
+
+void OrnamentManager::DisplayPreview(TesselEngine::Behaviour* context, int32_t ornamentID, int32_t index, UI::IUriImage* image,
+                                     const UI::UIImageDisplayOptions* opts) {
+    Detail::CheckDisplayCall(context, image, opts);
+    const Detail::SlotBinding binding(context, image, ornamentID);
+    GetOrnamentInfo(ornamentID, [binding, index, options = *opts](int32_t, const OrnamentInfo& info) {
+        if (binding.Image() == nullptr) return;
+        binding.Display(API::Http::OrnamentHttpAPI::BuildPreviewUrl(info.OrnamentID, index, ImageTimestamp(info, index)), options);
     });
 }
 

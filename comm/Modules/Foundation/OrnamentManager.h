@@ -4,14 +4,18 @@
 //
 //   ornaments.GetOrnamentInfo(id, [](int result, const OrnamentInfo& info) { ... });
 //   ornaments.ProfileImgs(this, id, [](const std::vector<char>& bits) { ... });
+//   ornaments.DisplayPreview(screen, id, 2, previewImage);
 #pragma once
 
 #include "comm/API/Http/Model/DecorationModels.h"
 #include "comm/Modules/Foundation/detail/MainThreadHop.h"
 #include "comm/Network/Http/HttpCallbacks.h"
+#include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Component.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Timer/CallbackTimeoutHolder.h"
+#include "framework/UI/IUriImage.h"
+#include "framework/UI/UIImageDisplayOptions.h"
 
 #include <cstdint>
 #include <functional>
@@ -47,9 +51,18 @@ public:
     void ProfileImgs(TesselEngine::Component* context, int32_t ornamentId, ProfileImgsCallback callback);
     [[nodiscard]] static std::vector<char> BitDigits(int32_t bitValue);
 
+    // Main thread only. Tags the slot with the ornament and shows its image `index` (0 the preview,
+    // 1 to 4 the others) once the record is known, unless the slot was re-bound or destroyed
+    // meanwhile; a failed fetch leaves the slot as it was. The short forms use the placeholder options.
+    void DisplayPreview(TesselEngine::Behaviour* context, int32_t ornamentID, UI::IUriImage* image);
+    void DisplayPreview(TesselEngine::Behaviour* context, int32_t ornamentID, int32_t index, UI::IUriImage* image);
+    void DisplayPreview(TesselEngine::Behaviour* context, int32_t ornamentID, int32_t index, UI::IUriImage* image,
+                        const UI::UIImageDisplayOptions* opts);
+
 private:
     std::unordered_map<int32_t, OrnamentInfo> _ornamentInfos;
     Timer::CallbackTimeoutHolder<int32_t, GetOrnamentInfoCallback> _holder;
+    UI::UIImageDisplayOptions _defaultAvatarDisplayOpts;
     Detail::LifeToken _life;
 };
 

@@ -5,7 +5,9 @@
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
+#include "comm/Modules/Foundation/detail/SlotBinding.h"
 #include "framework/GlobalWheelTimer.h"
+#include "framework/UI/UIImageLoader.h"
 
 #include <chrono>
 #include <vector>
@@ -39,7 +41,8 @@ UserManager::UserManager() : UserManager(GlobalWheelTimer::Current()) {}
 UserManager::UserManager(Timer::ITimer& timer)
     : _userCardCallbackHolder(timer, std::chrono::seconds(TimeoutSeconds)),
       _userHonorCallbackHolder(timer, std::chrono::seconds(TimeoutSeconds)),
-      _userAccountStateCallbackHolder(timer, std::chrono::seconds(TimeoutSeconds)) {
+      _userAccountStateCallbackHolder(timer, std::chrono::seconds(TimeoutSeconds)),
+      _defaultAvatarDisplayOpts(Detail::PlaceholderDisplayOptions()) {
     API::FeatureSlot<IUserLookup>::Register(this);
     FeatureRegistry<UserManagerHandlers>::Register(this);
 }
@@ -114,6 +117,28 @@ AccountState UserManager::AccountStateOf(int32_t result) {
 std::optional<IUserLookup::UserCard> UserManager::TryGetUserCard(int32_t userID) const { return Find(_userCards, userID); }
 
 std::optional<IUserLookup::UserHonor> UserManager::TryGetUserHonor(int32_t userID) const { return Find(_userHonors, userID); }
+
+void UserManager::DisplayAvatar(TesselEngine::Behaviour* context, int32_t userID, UI::IUriImage* image, UserAvatarSize size) {
+    DisplayAvatar(context, userID, image, size, &_defaultAvatarDisplayOpts);
+}
+
+void UserManager::DisplayAvatar(TesselEngine::Behaviour* context, int32_t userID, UI::IUriImage* image, UserAvatarSize size,
+                                const UI::UIImageDisplayOptions* opts) {
+    Detail::CheckDisplayCall(context, image, opts);
+    const Detail::SlotBinding binding(context, image, userID);
+    GetUserCard(
+        userID,
+        [binding, userID, size, options = *opts](int32_t result, const UserCard& card) {
+            UI::IUriImage* slot = binding.Image();
+            if (slot == nullptr) return;
+            if (result != 0) {
+                UI::UIImageLoader::DisplaySprite(slot, options.FailureSprite);
+                return;
+            }
+            binding.Display(API::Http::UserHttpAPI::BuildUserAvatarUrl(userID, card.AvatarFileName, size), options);
+        },
+        false);
+}
 
 void UserManager::OnInitData() {
     auto* master = MasterManager::TryGet();

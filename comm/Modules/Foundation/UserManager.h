@@ -4,14 +4,19 @@
 //
 //   users.GetUserCard(id, [](int result, const UserCard& card) { ShowName(card.UserName); }, false);
 //   if (auto card = users.TryGetUserCard(id)) ShowName(card->UserName);
+//   users.DisplayAvatar(screen, id, avatarImage, UserHttpAPI::UserAvatarSize::Small);
 #pragma once
 
 #include "comm/API/CppResponse/Model/App/AppModels.h"
+#include "comm/API/Http/UserHttpAPI.h"
 #include "comm/Modules/Foundation/FoundationHandlers.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 #include "comm/Modules/Foundation/detail/MainThreadHop.h"
 #include "framework/GlobalManagerCenter.h"
+#include "engine/Objects/Behaviour.h"
 #include "framework/Timer/CallbackTimeoutHolder.h"
+#include "framework/UI/IUriImage.h"
+#include "framework/UI/UIImageDisplayOptions.h"
 
 #include <cstdint>
 #include <functional>
@@ -24,6 +29,7 @@ class UserManager final : public GlobalManagerCenter::GlobalManager, public IUse
 public:
     using UserAccountState = API::CppResponse::Model::App::UserAccountState;
     using GetUserAccountStateCallback = std::function<void(int32_t result, const UserAccountState& state)>;
+    using UserAvatarSize = API::Http::UserHttpAPI::UserAvatarSize;
 
     static constexpr int TimeoutSeconds = 5;
 
@@ -56,6 +62,13 @@ public:
     [[nodiscard]] std::optional<UserCard> TryGetUserCard(int32_t userID) const override;
     [[nodiscard]] std::optional<UserHonor> TryGetUserHonor(int32_t userID) const override;
 
+    // Main thread only. Tags the slot with the user and shows the avatar once the card is known,
+    // unless the slot was re-bound or destroyed meanwhile; a failed card shows the failure sprite.
+    // context: the screen component that owns the slot. The short form uses the placeholder options.
+    void DisplayAvatar(TesselEngine::Behaviour* context, int32_t userID, UI::IUriImage* image, UserAvatarSize size);
+    void DisplayAvatar(TesselEngine::Behaviour* context, int32_t userID, UI::IUriImage* image, UserAvatarSize size,
+                       const UI::UIImageDisplayOptions* opts);
+
     // Prefetches the signed-in user's card and honor.
     void OnInitData() override;
     void OnDestroy() override;
@@ -71,6 +84,7 @@ private:
     Timer::CallbackTimeoutHolder<int32_t, GetUserCardCallback> _userCardCallbackHolder;
     Timer::CallbackTimeoutHolder<int32_t, GetUserHonorCallback> _userHonorCallbackHolder;
     Timer::CallbackTimeoutHolder<int32_t, GetUserAccountStateCallback> _userAccountStateCallbackHolder;
+    UI::UIImageDisplayOptions _defaultAvatarDisplayOpts;
     Detail::LifeToken _life;
 };
 
