@@ -38,9 +38,9 @@ public:
 
 private:
     TesselEngine::Ref<TesselEngine::Behaviour> _context;
-    UI::IUriImage* _image;                       // read only while _slotObject says it lives
-    TesselEngine::Ref<TesselEngine::Object> _slotObject;  // null for a slot that is no engine object
-    bool _slotIsObject;
+    UI::IUriImage* _image;                                // read only while the slot lives
+    TesselEngine::Ref<TesselEngine::Object> _slotObject;  // the slot as an engine object, if it is one
+    bool _slotIsObject;                                   // else its owner keeps it alive, as the loader assumes
     int32_t _id;
 };
 
