@@ -103,16 +103,17 @@ void GrsClientManager::OnHostConnectTimeout() {
     RunOnMainThread([this] { OnDisConnect.Raise(); });
 }
 
+// Logged before the main thread hears of it, so the line always precedes what the news causes.
 void GrsClientManager::OnHostConnected() {
+    QuenLogger::Info("GrsClientManager OnHostConnected");
     _status.store(Status::Connected);
     RunOnMainThread([this] { OnConnect.Raise(); });
-    QuenLogger::Info("GrsClientManager OnHostConnected");
 }
 
 void GrsClientManager::OnHostDisconnected() {
+    QuenLogger::Info("GrsClientManager OnHostDisconnected");
     _status.store(Status::Disconnected);
     RunOnMainThread([this] { OnDisConnect.Raise(); });
-    QuenLogger::Info("GrsClientManager OnHostDisconnected");
 }
 
 void GrsClientManager::OnDataReceived(GrsMsgType msgType, Network::Codec::IPacketDeserializer& reader) {

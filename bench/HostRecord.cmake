@@ -1,0 +1,1 @@
+target_link_libraries(bench_HostRecord PRIVATE quen_comm)
