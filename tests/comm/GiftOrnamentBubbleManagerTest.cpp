@@ -1,6 +1,6 @@
 // The gift, ornament and bubble catalogues against the web peer: one request per id however many
 // ask, answers in call order and from the cache afterwards, failed fetches that leave nothing
-// behind, the ornament image digits, and where the three sit in the managers' creation order.
+// behind and may be retried only once their 5 s have passed, the ornament image digits, and where the three sit in the managers' creation order.
 #include "tests/comm/HttpTestSupport.h"
 
 #include "comm/Modules/Foundation/AppManager.h"
@@ -11,7 +11,9 @@
 #include "comm/Modules/Foundation/SensitiveWordManager.h"
 #include "comm/Modules/Foundation/TaskQueueManager.h"
 #include "comm/Modules/Foundation/UserManager.h"
+#include "framework/GlobalWheelTimer.h"
 #include "support/LogCapture.h"
+#include "tests/framework/TimerTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +68,15 @@ protected:
         return count;
     }
 
+    // Steps the engine `seconds` and returns once the global wheel has run every tick up to
+    // 0.2 s before then: a probe due then has run, and the wheel expires its ticks in order.
+    void AdvanceWheel(double seconds) {
+        auto probe = std::make_shared<QuenTest::RecordingTask>();
+        auto ran = probe->Ran();
+        (void)GlobalWheelTimer::Current().NewTimeout(probe, std::chrono::milliseconds(static_cast<int>(seconds * 1000) - 200));
+        engine->RunFor(seconds);
+        ASSERT_TRUE(QuenTest::Ready(ran));
+    }
 };
 
 } // namespace
@@ -119,7 +130,34 @@ TEST_F(CatalogueManagers, AFailedFetchCallsNoOne) {
         ASSERT_TRUE(StepUntil([&] { return RequestsTo(catalogue.path) == 1; }));
         Settle();
         EXPECT_EQ(calls, 0);
+    }
+}
 
+TEST_F(CatalogueManagers, AFailedFetchIsAskedAgainOnlyOnceItsTimeOutHasPassed) {
+    for (const auto& catalogue : Catalogues()) {
+        SCOPED_TRACE(catalogue.name);
+        Route failing = Route::Json(catalogue.path, {{"code", 1}});
+        failing.Status = 500;
+        peer.AddRoute(failing);
+        int calls = 0;
+        const auto ask = [&] { catalogue.get(11, [&](int32_t, int32_t) { ++calls; }); };
+        ask();
+        ASSERT_TRUE(StepUntil([&] { return RequestsTo(catalogue.path) == 1; }));
+        Settle();
+
+        ask();  // the failed wait still stands: this one joins it
+        Settle();
+        ASSERT_NO_FATAL_FAILURE(AdvanceWheel(4.5));
+        ask();
+        Settle();
+        EXPECT_EQ(RequestsTo(catalogue.path), 1U) << "nothing is sent again within the time-out";
+
+        ASSERT_NO_FATAL_FAILURE(AdvanceWheel(0.8));  // the wheel is past 5.1 s
+        ask();
+        ASSERT_TRUE(StepUntil([&] { return RequestsTo(catalogue.path) == 2; })) << "the time-out ended the wait: a new request";
+        Settle();
+        EXPECT_EQ(RequestsTo(catalogue.path), 2U);
+        EXPECT_EQ(calls, 0);
     }
 }
 

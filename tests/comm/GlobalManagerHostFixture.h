@@ -119,6 +119,7 @@ protected:
 
     static constexpr int32_t Marker = 999'999;
     int markers = 0;
+    QuenTest::WallClockOverride wall;
     QuenTest::LogCapture log;
     Host::HostPeer peer;
     std::unique_ptr<TesselEngine::Engine> engine;

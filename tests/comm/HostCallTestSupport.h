@@ -9,6 +9,7 @@
 #include "comm/Bridge/BridgeJson.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 #include "engine/Time/Clock.h"
+#include "support/WallClockOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +26,7 @@ using QuenFramework::Modules::Foundation::IUserLookup;
 inline constexpr int32_t Self = 1001;
 
 // Sets the wall clock so that the local clock reads `localMilliseconds` after 1970-01-01 00:00.
+// A test that calls it holds a QuenTest::WallClockOverride, so that later tests read today again.
 inline void SetLocalClock(int64_t localMilliseconds) {
     const int64_t offset = TesselEngine::Clock::LocalOffsetSeconds(localMilliseconds);
     TesselEngine::Clock::SetWallClock(localMilliseconds - offset * 1000);

@@ -31,6 +31,7 @@ protected:
         users.CacheHonor(Honor(Self, 5000, 120, 33));
     }
 
+    QuenTest::WallClockOverride wall;
     TesselEngine::Engine engine;
     SignedIn user;
     UserLookupStandIn users;

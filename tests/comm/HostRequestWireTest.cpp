@@ -98,6 +98,7 @@ protected:
         }
     }
 
+    QuenTest::WallClockOverride wall;
     QuenTest::LogCapture log;
     Host::HostPeer peer;
     std::unique_ptr<TesselEngine::Engine> engine;

@@ -30,6 +30,7 @@ protected:
         ASSERT_TRUE(QuenTest::Ready(ran));
     }
 
+    QuenTest::WallClockOverride wall;
     QuenTest::VirtualClock clock;
     std::shared_ptr<HashedWheelTimer> timer = std::make_shared<HashedWheelTimer>(100ms, 512, -1);
     QuenTest::StopOnExit stop{timer};

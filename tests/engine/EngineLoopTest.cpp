@@ -2,6 +2,7 @@
 #include "engine/Engine.h"
 #include "engine/Time/Clock.h"
 #include "engine/Time/Time.h"
+#include "support/WallClockOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,7 @@ TEST(EngineClock, StoppedSleeperReturnsFalse) {
 }
 
 TEST(EngineClock, WallClockFollowsVirtualTime) {
+    QuenTest::WallClockOverride wall;
     Engine engine;
     Clock::SetWallClock(1'700'000'000'000);
     engine.RunFor(2.5);

@@ -3,6 +3,7 @@
 #include "engine/Time/Clock.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/DateUtils.h"
+#include "support/WallClockOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,7 @@ TEST(DateUtils, WritesDurations) {
 }
 
 TEST(DateUtils, TimestampCountsLocalWallClockSecondsRoundedHalfToEven) {
+    QuenTest::WallClockOverride wall;
     InZone zone(Beijing);
     TesselEngine::Engine engine;   // virtual clock: the wall clock reads what the test sets
     struct Case { int64_t utcMs; int64_t want; };

@@ -10,6 +10,7 @@
 #include "framework/Utils/EnvUtils.h"
 #include "LogTestSupport.h"
 #include "support/LogCapture.h"
+#include "support/WallClockOverride.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,7 @@ std::string TimeText(int64_t utcMilliseconds) {
 } // namespace
 
 TEST_F(QuenLoggerTest, WritesTimeThreadLevelAndMessageToTheFile) {
+    QuenTest::WallClockOverride wall;
     TesselEngine::Clock::SetVirtual(true);
     const int64_t now = 1766743426123;  // a fixed instant, so the time text is known
     TesselEngine::Clock::SetWallClock(now);
