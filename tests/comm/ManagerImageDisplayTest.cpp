@@ -316,12 +316,17 @@ TEST_F(ManagerImageDisplay, AFailedUserCardShowsTheFailureSprite) {
         const char* name;
         int32_t userID;
         const UIImageDisplayOptions* opts;  // null: the short form
+        int32_t result;
+        const char* avatar;
         std::function<bool(const UriImage&)> showsFailure;
     };
+    const auto showsPlaceholder = [](const UriImage& slot) {
+        return slot.Sprite() != nullptr && slot.Sprite()->texture->width() == 8 && slot.Sprite()->texture->height() == 8;
+    };
     const Case cases[] = {
-        {"placeholder options", 61, nullptr,
-         [](const UriImage& slot) { return slot.Sprite() != nullptr && slot.Sprite()->texture->width() == 8 && slot.Sprite()->texture->height() == 8; }},
-        {"own options", 62, &custom, [&](const UriImage& slot) { return slot.Sprite() == custom.FailureSprite; }},
+        {"placeholder options", 61, nullptr, UserManager::ResultNoExists, "face", showsPlaceholder},
+        {"own options", 62, &custom, UserManager::ResultNoExists, "face", [&](const UriImage& slot) { return slot.Sprite() == custom.FailureSprite; }},
+        {"an avatar name that is a path", 63, nullptr, 0, "../face", showsPlaceholder},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -330,7 +335,7 @@ TEST_F(ManagerImageDisplay, AFailedUserCardShowsTheFailureSprite) {
         if (c.opts == nullptr) Users().DisplayAvatar(screen, c.userID, slot, AvatarSize::Large);
         else Users().DisplayAvatar(screen, c.userID, slot, AvatarSize::Large, c.opts);
         EXPECT_EQ(slot->Sprite(), nullptr);
-        Users().OnSyncUserCard(UserManager::ResultNoExists, Card(c.userID, "face"));
+        Users().OnSyncUserCard(c.result, Card(c.userID, c.avatar));
         EXPECT_TRUE(c.showsFailure(*slot));
         Settle();
         EXPECT_TRUE(c.showsFailure(*slot));

@@ -6,7 +6,9 @@
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Modules/Foundation/detail/SlotBinding.h"
+#include "framework/Core/Exceptions.h"
 #include "framework/GlobalWheelTimer.h"
+#include "framework/Log/QuenLogger.h"
 #include "framework/UI/UIImageLoader.h"
 
 #include <chrono>
@@ -135,7 +137,16 @@ void UserManager::DisplayAvatar(TesselEngine::Behaviour* context, int32_t userID
                 UI::UIImageLoader::DisplaySprite(slot, options.FailureSprite);
                 return;
             }
-            binding.Display(API::Http::UserHttpAPI::BuildUserAvatarUrl(userID, card.AvatarFileName, size), options);
+            std::string url;
+            try {
+                url = API::Http::UserHttpAPI::BuildUserAvatarUrl(userID, card.AvatarFileName, size);
+            } catch (const ArgumentException& refused) {
+                // The file name comes from the server; one that is not a plain name shows the failure.
+                Log::QuenLogger::Warn("UserManager.DisplayAvatar userID={0}: {1}", userID, refused.what());
+                UI::UIImageLoader::DisplaySprite(slot, options.FailureSprite);
+                return;
+            }
+            binding.Display(url, options);
         },
         false);
 }
