@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -12,15 +13,23 @@ namespace QuenFramework::UI {
 template <typename K, typename V>
 class LinkedDictionary final {
 public:
-    // Replaces an existing key; the key becomes the most recently used.
-    void Set(const K& key, V value) {
-        if (auto it = dictionary.find(key); it != dictionary.end()) {
-            it->second.value = std::move(value);
-            linkedList.splice(linkedList.begin(), linkedList, it->second.position);
-            return;
+    // Replaces an existing key and hands back the value it held; the key becomes the most
+    // recently used.
+    std::optional<V> Set(const K& key, V value) {
+        auto [it, inserted] = dictionary.try_emplace(key);
+        if (inserted) {
+            try {
+                linkedList.push_front(key);
+            } catch (...) {
+                dictionary.erase(it);  // both hold the same keys, even when memory runs out
+                throw;
+            }
+            it->second = Entry{std::move(value), linkedList.begin()};
+            return std::nullopt;
         }
-        linkedList.push_front(key);
-        dictionary.emplace(key, Entry{std::move(value), linkedList.begin()});
+        std::optional<V> replaced(std::exchange(it->second.value, std::move(value)));
+        linkedList.splice(linkedList.begin(), linkedList, it->second.position);
+        return replaced;
     }
 
     // Found keys become the most recently used.
@@ -47,10 +56,12 @@ public:
 
     // The least recently used key; only while Count() > 0.
     [[nodiscard]] const K& GetTailKey() const { return linkedList.back(); }
-    void RemoveLast() {
-        if (linkedList.empty()) return;
-        dictionary.erase(linkedList.back());
+    // Removes the least recently used key and hands back its value; nothing when empty.
+    std::optional<V> RemoveLast() {
+        if (linkedList.empty()) return std::nullopt;
+        auto node = dictionary.extract(linkedList.back());
         linkedList.pop_back();
+        return std::optional<V>(std::move(node.mapped().value));
     }
 
     [[nodiscard]] std::size_t Count() const { return dictionary.size(); }

@@ -10,9 +10,8 @@ bool MemoryCache::TryGet(const std::string& url, std::shared_ptr<TesselEngine::S
 
 void MemoryCache::Set(const std::string& url, std::shared_ptr<TesselEngine::Sprite> sprite) {
     if (sprite == nullptr) return;
-    if (const auto* old = _linkedDictionary.Peek(url)) _curSize -= ToSize(**old);
     _curSize += ToSize(*sprite);
-    _linkedDictionary.Set(url, std::move(sprite));
+    if (const auto replaced = _linkedDictionary.Set(url, std::move(sprite))) _curSize -= ToSize(**replaced);
     TrimToSize();
 }
 
@@ -29,8 +28,7 @@ int64_t MemoryCache::ToSize(const TesselEngine::Sprite& sprite) {
 
 void MemoryCache::TrimToSize() {
     while (_linkedDictionary.Count() > 0 && _curSize > _capacity) {
-        if (const auto* victim = _linkedDictionary.Peek(_linkedDictionary.GetTailKey())) _curSize -= ToSize(**victim);
-        _linkedDictionary.RemoveLast();
+        if (const auto victim = _linkedDictionary.RemoveLast()) _curSize -= ToSize(**victim);
         TesselEngine::Resources::UnloadUnusedAssets();
     }
 }
