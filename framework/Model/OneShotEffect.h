@@ -1,4 +1,4 @@
-// A one-shot effect: an effect entity placed like a creature (plus a heading), which ends by
+// SpecialEffect, the one-shot effect: an effect entity placed like a creature (plus a heading), which ends by
 // itself, once: after a duration of game time, or, without a positive duration, when its
 // animation of layer 0 has played to the end. It is destroyed when it ends and is not reused.
 //

@@ -1,6 +1,6 @@
 // One-shot effects on a real engine: ended by a game-time duration or by their animation
 // playing out (not during a transition), exactly once, then destroyed; placement and heading.
-#include "framework/Model/SpecialEffect.h"
+#include "framework/Model/OneShotEffect.h"
 
 #include "engine/Engine.h"
 #include "engine/Time/Time.h"

@@ -1,4 +1,4 @@
-#include "framework/Model/SpecialEffect.h"
+#include "framework/Model/OneShotEffect.h"
 
 #include "framework/Model/AnimatorEvent.h"
 #include "framework/Utils/MathUtils.h"
