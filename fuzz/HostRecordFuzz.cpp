@@ -1,5 +1,6 @@
 // Host record decoding from arbitrary bytes: the first byte picks a record family, the rest is
 // the payload text. Every decode must end as a value; whatever decodes must survive a round trip.
+#include "fuzz/support/RecordRoundTrip.h"
 #include "comm/API/CppResponse/Model/App/AppModels.h"
 #include "comm/API/CppResponse/Model/Character/OutfitModels.h"
 #include "comm/API/CppResponse/Model/Couple/CoupleInfo.h"
@@ -36,31 +37,13 @@
 
 namespace {
 
-namespace Json = QuenFramework::API::Json;
 namespace FromNative = QuenFramework::API::FromNative::Model;
 namespace Model = QuenFramework::API::CppResponse::Model;
 namespace Farm = QuenFramework::API::CppResponse::Model::Farm;
 namespace Ball = QuenFramework::API::CppResponse::Model::MaskedBall;
 
-template <class T>
-void Exercise(std::string_view text) {
-    auto decoded = Json::Decode<T>(text);
-    if (!decoded) {
-        if (decoded.Error().empty()) __builtin_trap();
-        return;
-    }
-    (void)Json::ToString(decoded.Value());
-    const auto encoded = Json::ToJsonText(decoded.Value());
-    auto again = Json::Decode<T>(encoded);
-    if (!again || Json::ToJsonText(again.Value()) != encoded) __builtin_trap();
-}
-
-template <class... T>
-void ExerciseAll(std::string_view text) {
-    (Exercise<T>(text), ...);
-}
-
-using Family = void (*)(std::string_view);
+using QuenFuzz::ExerciseAll;
+using QuenFuzz::Family;
 
 constexpr Family kFamilies[] = {
     ExerciseAll<FromNative::Init::InitDeviceInfo, FromNative::Init::InitMasterData,

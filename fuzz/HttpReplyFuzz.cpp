@@ -1,6 +1,7 @@
 // HTTP reply decoding into the typed reply models from arbitrary bytes: the first byte picks a
 // family of models, the rest is the reply body. Every decode must end as a model or an error
 // text; whatever decodes must survive a round trip.
+#include "fuzz/support/RecordRoundTrip.h"
 #include "comm/API/Http/FarmHttpAPI.h"
 #include "comm/API/Http/MaskedBallHttpAPI.h"
 #include "comm/API/Http/Model/AssetBundleModels.h"
@@ -14,29 +15,11 @@
 
 namespace {
 
-namespace Json = QuenFramework::API::Json;
 namespace Model = QuenFramework::API::Http::Model;
 using Ball = QuenFramework::API::Http::MaskedBallHttpAPI;
 
-template <class T>
-void Exercise(std::string_view text) {
-    auto decoded = Json::Decode<T>(text);
-    if (!decoded) {
-        if (decoded.Error().empty()) __builtin_trap();
-        return;
-    }
-    (void)Json::ToString(decoded.Value());
-    const auto encoded = Json::ToJsonText(decoded.Value());
-    auto again = Json::Decode<T>(encoded);
-    if (!again || Json::ToJsonText(again.Value()) != encoded) __builtin_trap();
-}
-
-template <class... T>
-void ExerciseAll(std::string_view text) {
-    (Exercise<T>(text), ...);
-}
-
-using Family = void (*)(std::string_view);
+using QuenFuzz::ExerciseAll;
+using QuenFuzz::Family;
 
 constexpr Family kFamilies[] = {
     ExerciseAll<QuenFramework::SimpleJsonResponse, Model::AssetBundleConfigList, Model::BubbleInfo, Model::OrnamentInfo,
