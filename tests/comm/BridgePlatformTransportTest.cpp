@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "framework/Timer/HashedWheelTimer.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 #include "tests/comm/NetworkTestSupport.h"
 #include "tools/host_peer/HostPeer.h"
 
@@ -119,8 +120,7 @@ TEST(BridgePlatformTransport, AndroidTimeOutIsAFailureToTheProxy) {
     bridge.Connect();
     // The attempt starts on the IO loop whenever it gets there; step until its time-out comes.
     const std::string failure = "failure 127.0.0.1:" + std::to_string(silent.Port());
-    const auto deadline = std::chrono::steady_clock::now() + Guard;
-    while (events.Count(failure) == 0 && std::chrono::steady_clock::now() < deadline) engine.RunFor(0.1, 0.1);
+    ASSERT_TRUE(QuenTest::AdvanceUntil(engine, [&] { return events.Count(failure) > 0; }, 0.1, Guard));
     ASSERT_EQ(events.Count(failure), 1u);
     EXPECT_GE(engine.UnscaledTimeSeconds(), 5.0);
     EXPECT_EQ(bridge.Status(), BridgeStatus::Disconnected);

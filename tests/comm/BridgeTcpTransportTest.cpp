@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "framework/Timer/HashedWheelTimer.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 #include "tests/comm/NetworkTestSupport.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Packets.h"
@@ -68,9 +69,7 @@ protected:
 
     // Lines logged on the IO loop after the bytes that caused them went out.
     bool WaitForLine(const std::string& line) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        return log.Contains(line);
+        return QuenTest::WaitUntil([&] { return log.Contains(line); }, Guard);
     }
 
     std::vector<std::pair<int, std::string>> Received() {
@@ -254,7 +253,8 @@ TEST_F(BridgeTcpTransport, RefusesAPacketTooLongForItsLength) {
 }
 
 TEST_F(BridgeTcpTransport, ReportsARefusedConnectOnce) {
-    const int port = NetworkTest::ClosedPort();
+    const NetworkTest::RefusingPort refusing;
+    const int port = refusing.Port();
     transport.Connect("127.0.0.1", port);
     ASSERT_TRUE(events.WaitFor("failure 127.0.0.1:" + std::to_string(port)));
     SyncLoop();
@@ -348,8 +348,7 @@ TEST_F(BridgeTcpTransport, LateHeartbeatAfterDisconnectNeitherSendsNorBreaksTheN
     transport.Scheduler().Run([&] { release.get_future().wait(); });
     transport.Disconnect();
     engine.RunFor(60.3, 0.1);
-    const auto deadline = std::chrono::steady_clock::now() + Guard;
-    while (transport.Scheduler().GetScheduledTasks().size() < 2 && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    (void)QuenTest::WaitUntil([&] { return transport.Scheduler().GetScheduledTasks().size() >= 2; }, Guard);
     ASSERT_EQ(transport.Scheduler().GetScheduledTasks().size(), 2u);  // the disconnect, then the expiry
     release.set_value();
     ASSERT_TRUE(events.WaitFor("disconnected"));

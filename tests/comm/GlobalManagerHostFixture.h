@@ -11,6 +11,7 @@
 #include "framework/GlobalWheelTimer.h"
 #include "framework/LoadedModule.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 #include "tests/comm/HostCallTestSupport.h"
 #include "tests/comm/NetworkTestSupport.h"
 #include "tools/host_peer/HostPeer.h"
@@ -69,19 +70,10 @@ protected:
     }
 
     bool WaitForLine(const std::string& line) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        return log.Contains(line);
+        return QuenTest::WaitUntil([&] { return log.Contains(line); }, Guard);
     }
     // Runs the main-thread work the bridge queues, without moving the clock, until `done`.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine->Step(0);
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return QuenTest::StepUntil(*engine, done, Guard); }
     // The host sends a marker card after the answer, so that once the marker's handler ran the
     // answer's did too: the user manager caches every card it is sent.
     void Settle() {

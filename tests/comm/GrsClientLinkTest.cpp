@@ -122,7 +122,8 @@ TEST_F(GrsLinkTest, ReportsEveryEndOfTheLinkOnTheMainThread) {
 }
 
 TEST_F(GrsLinkTest, ReportsAFailedOrTimedOutConnectAsDisconnect) {
-    client->Connect("127.0.0.1", NetworkTest::ClosedPort());
+    const NetworkTest::RefusingPort refusing;
+    client->Connect("127.0.0.1", refusing.Port());
     ASSERT_TRUE(StepUntil([&] { return disconnects == 1; }));
     EXPECT_TRUE(Logged("GrsClientManager OnHostConnectFailure"));
 

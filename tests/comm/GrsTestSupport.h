@@ -10,6 +10,7 @@
 #include "framework/LoadedModule.h"
 #include "framework/MainThreadDispatcher.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 #include "tools/room_peer/RoomPeer.h"
 
 #include <gtest/gtest.h>
@@ -113,27 +114,11 @@ protected:
     }
 
     // Runs frames without moving the clock until the condition holds; false past the guard.
-    bool StepUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::yield();
-            engine->Step(0);
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return QuenTest::StepUntil(*engine, condition, Guard); }
 
     // Runs frames of dt seconds, moving the engine clock, until the condition holds; false past
     // the guard (real time: the loops that answer run on their own threads).
-    bool StepClockUntil(const std::function<bool()>& condition, double dt = 0.05) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::yield();
-            engine->Step(dt);
-        }
-        return true;
-    }
+    bool StepClockUntil(const std::function<bool()>& condition, double dt = 0.05) { return QuenTest::AdvanceUntil(*engine, condition, dt, Guard); }
 
     // Connects to the peer and runs frames until OnConnect has run.
     void ConnectToPeer() {

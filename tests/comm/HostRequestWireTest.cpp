@@ -17,6 +17,7 @@
 #include "framework/App.h"
 #include "framework/LoadedModule.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 #include "tests/comm/HostCallTestSupport.h"
 #include "tests/comm/NetworkTestSupport.h"
 #include "tools/host_peer/HostPeer.h"
@@ -77,9 +78,7 @@ protected:
     }
     // The bridge logs the connection on its IO loop after it has marked itself connected.
     bool WaitForLine(const std::string& line) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        return log.Contains(line);
+        return QuenTest::WaitUntil([&] { return log.Contains(line); }, Guard);
     }
     std::vector<std::string> EnvelopesReceived() const {
         std::vector<std::string> texts;

@@ -12,6 +12,7 @@
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/GlobalManagerCenter.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 #include "comm/FeatureManagers.h"
 #include "comm/HostMarker.h"
 #include "framework/LoadedModule.h"
@@ -152,20 +153,11 @@ protected:
         return handled;
     }
     // Steps the engine without moving the clock until `done` holds; false when it never does.
-    bool PumpUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + LinkGuard;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            engine->Step(0);
-            std::this_thread::yield();
-        }
-        return done();
-    }
+    bool PumpUntil(const std::function<bool()>& done) { return QuenTest::StepUntil(*engine, done, LinkGuard); }
 
     // Waits for a line logged on another thread, without stepping the engine.
     bool WaitForLine(const std::string& line) const {
-        const auto deadline = std::chrono::steady_clock::now() + LinkGuard;
-        while (!log.Contains(line) && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        return log.Contains(line);
+        return QuenTest::WaitUntil([&] { return log.Contains(line); }, LinkGuard);
     }
 
     // The host's master data for user 1001, with the given balances.

@@ -16,6 +16,7 @@
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Server.h"
 #include "framework/Utils/PlayerLoopUtils.h"
+#include "support/Wait.h"
 #include "tools/web_peer/WebPeer.h"
 
 #include <gtest/gtest.h>
@@ -32,8 +33,6 @@ namespace QuenTest {
 
 using namespace std::chrono_literals;
 
-// Far more frames than any exchange on loopback needs; reaching it is a failure, not a wait.
-constexpr int HttpFrameGuard = 200000;
 constexpr auto HttpPeerWait = 10s;
 
 // Where a callback ran.
@@ -105,22 +104,10 @@ protected:
 
     // Frames that do not move the clock: however slow the machine, waiting never runs into a
     // time limit that a test did not ask for.
-    bool StepUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < HttpFrameGuard; ++frame) {
-            if (condition()) return true;
-            engine->Step(0);
-        }
-        return condition();
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return QuenTest::StepUntil(*engine, condition); }
 
     // Frames of 1/60 s: for waits that are meant to run into a time limit.
-    bool StepTimeUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < HttpFrameGuard; ++frame) {
-            if (condition()) return true;
-            engine->Step();
-        }
-        return condition();
-    }
+    bool StepTimeUntil(const std::function<bool()>& condition) { return QuenTest::AdvanceUntil(*engine, condition); }
 
     bool StepUntilHeld(const std::string& path, std::size_t count) {
         return StepUntil([&] { return peer.WaitUntilHeld(path, count, std::chrono::milliseconds(0)); });

@@ -91,18 +91,30 @@ private:
     std::vector<int> _fillers;
 };
 
-// A port on which nothing listens: bound once, then released.
-inline int ClosedPort() {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t size = sizeof address;
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
+// A port on which nothing listens: the kernel's pick, kept bound but never listening while the
+// test runs, so connects to it are refused and no other socket can take it meanwhile.
+class RefusingPort {
+public:
+    RefusingPort() {
+        _fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) throw std::runtime_error("bind failed");
+        socklen_t size = sizeof address;
+        ::getsockname(_fd, reinterpret_cast<sockaddr*>(&address), &size);
+        _port = ntohs(address.sin_port);
+    }
+    ~RefusingPort() { ::close(_fd); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    [[nodiscard]] int Port() const { return _port; }
+
+private:
+    int _fd = -1;
+    int _port = 0;
+};
 
 inline std::string Hex(const std::vector<uint8_t>& bytes) {
     static constexpr char digits[] = "0123456789ABCDEF";

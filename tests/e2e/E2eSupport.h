@@ -20,6 +20,7 @@
 #include "framework/Server.h"
 #include "framework/Storage/FileStorage.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Scenario.h"
 #include "tools/web_peer/AssetBundleServer.h"
@@ -150,12 +151,7 @@ protected:
 
     // A line logged on another thread, waited for without moving the engine.
     bool WaitForLine(const std::string& line) const {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (IndexOf(line) < 0) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            std::this_thread::yield();
-        }
-        return true;
+        return QuenTest::WaitUntil([&] { return IndexOf(line) >= 0; }, Guard);
     }
 
     // What the engine does when the host opens the module: start-up, then the first scene. The
@@ -166,16 +162,9 @@ protected:
         TesselEngine::SceneManager::LoadScene("SplashScene");
     }
 
-    // Steps frames of 20 ms game time until done holds; the link's and HTTP threads run meanwhile.
-    static bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0.02);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    // Steps frames that move no game time until done holds; the link's and HTTP threads run
+    // meanwhile, and no engine-clock time-out fires however slow the run.
+    static bool StepUntil(const std::function<bool()>& done) { return QuenTest::StepUntil(*engine, done, Guard); }
 
     // Answers the download question when it comes, then waits for the target scene.
     static bool BootToTarget() {
@@ -234,6 +223,12 @@ protected:
             if (line.starts_with(prefix)) lines.push_back(line);
         }
         return lines;
+    }
+    // Where the first line starting with prefix was logged; -1 when none was.
+    [[nodiscard]] long IndexOfFirst(const std::string& prefix) const {
+        const auto messages = log.Messages();
+        const auto found = std::find_if(messages.begin(), messages.end(), [&](const std::string& m) { return m.starts_with(prefix); });
+        return found == messages.end() ? -1 : static_cast<long>(found - messages.begin());
     }
     [[nodiscard]] long IndexOf(const std::string& line) const {
         const auto messages = log.Messages();

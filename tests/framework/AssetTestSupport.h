@@ -16,6 +16,7 @@
 #include "framework/EventBus.h"
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Storage/FileStorage.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -229,12 +230,10 @@ protected:
     // Steps frames (joining finished downloads first) until done answers true; false when it
     // never did within a generous number of frames.
     bool StepUntil(const std::function<bool()>& done, PackedBundleServer* server = nullptr) {
-        for (int i = 0; i < 100000; ++i) {
-            if (done()) return true;
+        return QuenTest::StepUntil(*engine, [&] {
             if (server != nullptr) server->JoinDownloads();
-            engine->Step();
-        }
-        return done();
+            return done();
+        });
     }
 
     std::unique_ptr<TesselEngine::Engine> engine;

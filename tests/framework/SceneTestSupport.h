@@ -6,6 +6,7 @@
 
 #include "LoadedModule.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
@@ -326,10 +327,7 @@ protected:
                              !TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded() &&
                              TesselEngine::SceneManager::GetActiveScene().name() != "LoadingScene"; });
     }
-    void RunUntil(const std::function<bool()>& done, int maxFrames = 30) {
-        for (int i = 0; i < maxFrames && !done(); ++i) engine->Step();
-        ASSERT_TRUE(done()) << "not reached within " << maxFrames << " frames";
-    }
+    void RunUntil(const std::function<bool()>& done) { ASSERT_TRUE(QuenTest::StepUntil(*engine, done)) << "not reached"; }
     void Tap(TesselEngine::Vector2 point) {
         TesselEngine::InputScript::Tap(point);
         engine->RunFrames(2);

@@ -12,6 +12,7 @@
 #include "framework/UI/UIImageLoader.h"
 #include "framework/UI/UriImage.h"
 #include "framework/Utils/CryptoUtils.h"
+#include "support/Wait.h"
 #include "tools/web_peer/WebPeer.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,6 @@ using TesselEngine::Texture2D;
 namespace fs = std::filesystem;
 
 namespace {
-
-// Far more frames than any load over loopback needs; reaching it is a failure, not a wait.
-constexpr int FrameGuard = 200000;
 
 std::shared_ptr<Sprite> SpriteOf(int width, int height) {
     return Sprite::Create(std::make_shared<Texture2D>(width, height), {0, 0, static_cast<float>(width), static_cast<float>(height)},
@@ -90,16 +88,10 @@ protected:
         for (const auto& r : peer.Requests()) count += r.Path == "/img/" + file ? 1 : 0;
         return count;
     }
-    bool StepUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < FrameGuard; ++frame) {
-            if (condition()) return true;
-            engine->Step();
-        }
-        return condition();
-    }
+    bool StepUntil(const std::function<bool()>& condition) { return QuenTest::StepUntil(*engine, condition); }
     // Enough frames for every queued hop, routine and local file read to settle.
     void Settle() {
-        for (int i = 0; i < 20; ++i) engine->Step();
+        engine->RunFrames(20, 0);
     }
 
     fs::path root;

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/Web/WebRequest.h"
 #include "engine/Web/WebRequestAsyncOperation.h"
+#include "support/Wait.h"
 #include "tools/web_peer/WebPeer.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,6 @@ namespace WebRequestTest {
 
 using namespace std::chrono_literals;
 
-// Far more frames than any exchange on loopback needs; reaching it is a failure, not a wait.
-constexpr int FrameGuard = 200000;
 constexpr auto PeerWait = 10s;
 
 class WebRequestFixture : public ::testing::Test {
@@ -27,14 +26,8 @@ protected:
 
     [[nodiscard]] std::string Url(const std::string& path) const { return peer.BaseUrl() + path; }
 
-    // Steps frames until the condition holds; false when the guard ran out.
-    bool StepUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < FrameGuard; ++frame) {
-            if (condition()) return true;
-            engine.Step();
-        }
-        return condition();
-    }
+    // Steps frames that move no game time until the condition holds; false past the guard.
+    bool StepUntil(const std::function<bool()>& condition) { return QuenTest::StepUntil(engine, condition); }
 
     // Steps frames until the peer parks count answers for the path.
     bool StepUntilHeld(const std::string& path, std::size_t count) {
@@ -53,7 +46,7 @@ protected:
     }
     Sent SendAndWait(const std::shared_ptr<TesselEngine::WebRequest>& request) {
         Sent sent = Send(request);
-        EXPECT_TRUE(StepUntil([&] { return *sent.completions > 0; })) << "no completion within the frame guard";
+        EXPECT_TRUE(StepUntil([&] { return *sent.completions > 0; })) << "no completion within the guard";
         return sent;
     }
 

@@ -197,7 +197,8 @@ TEST_F(WebRequestLifecycle, CompletionsComeOnceOnTheMainThreadInsideTheFrame) {
     ASSERT_TRUE(StepUntilHeld("/held", 2));
     requests[4]->Abort();
 
-    ASSERT_TRUE(StepUntil([] { return WebRequestPump::Current().RunningCount() == 0; }));
+    // The last held request ends by its 1 s time-out: game time passes.
+    ASSERT_TRUE(QuenTest::AdvanceUntil(engine, [] { return WebRequestPump::Current().RunningCount() == 0; }));
     engine.RunFrames(5);
 
     for (std::size_t i = 0; i < requests.size(); ++i) {
