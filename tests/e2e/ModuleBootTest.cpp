@@ -5,7 +5,7 @@
 // scene; then unload, teardown and a second load that keeps the core services. Also the link
 // closed by the host, a connection that never comes up, a stale close of an earlier load's link,
 // a bundle whose MD5 is wrong, and the splash's rough edges.
-#include "E2eSupport.h"
+#include "tests/e2e/support/E2eSupport.h"
 
 #include "comm/Scenes/Loading/EscapedText.h"
 #include "framework/Localization/LocalizedString.h"

@@ -2,7 +2,7 @@
 #include "engine/Assets/ImageConversion.h"
 #include "engine/Assets/Sprite.h"
 
-#include "AssetTestSupport.h"
+#include "tests/engine/support/AssetTestSupport.h"
 
 #include <gtest/gtest.h>
 

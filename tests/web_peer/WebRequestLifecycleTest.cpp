@@ -1,6 +1,6 @@
 // The life of a running web request: time-outs on the engine clock, abort, downloads into a
 // file with their progress, and completions raised only in the frame's pump on the main thread.
-#include "tests/web_peer/WebRequestFixture.h"
+#include "tests/web_peer/support/WebRequestFixture.h"
 
 #include "engine/Web/DownloadHandlerFile.h"
 #include "engine/Web/WebRequestPump.h"
