@@ -189,7 +189,9 @@ void HostPeer::SendOversizeLength(std::uint16_t length, const Bytes& body) { Sen
 
 void HostPeer::SendUnknownType(std::uint8_t type, const Bytes& body) {
     if (!PacketTypeName(type).empty()) throw std::invalid_argument("packet type " + std::to_string(type) + " is known");
-    Bytes packet{type};
+    Bytes packet;
+    packet.reserve(1 + body.size());
+    packet.push_back(type);
     packet.insert(packet.end(), body.begin(), body.end());
     SendRaw(HostFrame(packet));
 }
