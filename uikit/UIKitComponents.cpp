@@ -1,10 +1,14 @@
 #include "uikit/UIKitComponents.h"
 
 #include "engine/Templates/ComponentRegistry.h"
+#include "uikit/adapt/AdaptComponents.h"
 #include "uikit/list/ScrollView.h"
 
 namespace QuenFramework::UI {
 
-void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) { RecyclerView::ScrollView::Register(registry); }
+void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
+    RecyclerView::ScrollView::Register(registry);
+    ScreenAdapt::RegisterAdaptComponents(registry);
+}
 
 } // namespace QuenFramework::UI
