@@ -32,6 +32,7 @@ public:
     void QueueMouseMove(Vector2 position);
     void QueueMouseButton(int button, bool down);
     void QueueScroll(float delta);
+    void QueueScroll(Vector2 delta);
     void Clear();
 
     // Frame side.
@@ -40,7 +41,8 @@ public:
     [[nodiscard]] bool GetKeyDown(KeyCode key) const { return _down.contains(key); }
     [[nodiscard]] bool GetKeyUp(KeyCode key) const { return _up.contains(key); }
     [[nodiscard]] Vector2 mousePosition() const { return _mousePosition; }
-    [[nodiscard]] float scrollDelta() const { return _scroll; }
+    [[nodiscard]] float scrollDelta() const { return _scroll.y; }
+    [[nodiscard]] Vector2 scrollDelta2D() const { return _scroll; }
 
 private:
     struct TouchEvent {
@@ -54,12 +56,12 @@ private:
     std::map<int, std::deque<TouchEvent>> _touchQueue;
     std::map<KeyCode, std::deque<bool>> _keyQueue;
     std::deque<Vector2> _mouseQueue;
-    std::deque<float> _scrollQueue;
+    std::deque<Vector2> _scrollQueue;
     std::vector<Touch> _touches;
     std::map<int, double> _touchChangedAt;
     std::set<KeyCode> _held, _down, _up;
     Vector2 _mousePosition;
-    float _scroll = 0;
+    Vector2 _scroll;
     EventToken _token;
 };
 
