@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace TesselEngine {
@@ -32,6 +33,7 @@ public:
     void QueueMouseMove(Vector2 position);
     void QueueMouseButton(int button, bool down);
     void QueueScroll(float delta);
+    void QueueText(std::string text) { _textQueue.push_back(std::move(text)); }
     void Clear();
 
     // Frame side.
@@ -41,6 +43,7 @@ public:
     [[nodiscard]] bool GetKeyUp(KeyCode key) const { return _up.contains(key); }
     [[nodiscard]] Vector2 mousePosition() const { return _mousePosition; }
     [[nodiscard]] float scrollDelta() const { return _scroll; }
+    [[nodiscard]] const std::string& inputString() const { return _inputString; }
 
 private:
     struct TouchEvent {
@@ -60,6 +63,8 @@ private:
     std::set<KeyCode> _held, _down, _up;
     Vector2 _mousePosition;
     float _scroll = 0;
+    std::deque<std::string> _textQueue;
+    std::string _inputString;
     EventToken _token;
 };
 
