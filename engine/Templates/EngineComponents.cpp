@@ -5,6 +5,9 @@
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Projector.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Rendering/Skybox.h"
 #include "engine/Templates/TemplateException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -132,6 +135,11 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<EventSystem>("EventSystem");
     registry.Register<Animator>("Animator", ReadAnimator);
     registry.Register<Camera>("Camera", ReadCamera);
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    registry.Register<Projector>("Projector");
+    registry.Register<Skybox>("Skybox");
 }
 
 } // namespace TesselEngine

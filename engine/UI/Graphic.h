@@ -7,14 +7,20 @@
 #include "engine/UI/Color.h"
 #include "engine/UI/VertexHelper.h"
 
+#include <memory>
+
 namespace TesselEngine {
 
 class Canvas;
+class Material;
 
 class Graphic : public Behaviour {
 public:
     [[nodiscard]] Color color() const { return _color; }
     void SetColor(Color color) { _color = color; }
+    // The material it is drawn with; null: the default UI material.
+    [[nodiscard]] const std::shared_ptr<Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     [[nodiscard]] bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     [[nodiscard]] RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
@@ -39,6 +45,7 @@ protected:
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
     VertexHelper _mesh;
 };
 
