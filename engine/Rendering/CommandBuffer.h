@@ -43,6 +43,7 @@ struct RenderCommand {
     RenderTarget source;                 // Blit/CopyTexture source
     Ref<Renderer> renderer;              // DrawRenderer
     std::shared_ptr<Material> material;  // DrawRenderer, Blit
+    ShaderProperties materialValues;     // in the frame log: the material's values when it ran
     int submesh = 0;
     int pass = -1;                       // -1: every pass
     bool clearDepth = false;             // ClearRenderTarget

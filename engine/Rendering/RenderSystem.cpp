@@ -259,7 +259,10 @@ void RenderSystem::Execute(const CommandBuffer& buffer, Camera* camera) {
     }
 }
 
-void RenderSystem::Log(std::string source, RenderCommand command) { _log.push_back({std::move(source), std::move(command)}); }
+void RenderSystem::Log(std::string source, RenderCommand command) {
+    if (command.material != nullptr) command.materialValues = command.material->properties();
+    _log.push_back({std::move(source), std::move(command)});
+}
 
 void RenderSystem::BlitPixels(const std::shared_ptr<RenderTexture>& source, const std::shared_ptr<RenderTexture>& destination) {
     if (source == nullptr || destination == nullptr || source == destination) return;

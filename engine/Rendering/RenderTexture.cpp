@@ -20,7 +20,9 @@ RenderTexture::RenderTexture(int width, int height, int depth, RenderTextureForm
     if (width < 1 || height < 1 || width > MaxDimension || height > MaxDimension) {
         throw std::invalid_argument("render texture size " + std::to_string(width) + "x" + std::to_string(height) + " is out of range");
     }
-    if (depth != 0 && depth != 16 && depth != 24 && depth != 32) throw std::invalid_argument("render texture depth must be 0, 16, 24 or 32");
+    if (depth != 0 && depth != 8 && depth != 16 && depth != 24 && depth != 32) {
+        throw std::invalid_argument("render texture depth must be 0, 8, 16, 24 or 32");
+    }
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depth, RenderTextureFormat format) {

@@ -25,7 +25,7 @@ public:
     static constexpr int MaxDimension = 8192;
 
     // Throws std::invalid_argument for a side below 1 or above MaxDimension, or a depth other
-    // than 0, 16, 24 or 32.
+    // than 0, 8, 16, 24 or 32.
     RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default);
 
     [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
