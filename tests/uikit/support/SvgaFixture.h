@@ -33,8 +33,9 @@ inline std::string Deflate(const std::string& raw, int level = 6) {
     return out;
 }
 
-// An RGBA PNG of one colour.
-inline std::string Png(int width, int height, uint8_t r = 255, uint8_t g = 0, uint8_t b = 0, uint8_t a = 255) {
+// An RGBA PNG whose pixels come from pixel(x, y, channel).
+template <typename Pixel>
+inline std::string PngOf(int width, int height, Pixel pixel) {
     std::string out = "\x89PNG\r\n\x1a\n";
     std::string header;
     Put32(header, static_cast<uint32_t>(width));
@@ -44,11 +45,19 @@ inline std::string Png(int width, int height, uint8_t r = 255, uint8_t g = 0, ui
     std::string rows;
     for (int y = 0; y < height; ++y) {
         rows.push_back('\0');
-        for (int x = 0; x < width; ++x) rows += std::string{static_cast<char>(r), static_cast<char>(g), static_cast<char>(b), static_cast<char>(a)};
+        for (int x = 0; x < width; ++x) {
+            for (int ch = 0; ch < 4; ++ch) rows.push_back(static_cast<char>(pixel(x, y, ch)));
+        }
     }
     Chunk(out, "IDAT", Deflate(rows));
     Chunk(out, "IEND", "");
     return out;
+}
+
+// An RGBA PNG of one colour.
+inline std::string Png(int width, int height, uint8_t r = 255, uint8_t g = 0, uint8_t b = 0, uint8_t a = 255) {
+    const uint8_t rgba[4] = {r, g, b, a};
+    return PngOf(width, height, [&](int, int, int ch) { return rgba[ch]; });
 }
 
 struct Frame {
