@@ -6,9 +6,11 @@
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
+#include "engine/Templates/ComponentRegistry.h"
 #include "engine/UI/Image.h"
 #include "tests/uikit/support/SvgaFixture.h"
 #include "uikit/Svga/ShaderPropertyController.h"
+#include "uikit/Svga/SvgaComponents.h"
 #include "uikit/Svga/SvgaPlayer.h"
 
 #include <gtest/gtest.h>
@@ -135,4 +137,25 @@ TEST(SvgaLoader, DestroyingTheViewEndsTheMovieWithItsSprites) {
     v.engine.RunFrames(3, SvgaPlayer::FrameSeconds);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     EXPECT_EQ(v.ErrorLines(), 0);
+}
+
+TEST(SvgaLoader, ACopyOfATemplateWithALoaderPlaysItsMovie) {
+    View v;  // the engine
+    SvgaComponents::Register(ComponentRegistry::Current());
+    SvgaComponents::Register(ComponentRegistry::Current());  // twice: harmless
+    auto material = std::make_shared<Material>(std::make_shared<Shader>("UI/Svga"));
+    auto tree = GameObject::CreateTemplate("PetSvga");
+    tree->AddComponent<RectTransform>();
+    tree->AddComponent<SvgaPlayer>()->SetM(material);
+    tree->AddComponent<SvgaLoader>();
+
+    GameObject* copy = Object::Instantiate(*tree);
+    auto* loader = copy->GetComponent<SvgaLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->Player(), copy->GetComponent<SvgaPlayer>());
+    EXPECT_EQ(loader->Player()->m(), material);
+    loader->Play("pet.svga", true, std::make_shared<TextAsset>("pet", SvgaFixture::File(SvgaFixture::Movie(3, {"a"}))));
+    v.engine.RunFrames(2, SvgaPlayer::FrameSeconds);
+    EXPECT_TRUE(loader->Player()->IsPlaying());
+    EXPECT_EQ(copy->children().size(), 1u);
 }

@@ -10,8 +10,10 @@
 #include "engine/Rendering/Graphics.h"
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Rendering/Shader.h"
+#include "engine/Templates/ComponentRegistry.h"
 #include "tests/uikit/support/FrameLog.h"
 #include "uikit/fx/FreeCamera.h"
+#include "uikit/fx/FxComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -284,4 +286,24 @@ TEST(FreeCamera, ShowsTheReflectionTexturesOverTheScreen) {
     EXPECT_EQ(gui[0].texture, ShaderTexture(r.reflection->m_RTReflectionColor));
     EXPECT_EQ(gui[1].position, (Rect{148, 10, 128, 128}));
     EXPECT_EQ(gui[2].texture, ShaderTexture(r.reflection->m_RTHeightAtten));
+}
+
+TEST(FxComponents, CopiesOfTemplatesKeepTheAuthoredFields) {
+    Room r;
+    FxComponents::Register(ComponentRegistry::Current());
+    auto tree = GameObject::CreateTemplate("System");
+    auto* authored = tree->AddComponent<PlanarReflection>();
+    authored->m_Camera = r.main;
+    authored->m_TextureSize = 128;
+    authored->IsOpenRenderProfilling = true;
+    GameObject* copy = Object::Instantiate(*tree);
+    auto* reflection = copy->GetComponent<PlanarReflection>();
+    ASSERT_NE(reflection, nullptr);
+    EXPECT_EQ(reflection->m_Camera.Get(), r.main);
+    EXPECT_EQ(reflection->m_TextureSize, 128);
+    EXPECT_TRUE(reflection->IsOpenRenderProfilling);
+    EXPECT_NE(reflection->InstanceId(), r.reflection->InstanceId());
+    for (const char* name : {"Shadow_CmdBufCtrl", "VaribleCtr", "VaribleCtl", "GlowObject", "CustomBloom", "Blur", "PostProcessing", "FreeCamera"}) {
+        EXPECT_TRUE(ComponentRegistry::Current().IsRegistered(name)) << name;
+    }
 }
