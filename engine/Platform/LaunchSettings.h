@@ -38,6 +38,9 @@ struct LaunchSettings {
     std::string graphicsDeviceName = "Tessel Virtual GPU";
     // Whether the GPU samples ASTC 6x6 compressed textures (arm64 phones do).
     bool supportsAstc6x6 = true;
+    // Whether the GPU runs compute shaders, and the processor's frequency in MHz.
+    bool supportsComputeShaders = true;
+    int processorFrequency = 2400;
     SystemLanguage systemLanguage = SystemLanguage::ChineseSimplified;
     // Folder of the built-in resources; empty means the one shipped with the build.
     std::string builtinResourcesFolder;

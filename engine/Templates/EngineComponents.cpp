@@ -5,6 +5,9 @@
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Projector.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Rendering/Skybox.h"
 #include "engine/Templates/TemplateException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -212,6 +215,11 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    registry.Register<Projector>("Projector");
+    registry.Register<Skybox>("Skybox");
 }
 
 } // namespace TesselEngine
