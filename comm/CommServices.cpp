@@ -13,6 +13,7 @@
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
+#include "framework/Storage/UserSpacePrefs.h"
 
 #include <memory>
 
@@ -76,6 +77,11 @@ public:
 void InstallCommServices() {
     App::SetCoreServiceProvider(std::make_unique<CommServiceProvider>());
     Scenes::SceneControllerManager::SetSplashSceneController<Scenes::Splash::SplashSceneController>();
+    // The user's preference space is the signed-in user's of the master data; user 0 before it.
+    Storage::UserSpacePrefs::SetUserIDSource([] {
+        const auto* master = Modules::Foundation::MasterManager::TryGet();
+        return master != nullptr ? master->UserID() : 0;
+    });
 }
 
 } // namespace QuenFramework
