@@ -49,7 +49,7 @@ void BuildFarmScene(TesselEngine::Scene) {
         QuenFramework::Log::QuenLogger::Error("FarmScene: {0} is not in the farm scene bundle", SceneObjectsTemplate);
         return;
     }
-    for (const auto& child : objects->children()) TesselEngine::Object::Instantiate(*child);
+    for (const auto& child : objects->children()) TesselEngine::Object::Instantiate(*child)->SetName(child->name());
 }
 
 void RegisterScene() {
