@@ -80,11 +80,6 @@ void InstallCommServices() {
     // the master manager, asking for them is the manager lookup's key-not-found error.
     Storage::UserSpacePrefs::SetUserIDSource([] { return GlobalManagerCenter::Get<Modules::Foundation::MasterManager>().UserID(); });
     Scenes::SceneControllerManager::SetSplashSceneController<Scenes::Splash::SplashSceneController>();
-    // The user's preference space is the signed-in user's of the master data; user 0 before it.
-    Storage::UserSpacePrefs::SetUserIDSource([] {
-        const auto* master = Modules::Foundation::MasterManager::TryGet();
-        return master != nullptr ? master->UserID() : 0;
-    });
 }
 
 } // namespace QuenFramework

@@ -2,7 +2,7 @@
 // it: the splash's background and title from the requested scene's look (built-in sprites), the
 // repository's reports as the preloader's states, and the loading scene's progress bar against
 // the engine's load progress.
-#include "E2eSupport.h"
+#include "tests/e2e/support/E2eSupport.h"
 
 #include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
 #include "comm/Scenes/Splash/FarmSceneAssetPreLoader.h"

@@ -1,7 +1,7 @@
 // The signed-in user's preference space in the running module: it exists once the host's master
 // data made the master manager, is named after that user, reaches the engine's store and its
 // file, and is out of reach again once teardown destroyed the managers.
-#include "E2eSupport.h"
+#include "tests/e2e/support/E2eSupport.h"
 
 #include "engine/Platform/PlayerPrefs.h"
 #include "framework/Core/Exceptions.h"

@@ -202,6 +202,7 @@ TEST_F(FarmSceneTest, LeaseProtectionChangesOnAFriendsFarmAskForTheFriendList) {
     ASSERT_TRUE(AnsweredRequests("getFriendFarmList", 1));
     const size_t from = host.FrameCount();
     for (int lease : {0, 3, 3, 0}) Answer("onGetFarmlandList", LandList(Friend, Json::array({LandJson(1, Empty)}), lease));
+    EXPECT_TRUE(AnsweredRequests("getFriendFarmList", 2, from));
     EXPECT_EQ(Requests("getFriendFarmList", from).size(), 2u);
 }
 

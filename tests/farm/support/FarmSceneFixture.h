@@ -6,9 +6,9 @@
 // says so. The farm host's clock is the test's (PeerClock).
 #pragma once
 
-#include "comm/HostMarker.h"
+#include "tests/comm/support/HostMarker.h"
 #include "comm/Scenes/Splash/SceneFeatureRegistry.h"
-#include "e2e/E2eSupport.h"
+#include "tests/e2e/support/E2eSupport.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"

@@ -2,7 +2,7 @@
 // file that cannot be opened, a disk that is full. Lines are neither lost nor repeated.
 #include "engine/Debug/Console.h"
 #include "framework/Log/AsyncFileLogger.h"
-#include "LogTestSupport.h"
+#include "tests/framework/support/LogTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Assets loaded from bundles are let go once nothing holds them: when memory runs low, when a
 // scene's controller is done with its scene (after its business managers let go of theirs), and
 // when the module unloads. Counted in the engine, which keeps every loaded asset until released.
-#include "SceneTestSupport.h"
+#include "tests/framework/support/SceneTestSupport.h"
 
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/BundleFormat.h"
