@@ -58,6 +58,17 @@ public:
     std::vector<QuenFramework::Core::EventMessage> messages;
 };
 
+// A land record as the host writes it.
+inline Json LandJson(int32_t id, int status, int plant = 0, int left = 0, int farmer = Master) {
+    return {{"_landID", id}, {"_landStatus", status}, {"_plantStatus", plant}, {"_farmerID", farmer}, {"_matureLeftDT", left},
+            {"_showMatureLeftDT", left}, {"_vegID", status == 3 ? 1 : 0}};
+}
+// A land list of that farm with the given lands (the rest are left out).
+inline Json LandList(int32_t userID, Json lands, int lease = 0, int speedStatus = 1, int speedLeft = 0) {
+    return {{"_farmID", userID}, {"_userID", userID}, {"_speedStatus", speedStatus}, {"_speedLeftDT", speedLeft}, {"_list", std::move(lands)},
+            {"_leaseState", lease}};
+}
+
 class FarmSceneTest : public ModuleBoot {
 protected:
     void SetUp() override {
@@ -95,13 +106,16 @@ protected:
     }
 
     // Boots into the farm (agreeing to the download) and waits, without moving the clock, until
-    // the shown farm's lands have arrived.
+    // the farm host's answers to the home page's first requests have all been handled, so that
+    // none of them lands in the middle of a test.
     bool OpenFarm() {
+        const size_t from = host.FrameCount();
         LoadModule();
         if (!StepUntil([] { return InFarm() || QuestionShown(); })) return false;
         if (QuestionShown()) ClickDownload();
         if (!StepUntil(InFarm)) return false;
-        return Pump([] { return Lands().LandData().size() == 9; });
+        if (!Pump([] { return Lands().LandData().size() == 9; })) return false;
+        return AnsweredRequests(Farm().IsOwner() ? "getFarmLotteryDrawCfg" : "queryPetState", 1, from);
     }
 
     // Steps frames of no game time until done holds; the link's threads run meanwhile.
@@ -167,17 +181,6 @@ protected:
     [[nodiscard]] static const LandItem& Land(int32_t id) { return *Lands().GetLand(id); }
     [[nodiscard]] static std::vector<std::string> Toasts() { return TesselEngine::Kits::Toast::Current().Shown(); }
     [[nodiscard]] static std::string Text(const char* key) { return QuenFramework::LocalizedString::Get(key); }
-
-    // A land record as the host writes it.
-    static Json LandJson(int32_t id, int status, int plant = 0, int left = 0, int farmer = Master) {
-        return {{"_landID", id}, {"_landStatus", status}, {"_plantStatus", plant}, {"_farmerID", farmer}, {"_matureLeftDT", left},
-                {"_showMatureLeftDT", left}, {"_vegID", status == 3 ? 1 : 0}};
-    }
-    // A land list of that farm with the given lands (the rest are left out).
-    static Json LandList(int32_t userID, Json lands, int lease = 0, int speedStatus = 1, int speedLeft = 0) {
-        return {{"_farmID", userID}, {"_userID", userID}, {"_speedStatus", speedStatus}, {"_speedLeftDT", speedLeft}, {"_list", std::move(lands)},
-                {"_leaseState", lease}};
-    }
 
 private:
     QuenTest::HostMarker _marker;
