@@ -73,7 +73,7 @@ class FarmSceneTest : public ModuleBoot {
 protected:
     void SetUp() override {
         ModuleBoot::SetUp();
-        UseScenario(Host::Scenario::Load(E2E_HOST_SCENARIO));
+        UseScenario(Host::Scenario::Load(FARM_HOST_SCENARIO));
         QuenGame::Farm::FarmScene::Register();
     }
     void TearDown() override {
@@ -88,7 +88,7 @@ protected:
     }
     // The start-up script with the open-scene request for that user's farm.
     void OpenSceneFor(int32_t userID, bool isFriend) {
-        auto scenario = Host::Scenario::Load(E2E_HOST_SCENARIO);
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
         for (auto& op : scenario.Init) {
             if (op.Name != "openScene") continue;
             auto data = nlohmann::json::parse(op.Text);
