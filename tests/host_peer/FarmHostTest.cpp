@@ -127,6 +127,8 @@ TEST(FarmHost, BadFarmObjectsAreRefusedWithWhere) {
         const Json farm = Json::parse(text);
         EXPECT_THROW((void)FarmHost::Parse(&farm, Master), ScenarioError);
     }
+    EXPECT_THROW((void)Scenario::Parse(R"({"farm": {"farms": [{"level": 2}]}})"), ScenarioError) << "refused with the scenario";
+    EXPECT_FALSE(Scenario::Parse("{}").Farm);
     const auto builtIn = FarmHost::Parse(nullptr, Master);
     ASSERT_GE(builtIn.Farms.size(), 3u);
     EXPECT_EQ(builtIn.Farms.front().UserID, Master);
