@@ -86,6 +86,13 @@ protected:
         host.SetScenario(std::move(scenario));
         if (auto farm = host.Farm()) farm->SetClock([clock = _peerClock] { return clock->load(); });
     }
+    // From here on the farm host leaves these requests unanswered (they are still recorded), so
+    // that its own state does not replace what a test sent as the host.
+    void Unanswered(const std::vector<std::string>& funcs) {
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+        for (const auto& func : funcs) scenario.Answers[func] = {Host::BridgeType::CppResponse, "onLeftUnanswered", 0, "{}"};
+        UseScenario(std::move(scenario));
+    }
     // The start-up script with the open-scene request for that user's farm.
     void OpenSceneFor(int32_t userID, bool isFriend) {
         auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
