@@ -1,9 +1,9 @@
 #include "comm/API/CppRequest/CharacterCppRequest.h"
 
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/HostLink.h"
 #include "comm/API/Json/HostJson.h"
 #include "comm/Modules/Character/ICharacterConfigManager.h"
+#include "comm/Modules/FeatureRegistry.h"
 #include "framework/Log/QuenLogger.h"
 
 namespace QuenFramework::API::CppRequest {
@@ -33,7 +33,7 @@ HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<OutfitIn
 }
 
 HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<int32_t>& outfits) {
-    const auto* configs = FeatureSlot<ICharacterConfigManager>::Get();
+    const auto* configs = Modules::FeatureRegistry<ICharacterConfigManager>::Get();
     std::vector<OutfitInfo> infos;
     for (const int32_t outfitID : outfits) {
         Modules::Character::OutfitConfigEntry config;
