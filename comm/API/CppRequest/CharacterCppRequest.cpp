@@ -1,7 +1,7 @@
 #include "comm/API/CppRequest/CharacterCppRequest.h"
 
 #include "comm/API/HostLink.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 #include "comm/Modules/Character/ICharacterConfigManager.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "framework/Log/QuenLogger.h"
@@ -28,7 +28,7 @@ HostCall CharacterCppRequest::BuildQueryCurCharacterOutfit(int32_t userID) {
 
 HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<OutfitInfo>& outfits) {
     auto list = Json::array();
-    for (const auto& outfit : outfits) list.push_back(API::Json::ToJson(outfit));
+    for (const auto& outfit : outfits) list.push_back(Network::Json::ToJson(outfit));
     return {"setCharacterOutfit", Json{{"_list", std::move(list)}}};
 }
 

@@ -1,7 +1,7 @@
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 
 #include "comm/API/HostLink.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 #include "framework/DeviceInfo.h"
@@ -34,7 +34,7 @@ std::optional<HostCall> MaskedBallCppRequest::BuildJoinMaskedBall(const std::vec
         return std::nullopt;
     }
     auto outfits = Json::array();
-    for (const auto& outfit : outfitInfos) outfits.push_back(API::Json::ToJson(outfit));
+    for (const auto& outfit : outfitInfos) outfits.push_back(Network::Json::ToJson(outfit));
     return HostCall{"joinMaskedBall",
                     Json{{"_gameType", 1},
                          {"_userName", Text(card->UserName)},
