@@ -85,7 +85,8 @@ TEST_F(AssetRemoteBundlesTest, MissingBundlesAreListedThenDownloadedOnceTheUserA
         EXPECT_GE(report.progress, previous);
         previous = report.progress;
         if (report.state == RepositoryState::RemoteDownloading) {
-            EXPECT_TRUE(report.msg.starts_with("Downloading ") && report.msg.ends_with("/188B")) << report.msg;
+            const std::string total = "/" + QuenFramework::Utils::ConvertUtils::DiskSpace(entry.FileSize);
+            EXPECT_TRUE(report.msg.starts_with("Downloading ") && report.msg.ends_with(total)) << report.msg;
         }
     }
     EXPECT_EQ(BundleFolderFiles(), (std::vector<std::string>{"farm_vegetable"}));   // the .lzma is gone

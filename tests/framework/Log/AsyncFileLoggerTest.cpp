@@ -133,6 +133,15 @@ TEST(AsyncFileLogger, ALineFitsOnlyIfItFitsWhole) {
     }
 }
 
+// "t<thread> <line>": the text of one writer's line.
+static std::string ThreadLine(int thread, int line) {
+    std::string text = "t";
+    text += std::to_string(thread);
+    text += ' ';
+    text += std::to_string(line);
+    return text;
+}
+
 TEST(AsyncFileLogger, LinesFromManyThreadsAllArriveInTheirOrder) {
     TempFolder folder;
     AsyncFileLogger logger;
@@ -142,7 +151,7 @@ TEST(AsyncFileLogger, LinesFromManyThreadsAllArriveInTheirOrder) {
     std::vector<std::thread> writers;
     for (int t = 0; t < Threads; ++t) {
         writers.emplace_back([&logger, t] {
-            for (int i = 0; i < Lines; ++i) logger.WriteLog("t" + std::to_string(t) + " " + std::to_string(i));
+            for (int i = 0; i < Lines; ++i) logger.WriteLog(ThreadLine(t, i));
         });
     }
     for (auto& w : writers) w.join();
@@ -158,7 +167,7 @@ TEST(AsyncFileLogger, LinesFromManyThreadsAllArriveInTheirOrder) {
         start = end + 1;
         if (line[0] != 't') continue;
         const int t = line[1] - '0';
-        EXPECT_EQ(line, "t" + std::to_string(t) + " " + std::to_string(next[static_cast<size_t>(t)]));
+        EXPECT_EQ(line, ThreadLine(t, next[static_cast<size_t>(t)]));
         ++next[static_cast<size_t>(t)];
     }
     EXPECT_EQ(next, std::vector<int>(Threads, Lines));

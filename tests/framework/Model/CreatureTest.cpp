@@ -24,7 +24,7 @@ class Pest final : public Creature {};
 struct Rig {
     Engine engine;
     ModelTest::BundleFolder folder;
-    std::shared_ptr<AssetBundle> bundle = folder.Open("crops", {{CarrotPath, ModelTest::CarrotTemplate()}, {HatPath, ModelTest::HatTemplate()}});
+    std::shared_ptr<QuenFramework::Asset::AssetBundleProxy> bundle = folder.Open("crops", {{CarrotPath, ModelTest::CarrotTemplate()}, {HatPath, ModelTest::HatTemplate()}});
 };
 
 void ExpectNear(Vector3 got, Vector3 want) {

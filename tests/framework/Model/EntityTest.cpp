@@ -20,7 +20,7 @@ namespace {
 struct Rig {
     Engine engine;
     ModelTest::BundleFolder folder;
-    std::shared_ptr<AssetBundle> bundle = folder.Open("crops", {{CarrotPath, ModelTest::CarrotTemplate()}, {HatPath, ModelTest::HatTemplate()}});
+    std::shared_ptr<QuenFramework::Asset::AssetBundleProxy> bundle = folder.Open("crops", {{CarrotPath, ModelTest::CarrotTemplate()}, {HatPath, ModelTest::HatTemplate()}});
 };
 
 } // namespace

@@ -25,7 +25,7 @@ class Context final : public Behaviour {};
 struct Rig {
     Engine engine;
     ModelTest::BundleFolder folder;
-    std::shared_ptr<AssetBundle> bundle = folder.Open("effects", {{SparkPath, R"({"name": "Spark", "children": [{"name": "Glow"}]})"}});
+    std::shared_ptr<QuenFramework::Asset::AssetBundleProxy> bundle = folder.Open("effects", {{SparkPath, R"({"name": "Spark", "children": [{"name": "Glow"}]})"}});
     Context* context = GameObject::Create("Context")->AddComponent<Context>();
     std::vector<double> ends;
     std::function<void()> OnEnd() {

@@ -95,6 +95,11 @@ TEST(GZipUtils, OutputBeyondTheCapIsAnError) {
 
 TEST(GZipUtils, CorruptOrTruncatedStreamsAreErrors) {
     const Bytes packed = GZipUtils::Compress(Random(5000, 2));
+    const auto flipped = [&](size_t at) {
+        Bytes b = packed;
+        b.at(at) ^= 0x01;
+        return b;
+    };
     struct Case { const char* name; Bytes data; };
     std::vector<Case> cases = {
         {"not gzip", Of("plain text, not compressed")},
@@ -104,13 +109,9 @@ TEST(GZipUtils, CorruptOrTruncatedStreamsAreErrors) {
         {"no trailer", Bytes(packed.begin(), packed.end() - 8)},
         {"last byte missing", Bytes(packed.begin(), packed.end() - 1)},
         {"garbage after the member", [&] { Bytes b = packed; b.push_back(0x42); return b; }()},
+        {"wrong CRC", flipped(packed.size() - 6)},
+        {"wrong length", flipped(packed.size() - 1)},
     };
-    Bytes badCrc = packed;
-    badCrc[badCrc.size() - 6] ^= 0x01;
-    cases.push_back({"wrong CRC", badCrc});
-    Bytes badLength = packed;
-    badLength[badLength.size() - 1] ^= 0x01;
-    cases.push_back({"wrong length", badLength});
     Bytes badMethod = packed;
     badMethod[2] = 7;
     cases.push_back({"unknown method", badMethod});

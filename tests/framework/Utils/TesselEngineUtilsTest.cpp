@@ -6,8 +6,12 @@
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
 #include "engine/Objects/RectTransform.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Screen.h"
+#include "framework/Utils/DeviceUtils.h"
+#include "framework/Utils/SceneMapUtils.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +163,22 @@ TEST(TesselEngineUtils, StopBehaviourEndsItsRoutinesAndDisablesIt) {
     EXPECT_FALSE(counter->enabled());
     EXPECT_EQ(counter->frames, frames);
     EXPECT_EQ(counter->routineSteps, steps);
+}
+
+TEST(TesselEngineUtils, WorldPointsToCanvasUnitsAndTheMouseRayGoThroughTheMainCamera) {
+    Engine engine;
+    EXPECT_EQ(TesselEngineUtils::WorldToScreenPoint({0, 0, 5}), (Vector3{}));
+    EXPECT_EQ(QuenFramework::Utils::SceneMapUtils::GetMouseRay().direction, (Vector3{}));
+    auto* cameraObject = GameObject::Create("Main Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->AddComponent<Camera>();
+    const float k = static_cast<float>(QuenFramework::Utils::DeviceUtils::GetCanvasWidth()) / static_cast<float>(Screen::width());
+    const Vector3 centre = TesselEngineUtils::WorldToScreenPoint({0, 0, 5});
+    EXPECT_NEAR(centre.x, static_cast<float>(Screen::width()) / 2 * k, 1e-2);
+    EXPECT_NEAR(centre.y, static_cast<float>(Screen::height()) / 2 * k, 1e-2);
+    EXPECT_NEAR(centre.z, 5, 1e-4);
+    InputScript::MoveMouse({static_cast<float>(Screen::width()) / 2, static_cast<float>(Screen::height()) / 2});
+    engine.Step();
+    const Ray ray = QuenFramework::Utils::SceneMapUtils::GetMouseRay();
+    EXPECT_NEAR(ray.direction.z, 1, 1e-4);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/BundleFormat.h"
+#include "framework/Asset/AssetBundleProxy.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,9 @@ public:
     BundleFolder(const BundleFolder&) = delete;
     BundleFolder& operator=(const BundleFolder&) = delete;
 
-    // Writes a bundle of templates (asset path -> JSON) and opens it.
-    std::shared_ptr<TesselEngine::AssetBundle> Open(const std::string& name, const std::map<std::string, std::string>& templates) {
+    // Writes a bundle of templates (asset path -> JSON) and opens it, handled as the asset-bundle
+    // repository hands a scene's bundle to feature code.
+    std::shared_ptr<QuenFramework::Asset::AssetBundleProxy> Open(const std::string& name, const std::map<std::string, std::string>& templates) {
         std::vector<TesselEngine::BundleEntry> entries;
         for (const auto& [path, json] : templates) {
             entries.push_back({path, TesselEngine::BundleEntryType::Template, std::vector<uint8_t>(json.begin(), json.end())});
@@ -53,7 +55,7 @@ public:
         std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         auto bundle = TesselEngine::AssetBundle::LoadFromFile(file);
         EXPECT_NE(bundle, nullptr);
-        return bundle;
+        return std::make_shared<QuenFramework::Asset::AssetBundleProxy>(QuenFramework::Asset::AssetBundleSource::Local, std::move(bundle));
     }
 
 private:

@@ -151,7 +151,7 @@ TEST(ConfigTableManager, AMissingAttributeFailsNamingIt) {
             const std::string name = c.attributes[dropped].substr(0, c.attributes[dropped].find('='));
             SCOPED_TRACE(std::string(c.table) + " without " + name);
             ConfigTableManager manager;
-            const std::string file = TablesFile("<" + std::string(c.table) + ">" + entry + "</" + c.table + ">");
+            const std::string file = TablesFile(std::string("<") + c.table + ">" + entry + "</" + c.table + ">");
             EXPECT_EQ(MessageOf<XmlSyntaxException>([&] { manager.ParseConfigTables(file); }), "Without " + name + " attribute");
         }
     }
