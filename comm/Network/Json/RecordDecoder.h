@@ -3,8 +3,8 @@
 // are ignored; integers must fit their field; enumerations keep any integer of their width.
 #pragma once
 
-#include "comm/API/Json/FieldKeys.h"
-#include "comm/API/Json/RecordAccess.h"
+#include "comm/Network/Json/FieldKeys.h"
+#include "comm/Network/Json/RecordAccess.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +17,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 using ordered_json = nlohmann::ordered_json;
 
@@ -198,4 +198,4 @@ bool ReadRecord(const ordered_json& json, R& out, const std::string& path, std::
 
 } // namespace Detail
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

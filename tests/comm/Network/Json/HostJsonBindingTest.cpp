@@ -6,8 +6,8 @@
 #include "comm/API/CppResponse/Model/MaskedBallJoinModels.h"
 #include "comm/API/CppResponse/Model/MaskedBallLikeModels.h"
 #include "comm/API/FromNative/Model/Init/InitModels.h"
-#include "comm/API/Json/HostJson.h"
-#include "comm/API/Json/Utf8.h"
+#include "comm/Network/Json/HostJson.h"
+#include "comm/Network/Json/Utf8.h"
 #include "tests/comm/support/RecordTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-namespace Json = QuenFramework::API::Json;
+namespace Json = QuenFramework::Network::Json;
 using namespace QuenFramework::API::CppResponse::Model;
 using QuenFramework::API::FromNative::Model::Init::InitDeviceInfo;
 using QuenTest::DecodeOrFail;

@@ -8,11 +8,11 @@
 // an error text naming the key.
 #pragma once
 
-#include "comm/API/Json/DecodeResult.h"
-#include "comm/API/Json/RecordAccess.h"
-#include "comm/API/Json/RecordDecoder.h"
-#include "comm/API/Json/RecordEncoder.h"
-#include "comm/API/Json/RecordText.h"
+#include "comm/Network/Json/DecodeResult.h"
+#include "comm/Network/Json/RecordAccess.h"
+#include "comm/Network/Json/RecordDecoder.h"
+#include "comm/Network/Json/RecordEncoder.h"
+#include "comm/Network/Json/RecordText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 // Parses host text after repairing ill-formed UTF-8; nullopt when it is not JSON at all.
 [[nodiscard]] std::optional<ordered_json> ParseHostJson(std::string_view jsonText);
@@ -60,4 +60,4 @@ template <HostRecord T>
     return text;
 }
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

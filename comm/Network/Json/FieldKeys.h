@@ -14,7 +14,7 @@
 #include <span>
 #include <string_view>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 // One key, or a key and its alias. The first key is the one written when the record is sent;
 // when the object holds both, the one that comes later wins.
@@ -43,4 +43,4 @@ struct SecretField final {
 };
 inline constexpr SecretField Secret{};
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

@@ -2,7 +2,7 @@
 // including those whose only public constructor takes arguments.
 #pragma once
 
-#include "comm/API/Json/FieldKeys.h"
+#include "comm/Network/Json/FieldKeys.h"
 
 #include <concepts>
 #include <optional>
@@ -10,7 +10,7 @@
 #include <type_traits>
 #include <vector>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 namespace Detail {
 
@@ -42,4 +42,4 @@ struct RecordAccess final {
     [[nodiscard]] static T Make() { return T(); }
 };
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

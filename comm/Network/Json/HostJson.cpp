@@ -1,11 +1,11 @@
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 
-#include "comm/API/Json/Utf8.h"
+#include "comm/Network/Json/Utf8.h"
 
 #include <array>
 #include <charconv>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 std::optional<ordered_json> ParseHostJson(std::string_view jsonText) {
     const std::string text = SanitizeUtf8(jsonText);
@@ -57,4 +57,4 @@ void AppendFloat(std::string& out, float value) {
 
 } // namespace Detail
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 template <class T>
 class DecodeResult final {
@@ -38,4 +38,4 @@ private:
     std::string _error;
 };
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

@@ -2,8 +2,8 @@
 // enumerations as integers, absent texts, lists and records left out.
 #pragma once
 
-#include "comm/API/Json/FieldKeys.h"
-#include "comm/API/Json/RecordAccess.h"
+#include "comm/Network/Json/FieldKeys.h"
+#include "comm/Network/Json/RecordAccess.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +11,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace QuenFramework::API::Json::Detail {
+namespace QuenFramework::Network::Json::Detail {
 
 template <class T>
 nlohmann::ordered_json WriteValue(const T& value);
@@ -60,4 +60,4 @@ nlohmann::ordered_json WriteValue(const T& value) {
     }
 }
 
-} // namespace QuenFramework::API::Json::Detail
+} // namespace QuenFramework::Network::Json::Detail

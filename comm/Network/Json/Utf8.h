@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 // Every maximal ill-formed subsequence becomes one U+FFFD; well-formed text comes back unchanged.
 [[nodiscard]] std::string SanitizeUtf8(std::string_view text);
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

@@ -1,9 +1,9 @@
-#include "comm/API/Json/Utf8.h"
+#include "comm/Network/Json/Utf8.h"
 
 #include <cstddef>
 #include <cstdint>
 
-namespace QuenFramework::API::Json {
+namespace QuenFramework::Network::Json {
 
 namespace {
 
@@ -65,4 +65,4 @@ std::string SanitizeUtf8(std::string_view text) {
     return out;
 }
 
-} // namespace QuenFramework::API::Json
+} // namespace QuenFramework::Network::Json

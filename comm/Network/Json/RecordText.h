@@ -2,15 +2,15 @@
 // absent values as null; secret fields are left out entirely.
 #pragma once
 
-#include "comm/API/Json/FieldKeys.h"
-#include "comm/API/Json/RecordAccess.h"
+#include "comm/Network/Json/FieldKeys.h"
+#include "comm/Network/Json/RecordAccess.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-namespace QuenFramework::API::Json::Detail {
+namespace QuenFramework::Network::Json::Detail {
 
 void AppendSigned(std::string& out, int64_t value);
 void AppendUnsigned(std::string& out, uint64_t value);
@@ -80,4 +80,4 @@ void AppendValue(std::string& out, const T& value) {
     }
 }
 
-} // namespace QuenFramework::API::Json::Detail
+} // namespace QuenFramework::Network::Json::Detail
