@@ -4,6 +4,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Templates/TemplateException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -105,6 +106,18 @@ void ReadSlider(Slider& slider, const Json& j) {
     slider.SetValueWithoutNotify(TJ::Float(j, "value", slider.value()));
 }
 
+void ReadCamera(Camera& camera, const Json& j) {
+    camera.SetFieldOfView(TJ::Float(j, "fieldOfView", camera.fieldOfView()));
+    camera.SetOrthographic(TJ::Bool(j, "orthographic", camera.orthographic()));
+    camera.SetOrthographicSize(TJ::Float(j, "orthographicSize", camera.orthographicSize()));
+    camera.SetNearClipPlane(TJ::Float(j, "nearClipPlane", camera.nearClipPlane()));
+    camera.SetFarClipPlane(TJ::Float(j, "farClipPlane", camera.farClipPlane()));
+    camera.SetDepth(TJ::Float(j, "depth", camera.depth()));
+    camera.SetCullingMask(TJ::Int(j, "cullingMask", camera.cullingMask()));
+    camera.SetClearFlags(Named(j, "clearFlags", camera.clearFlags(), std::array{"", "Skybox", "SolidColor", "Depth", "Nothing"}));
+    camera.SetBackgroundColor(ReadColor(j, "backgroundColor", camera.backgroundColor()));
+}
+
 } // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -118,6 +131,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Slider>("Slider", ReadSlider);
     registry.Register<EventSystem>("EventSystem");
     registry.Register<Animator>("Animator", ReadAnimator);
+    registry.Register<Camera>("Camera", ReadCamera);
 }
 
 } // namespace TesselEngine
