@@ -56,6 +56,8 @@ public:
     static void PressMouseButton(int button);
     static void ReleaseMouseButton(int button);
     static void ScrollWheel(float delta);
+    // Both axes of a wheel (x: a tilt or a sideways scroll).
+    static void ScrollWheel(Vector2 delta);
     // Typed text, one queued piece per frame.
     static void TypeText(std::string text);
     // Forgets everything queued and held.

@@ -31,7 +31,9 @@ void InputSystem::QueueMouseButton(int button, bool down) {
     QueueKey(MouseKey(button), down);
 }
 
-void InputSystem::QueueScroll(float delta) { _scrollQueue.push_back(delta); }
+void InputSystem::QueueScroll(float delta) { _scrollQueue.push_back({0, delta}); }
+
+void InputSystem::QueueScroll(Vector2 delta) { _scrollQueue.push_back(delta); }
 
 void InputSystem::Clear() {
     _touchQueue.clear();
@@ -44,7 +46,7 @@ void InputSystem::Clear() {
     _held.clear();
     _down.clear();
     _up.clear();
-    _scroll = 0;
+    _scroll = {};
 }
 
 void InputSystem::Latch() {
@@ -72,7 +74,7 @@ void InputSystem::Latch() {
         _inputString = std::move(_textQueue.front());
         _textQueue.pop_front();
     }
-    _scroll = 0;
+    _scroll = {};
     if (!_scrollQueue.empty()) {
         _scroll = _scrollQueue.front();
         _scrollQueue.pop_front();

@@ -8,11 +8,13 @@
 #include "engine/UI/VertexHelper.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace TesselEngine {
 
 class Canvas;
+class Material;
 
 class Graphic : public Behaviour {
 public:
@@ -21,6 +23,9 @@ public:
         _color = color;
         SetVerticesDirty();
     }
+    // The material it is drawn with; null: the default UI material.
+    [[nodiscard]] const std::shared_ptr<Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     [[nodiscard]] bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     [[nodiscard]] RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
@@ -53,6 +58,7 @@ protected:
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
     VertexHelper _mesh;
     bool _verticesDirty = true;
     std::vector<std::function<void()>> _dirtyCallbacks;  // not copied: they belong to the original's owner

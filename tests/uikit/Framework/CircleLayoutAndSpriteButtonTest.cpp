@@ -1,6 +1,6 @@
 // The circle layout over real children frame by frame, and the sprite button's pictures from
 // a real bundle file.
-#include "engine/AssetTestSupport.h"
+#include "tests/engine/support/AssetTestSupport.h"
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
