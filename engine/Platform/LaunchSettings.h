@@ -47,6 +47,8 @@ struct LaunchSettings {
     // Virtual clock (tests): time moves only when the engine is stepped.
     bool virtualClock = true;
     double fixedDeltaTime = 0.02;
+    // Seed of the engine's one random source (Random).
+    uint32_t randomSeed = 20240601;
 };
 
 } // namespace TesselEngine
