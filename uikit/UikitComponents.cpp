@@ -1,6 +1,9 @@
-#include "uikit/fx/FxComponents.h"
+#include "uikit/UikitComponents.h"
 
 #include "engine/Templates/ComponentRegistry.h"
+#include "uikit/Svga/ShaderPropertyController.h"
+#include "uikit/Svga/SvgaLoader.h"
+#include "uikit/Svga/SvgaPlayer.h"
 #include "uikit/fx/Blur.h"
 #include "uikit/fx/CustomBloom.h"
 #include "uikit/fx/FreeCamera.h"
@@ -11,7 +14,7 @@
 #include "uikit/fx/VaribleCtl.h"
 #include "uikit/fx/VaribleCtr.h"
 
-namespace FxComponents {
+namespace UikitComponents {
 
 namespace {
 
@@ -23,6 +26,9 @@ void Add(TesselEngine::ComponentRegistry& registry, const char* name) {
 } // namespace
 
 void Register(TesselEngine::ComponentRegistry& registry) {
+    Add<Svga::SvgaPlayer>(registry, "SvgaPlayer");
+    Add<Svga::SvgaLoader>(registry, "SvgaLoader");
+    Add<ShaderPropertyController>(registry, "ShaderPropertyController");
     Add<Shadow_CmdBufCtrl>(registry, "Shadow_CmdBufCtrl");
     Add<VaribleCtr>(registry, "VaribleCtr");
     Add<VaribleCtl>(registry, "VaribleCtl");
@@ -34,4 +40,4 @@ void Register(TesselEngine::ComponentRegistry& registry) {
     Add<FreeCamera>(registry, "FreeCamera");
 }
 
-} // namespace FxComponents
+} // namespace UikitComponents
