@@ -127,9 +127,13 @@ void HostPeer::SetObserver(Observer observer) {
     _impl->_observer = std::move(observer);
 }
 
-void HostPeer::SetScenario(Scenario scenario) {
+void HostPeer::SetScenario(Scenario scenario, std::function<double()> farmClock) {
     std::shared_ptr<FarmHost> farm;
-    if (scenario.Farm) farm = std::make_shared<FarmHost>(FarmHost::Parse(&*scenario.Farm, scenario.MasterID()));
+    if (scenario.Farm) {
+        farm = std::make_shared<FarmHost>(FarmHost::Parse(&*scenario.Farm, scenario.MasterID()));
+        // Before the IO thread can answer with it: no real time may pass on a test's farm.
+        if (farmClock) farm->SetClock(std::move(farmClock));
+    }
     _impl->_record.Locked([&] {
         _impl->_scenario = std::move(scenario);
         _impl->_farm = std::move(farm);

@@ -53,8 +53,9 @@ public:
 
     void SetObserver(Observer observer);
     // A scenario with a "farm" object also starts the farm host, which answers the farm requests
-    // the scenario has no answer for.
-    void SetScenario(Scenario scenario);
+    // the scenario has no answer for. Given a clock, the farm host grows its crops on it from
+    // its first answer on; without one, on the real clock from now.
+    void SetScenario(Scenario scenario, std::function<double()> farmClock = {});
     // The farm host of the current scenario; null when it has none.
     [[nodiscard]] std::shared_ptr<FarmHost> Farm() const;
     void SetAutoAliveAck(bool on);

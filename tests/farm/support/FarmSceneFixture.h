@@ -81,10 +81,10 @@ protected:
         SceneFeatureRegistry::Register(SceneType::Farm, SceneFeature::Of<E2eSceneController>());
     }
 
-    // The host's script from here on, its farm host on the test's clock.
+    // The host's script from here on, its farm host on the test's clock from its first answer:
+    // set afterwards, an answer in between would grow the crops by the real time passed.
     void UseScenario(Host::Scenario scenario) {
-        host.SetScenario(std::move(scenario));
-        if (auto farm = host.Farm()) farm->SetClock([clock = _peerClock] { return clock->load(); });
+        host.SetScenario(std::move(scenario), [clock = _peerClock] { return clock->load(); });
     }
     // From here on the farm host leaves these requests unanswered (they are still recorded), so
     // that its own state does not replace what a test sent as the host.
@@ -126,15 +126,7 @@ protected:
     }
 
     // Steps frames of no game time until done holds; the link's threads run meanwhile.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done) { return StepUntil(done); }
     // Every envelope the host sent before returns once the module has handled it.
     bool Settle() {
         host.SendBridgeData(QuenTest::HostMarker::BridgeType, _marker.Next());
