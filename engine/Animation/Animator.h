@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Animation/AnimatorController.h"
+#include "engine/Animation/AnimatorParameters.h"
 #include "engine/Animation/AnimatorStateInfo.h"
 #include "engine/Objects/Behaviour.h"
 
@@ -45,6 +46,14 @@ public:
     [[nodiscard]] AnimatorStateInfo GetNextAnimatorStateInfo(int layer) const;
     [[nodiscard]] bool IsInTransition(int layer) const;
 
+    // Parameters (bool, int, float, trigger) by name.
+    void SetBool(std::string_view name, bool value) { _parameters.SetBool(name, value); }
+    void SetInteger(std::string_view name, int value) { _parameters.SetInteger(name, value); }
+    void SetFloat(std::string_view name, float value) { _parameters.SetFloat(name, value); }
+    void SetTrigger(std::string_view name) { _parameters.SetTrigger(name); }
+    void ResetTrigger(std::string_view name) { _parameters.ResetTrigger(name); }
+    [[nodiscard]] const AnimatorParameters& parameters() const { return _parameters; }
+
     // Advances by deltaTime seconds (the animation system calls this once per frame).
     void Advance(float deltaTime);
 
@@ -76,7 +85,8 @@ private:
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1;
     std::vector<LayerRun> _layers;
-    uint64_t _generation = 0;  // bumped by every Play / CrossFade / controller change
+    uint64_t _generation = 0;
+    AnimatorParameters _parameters;  // bumped by every Play / CrossFade / controller change
 };
 
 } // namespace TesselEngine

@@ -1,10 +1,12 @@
 #include "engine/EventSystem/EventSystem.h"
 
+#include "engine/EventSystem/DragHandlers.h"
 #include "engine/EventSystem/EventHandlers.h"
 #include "engine/EventSystem/ExecuteEvents.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Graphic.h"
+#include "engine/UI/RaycastFilter.h"
 #include "engine/UI/UISystem.h"
 
 #include <algorithm>
@@ -18,6 +20,7 @@ void CollectHits(const GameObject& object, int sortingOrder, Vector2 point, int&
     for (auto* graphic : object.GetComponents<Graphic>()) {
         ++depth;
         if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget() || !graphic->Raycast(point)) continue;
+        if (!RaycastFilter::Passes(*graphic, point)) continue;
         RaycastResult hit;
         hit.gameObject = graphic->gameObject();
         hit.sortingOrder = sortingOrder;
@@ -78,6 +81,39 @@ void EventSystem::Press(PointerEventData& data, Vector2 position) {
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = pressed;
     data.rawPointerPress = hit;
+    data.dragging = false;
+    data.pointerDrag = ExecuteEvents::GetEventHandler<IDragHandler>(hit);
+    ExecuteEvents::Execute<IInitializePotentialDragHandler>(data.pointerDrag.Get(), data,
+                                                            &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void EventSystem::ProcessDrag(PointerEventData& data) {
+    GameObject* target = data.pointerDrag.Get();
+    if (target == nullptr) return;
+    const Vector2 moved = data.position - data.pressPosition;
+    const bool moving = data.delta.x != 0 || data.delta.y != 0;
+    const float threshold = PointerEventData::DragThreshold;
+    if (!data.dragging && moving && (!data.useDragThreshold || moved.x * moved.x + moved.y * moved.y >= threshold * threshold)) {
+        data.dragging = true;
+        ExecuteEvents::Execute<IBeginDragHandler>(target, data, &IBeginDragHandler::OnBeginDrag);
+    }
+    if (!data.dragging || !moving || !data.pointerDrag) return;
+    // The drag takes the press: what was pressed hears its release now and gets no click.
+    if (GameObject* pressed = data.pointerPress.Get(); pressed != nullptr && pressed != data.pointerDrag.Get()) {
+        ExecuteEvents::Execute<IPointerUpHandler>(pressed, data, &IPointerUpHandler::OnPointerUp);
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+    }
+    ExecuteEvents::Execute<IDragHandler>(data.pointerDrag.Get(), data, &IDragHandler::OnDrag);
+}
+
+void EventSystem::ProcessScroll(PointerEventData& data, Vector2 scrollDelta) {
+    if (scrollDelta.x == 0 && scrollDelta.y == 0) return;
+    data.scrollDelta = scrollDelta;
+    const RaycastResult hit = FirstHit(data);
+    ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit.gameObject.Get(), data, &IScrollHandler::OnScroll);
+    data.scrollDelta = {};
 }
 
 void EventSystem::Release(PointerEventData& data, Vector2 position, bool click) {
@@ -92,6 +128,9 @@ void EventSystem::Release(PointerEventData& data, Vector2 position, bool click) 
     data.eligibleForClick = false;
     data.pointerPress = nullptr;
     data.rawPointerPress = nullptr;
+    if (data.dragging) ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), data, &IEndDragHandler::OnEndDrag);
+    data.dragging = false;
+    data.pointerDrag = nullptr;
 }
 
 void EventSystem::Update() {
@@ -111,7 +150,10 @@ void EventSystem::ProcessTouches() {
         switch (touch.phase) {
         case TouchPhase::Began: Press(data, touch.position); break;
         case TouchPhase::Moved:
-        case TouchPhase::Stationary: Hover(data, touch.position); break;
+        case TouchPhase::Stationary:
+            Hover(data, touch.position);
+            ProcessDrag(data);
+            break;
         // A cancelled touch releases what it pressed but is no tap.
         case TouchPhase::Ended: Release(data, touch.position, true); break;
         case TouchPhase::Canceled: Release(data, touch.position, false); break;
@@ -136,9 +178,13 @@ void EventSystem::ProcessMouse() {
             Release(data, position, true);
         } else if (button == 0) {
             Hover(data, position);
+            if (Input::GetMouseButton(0)) ProcessDrag(data);
         }
         if (!self) return;
     }
+    auto& wheel = _pointers[-1];
+    wheel.position = position;
+    ProcessScroll(wheel, Input::mouseScrollDelta());
 }
 
 } // namespace TesselEngine

@@ -2,7 +2,8 @@
 // ray-casts the graphics under the pointer, top-most first (higher canvas sorting order, then
 // later in the hierarchy), skipping inactive or disabled graphics and those that are no ray-cast
 // target; delivers pointer down to the first down handler walking up from the hit, pointer up
-// to what got the press, and a click when the release lands on the same click handler.
+// to what got the press, and a click when the release lands on the same click handler; drags
+// and the wheel as DragHandlers.h says.
 #pragma once
 
 #include "engine/EventSystem/PointerEventData.h"
@@ -34,6 +35,8 @@ private:
     void Press(PointerEventData& data, Vector2 position);
     void Release(PointerEventData& data, Vector2 position, bool click);
     void Hover(PointerEventData& data, Vector2 position);
+    void ProcessDrag(PointerEventData& data);
+    void ProcessScroll(PointerEventData& data, Vector2 scrollDelta);
     [[nodiscard]] RaycastResult FirstHit(PointerEventData& data) const;
     void ProcessTouches();
     void ProcessMouse();

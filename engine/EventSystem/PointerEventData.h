@@ -30,6 +30,12 @@ public:
     bool eligibleForClick = false;
     int clickCount = 0;
     bool used = false;
+    // Drags and the wheel (see DragHandlers.h).
+    static constexpr float DragThreshold = 10;  // pixels from the press before a drag begins
+    Ref<GameObject> pointerDrag;                // what receives the drag events
+    bool dragging = false;
+    bool useDragThreshold = true;
+    Vector2 scrollDelta;
 
     void Use() { used = true; }
 };

@@ -38,7 +38,9 @@ Vector3 Input::mousePosition() {
 bool Input::GetMouseButton(int button) { return ValidButton(button) && System().GetKey(MouseKey(button)); }
 bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && System().GetKeyDown(MouseKey(button)); }
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && System().GetKeyUp(MouseKey(button)); }
-Vector2 Input::mouseScrollDelta() { return {0, System().scrollDelta()}; }
+Vector2 Input::mouseScrollDelta() { return System().scrollDelta2D(); }
+
+std::string Input::inputString() { return System().inputString(); }
 
 float Input::GetAxis(std::string_view axisName) { return axisName == "Mouse ScrollWheel" ? System().scrollDelta() : 0.0f; }
 
@@ -65,6 +67,8 @@ void InputScript::MoveMouse(Vector2 position) { System().QueueMouseMove(position
 void InputScript::PressMouseButton(int button) { System().QueueMouseButton(button, true); }
 void InputScript::ReleaseMouseButton(int button) { System().QueueMouseButton(button, false); }
 void InputScript::ScrollWheel(float delta) { System().QueueScroll(delta); }
+void InputScript::ScrollWheel(Vector2 delta) { System().QueueScroll(delta); }
+void InputScript::TypeText(std::string text) { System().QueueText(std::move(text)); }
 void InputScript::Clear() { System().Clear(); }
 
 } // namespace TesselEngine

@@ -31,18 +31,22 @@ void InputSystem::QueueMouseButton(int button, bool down) {
     QueueKey(MouseKey(button), down);
 }
 
-void InputSystem::QueueScroll(float delta) { _scrollQueue.push_back(delta); }
+void InputSystem::QueueScroll(float delta) { _scrollQueue.push_back({0, delta}); }
+
+void InputSystem::QueueScroll(Vector2 delta) { _scrollQueue.push_back(delta); }
 
 void InputSystem::Clear() {
     _touchQueue.clear();
     _keyQueue.clear();
     _mouseQueue.clear();
     _scrollQueue.clear();
+    _textQueue.clear();
+    _inputString.clear();
     _touches.clear();
     _held.clear();
     _down.clear();
     _up.clear();
-    _scroll = 0;
+    _scroll = {};
 }
 
 void InputSystem::Latch() {
@@ -65,7 +69,12 @@ void InputSystem::Latch() {
         _mousePosition = _mouseQueue.front();
         _mouseQueue.pop_front();
     }
-    _scroll = 0;
+    _inputString.clear();
+    if (!_textQueue.empty()) {
+        _inputString = std::move(_textQueue.front());
+        _textQueue.pop_front();
+    }
+    _scroll = {};
     if (!_scrollQueue.empty()) {
         _scroll = _scrollQueue.front();
         _scrollQueue.pop_front();

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace TesselEngine {
@@ -32,6 +33,8 @@ public:
     void QueueMouseMove(Vector2 position);
     void QueueMouseButton(int button, bool down);
     void QueueScroll(float delta);
+    void QueueScroll(Vector2 delta);
+    void QueueText(std::string text) { _textQueue.push_back(std::move(text)); }
     void Clear();
 
     // Frame side.
@@ -40,7 +43,9 @@ public:
     [[nodiscard]] bool GetKeyDown(KeyCode key) const { return _down.contains(key); }
     [[nodiscard]] bool GetKeyUp(KeyCode key) const { return _up.contains(key); }
     [[nodiscard]] Vector2 mousePosition() const { return _mousePosition; }
-    [[nodiscard]] float scrollDelta() const { return _scroll; }
+    [[nodiscard]] float scrollDelta() const { return _scroll.y; }
+    [[nodiscard]] Vector2 scrollDelta2D() const { return _scroll; }
+    [[nodiscard]] const std::string& inputString() const { return _inputString; }
 
 private:
     struct TouchEvent {
@@ -54,12 +59,14 @@ private:
     std::map<int, std::deque<TouchEvent>> _touchQueue;
     std::map<KeyCode, std::deque<bool>> _keyQueue;
     std::deque<Vector2> _mouseQueue;
-    std::deque<float> _scrollQueue;
+    std::deque<Vector2> _scrollQueue;
     std::vector<Touch> _touches;
     std::map<int, double> _touchChangedAt;
     std::set<KeyCode> _held, _down, _up;
     Vector2 _mousePosition;
-    float _scroll = 0;
+    Vector2 _scroll;
+    std::deque<std::string> _textQueue;
+    std::string _inputString;
     EventToken _token;
 };
 

@@ -37,6 +37,11 @@ public:
     // The device sent the app to the background (true) or back (false): every active and
     // enabled behaviour gets OnApplicationPause (tests and the demo call this).
     static void SimulateApplicationPause(bool paused);
+
+    // The frame rate the application asks the device for (-1: the platform's default). The
+    // frame loop is stepped by its driver; this is what a driver running in real time reads.
+    [[nodiscard]] static int targetFrameRate();
+    static void SetTargetFrameRate(int rate);
 };
 
 } // namespace TesselEngine

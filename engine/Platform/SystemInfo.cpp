@@ -1,6 +1,7 @@
 #include "engine/Platform/SystemInfo.h"
 
 #include "engine/Engine.h"
+#include "engine/UI/Screen.h"
 
 #include <filesystem>
 #include <system_error>
@@ -23,8 +24,8 @@ const char* ToString(SystemLanguage language) {
     return "Unknown";
 }
 
-int SystemInfo::ScreenWidth() { return Engine::Current().Settings().screenWidth; }
-int SystemInfo::ScreenHeight() { return Engine::Current().Settings().screenHeight; }
+int SystemInfo::ScreenWidth() { return Screen::width(); }
+int SystemInfo::ScreenHeight() { return Screen::height(); }
 float SystemInfo::ScreenDpi() { return Engine::Current().Settings().dpi; }
 int SystemInfo::SystemMemorySize() { return Engine::Current().Settings().systemMemorySize; }
 int64_t SystemInfo::FreeDiskSpaceMB(const std::string& folder) {
@@ -47,5 +48,7 @@ bool SystemInfo::SupportsTextureFormat(TextureFormat format) {
 
 const std::string& SystemInfo::GraphicsDeviceName() { return Engine::Current().Settings().graphicsDeviceName; }
 SystemLanguage SystemInfo::Language() { return Engine::Current().Settings().systemLanguage; }
+bool SystemInfo::supportsComputeShaders() { return Engine::Current().Settings().supportsComputeShaders; }
+int SystemInfo::processorFrequency() { return Engine::Current().Settings().processorFrequency; }
 
 } // namespace TesselEngine

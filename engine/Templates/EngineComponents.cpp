@@ -5,12 +5,23 @@
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Projector.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Rendering/Skybox.h"
 #include "engine/Templates/TemplateException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/CanvasGroup.h"
+#include "engine/UI/ContentSizeFitter.h"
+#include "engine/UI/GridLayoutGroup.h"
+#include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/RectMask2D.h"
+#include "engine/UI/Scrollbar.h"
+#include "engine/UI/Toggle.h"
 #include "engine/UI/Text.h"
 
 #include <array>
@@ -118,6 +129,69 @@ void ReadCamera(Camera& camera, const Json& j) {
     camera.SetBackgroundColor(ReadColor(j, "backgroundColor", camera.backgroundColor()));
 }
 
+void ReadCanvasGroup(CanvasGroup& group, const Json& j) {
+    group.SetAlpha(TJ::Float(j, "alpha", group.alpha()));
+    group.SetBlocksRaycasts(TJ::Bool(j, "blocksRaycasts", group.blocksRaycasts()));
+    group.SetInteractable(TJ::Bool(j, "interactable", group.interactable()));
+    group.SetIgnoreParentGroups(TJ::Bool(j, "ignoreParentGroups", group.ignoreParentGroups()));
+}
+
+void ReadScrollbar(Scrollbar& bar, const Json& j) {
+    bar.SetInteractable(TJ::Bool(j, "interactable", bar.interactable()));
+    bar.SetDirection(Named(j, "direction", bar.direction(), std::array{"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"}));
+    bar.SetSize(TJ::Float(j, "size", bar.size()));
+    bar.SetValueWithoutNotify(TJ::Float(j, "value", bar.value()));
+    bar.SetHandlePath(TJ::String(j, "handleRect", ""));
+}
+
+void ReadToggle(Toggle& toggle, const Json& j) {
+    toggle.SetInteractable(TJ::Bool(j, "interactable", toggle.interactable()));
+    toggle.SetIsOnWithoutNotify(TJ::Bool(j, "isOn", toggle.isOn()));
+    toggle.SetGraphicPath(TJ::String(j, "graphic", ""));
+}
+
+RectOffset ReadPadding(const Json& j, RectOffset fallback) {
+    const auto n = TJ::Numbers(j, "padding", 4);
+    return n.empty() ? fallback : RectOffset{static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2]), static_cast<int>(n[3])};
+}
+
+constexpr std::array AnchorNames{"UpperLeft", "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter", "MiddleRight", "LowerLeft", "LowerCenter", "LowerRight"};
+
+void ReadLinearGroup(HorizontalOrVerticalLayoutGroup& group, const Json& j) {
+    group.SetPadding(ReadPadding(j, group.padding()));
+    group.SetChildAlignment(Named(j, "childAlignment", group.childAlignment(), AnchorNames));
+    group.SetSpacing(TJ::Float(j, "spacing", group.spacing()));
+    group.SetChildControlWidth(TJ::Bool(j, "childControlWidth", group.childControlWidth()));
+    group.SetChildControlHeight(TJ::Bool(j, "childControlHeight", group.childControlHeight()));
+    group.SetChildForceExpandWidth(TJ::Bool(j, "childForceExpandWidth", group.childForceExpandWidth()));
+    group.SetChildForceExpandHeight(TJ::Bool(j, "childForceExpandHeight", group.childForceExpandHeight()));
+}
+
+void ReadGrid(GridLayoutGroup& grid, const Json& j) {
+    grid.SetPadding(ReadPadding(j, grid.padding()));
+    grid.SetChildAlignment(Named(j, "childAlignment", grid.childAlignment(), AnchorNames));
+    grid.SetCellSize(TJ::Vec2(j, "cellSize", grid.cellSize()));
+    grid.SetSpacing(TJ::Vec2(j, "spacing", grid.spacing()));
+    grid.SetStartCorner(Named(j, "startCorner", grid.startCorner(), std::array{"UpperLeft", "UpperRight", "LowerLeft", "LowerRight"}));
+    grid.SetStartAxis(Named(j, "startAxis", grid.startAxis(), std::array{"Horizontal", "Vertical"}));
+    grid.SetConstraint(Named(j, "constraint", grid.constraint(), std::array{"Flexible", "FixedColumnCount", "FixedRowCount"}));
+    grid.SetConstraintCount(TJ::Int(j, "constraintCount", grid.constraintCount()));
+}
+
+void ReadFitter(ContentSizeFitter& fitter, const Json& j) {
+    constexpr std::array modes{"Unconstrained", "MinSize", "PreferredSize"};
+    fitter.SetHorizontalFit(Named(j, "horizontalFit", fitter.horizontalFit(), modes));
+    fitter.SetVerticalFit(Named(j, "verticalFit", fitter.verticalFit(), modes));
+}
+
+void ReadLayoutElement(LayoutElement& element, const Json& j) {
+    element.ignoreLayout = TJ::Bool(j, "ignoreLayout", element.ignoreLayout);
+    element.minWidth = TJ::Float(j, "minWidth", element.minWidth);
+    element.minHeight = TJ::Float(j, "minHeight", element.minHeight);
+    element.preferredWidth = TJ::Float(j, "preferredWidth", element.preferredWidth);
+    element.preferredHeight = TJ::Float(j, "preferredHeight", element.preferredHeight);
+}
+
 } // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -132,6 +206,20 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<EventSystem>("EventSystem");
     registry.Register<Animator>("Animator", ReadAnimator);
     registry.Register<Camera>("Camera", ReadCamera);
+    registry.Register<CanvasGroup>("CanvasGroup", ReadCanvasGroup);
+    registry.Register<RectMask2D>("RectMask2D");
+    registry.Register<Scrollbar>("Scrollbar", ReadScrollbar);
+    registry.Register<Toggle>("Toggle", ReadToggle);
+    registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
+    registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
+    registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
+    registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
+    registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    registry.Register<Projector>("Projector");
+    registry.Register<Skybox>("Skybox");
 }
 
 } // namespace TesselEngine

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Objects/Behaviour.h"
+#include "engine/UI/CanvasGroup.h"
 
 namespace TesselEngine {
 
@@ -9,8 +10,8 @@ class Selectable : public Behaviour {
 public:
     [[nodiscard]] bool interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
-    // Interactable, active and enabled.
-    [[nodiscard]] bool IsInteractable() const { return _interactable && isActiveAndEnabled(); }
+    // Interactable, active and enabled, and no canvas group above says otherwise.
+    [[nodiscard]] bool IsInteractable() const { return _interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject()); }
 
 protected:
     Selectable() = default;

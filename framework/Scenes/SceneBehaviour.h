@@ -1,6 +1,7 @@
 // The component on each scene's "__Controller" object (exactly one, not in the loading scene):
 // it starts the scene's loading stage when it wakes, reports a press of the Android back key
-// and the application's pause to the scene's controller.
+// and the application's pause to the scene's controller, and, while the show-frame-rate switch
+// is on, gets the debug views when it starts.
 #pragma once
 
 #include "engine/Core/Event.h"
@@ -20,6 +21,7 @@ public:
 
 protected:
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 

@@ -12,7 +12,9 @@
 #include "framework/Main.h"
 #include "framework/Server.h"
 #include "framework/Storage/FileStorage.h"
+#include "farm/QuenGame/Farm/FarmScene.h"
 #include "tools/demo/DemoOptions.h"
+#include "tools/demo/FarmWatch.h"
 #include "tools/demo/ScreenWatch.h"
 #include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
@@ -96,6 +98,18 @@ bool RunUntil(TesselEngine::Engine& engine, double seconds, const std::function<
     return true;
 }
 
+// The farm's web vegetable config: the nine vegetables of the crop bundle's file.
+nlohmann::json VegetableWebConfig() {
+    const char* names[] = {"Carrot", "Cabbage", "Tomato", "Pumpkin", "Corn", "Strawberry", "Eggplant", "Watermelon", "Sunflower"};
+    nlohmann::json list = nlohmann::json::array();
+    for (int id = 1; id <= 9; ++id) {
+        list.push_back({{"veg_id", id}, {"veg_name", names[id - 1]}, {"veg_type", (id + 2) / 3}, {"grow_up_sec", 30 * id},
+                        {"unlock_farm_level", (id + 1) / 2}, {"reward_experience", 5 * id}, {"unlock_star_count", 5 * id},
+                        {"cost_star_count", id}, {"reward_star_count", 2 * id}});
+    }
+    return {{"code", 0}, {"list", list}};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -132,6 +146,7 @@ int main(int argc, char** argv) {
     if (!options.webBase) {
         web = std::make_unique<QuenTools::Web::WebPeer>();
         QuenTools::Web::ServeAssetBundles(*web, QUEN_REMOTE_ASSET_BUNDLES_DIR);
+        web->AddRoute(QuenTools::Web::Route::Json("/farm/vegetables", VegetableWebConfig()));
         web->Start();
         webBase = web->BaseUrl();
         std::printf("== web peer at %s serves the bundle list and the bundles of this build\n", webBase.c_str());
@@ -147,6 +162,7 @@ int main(int argc, char** argv) {
     TesselEngine::Engine engine(settings);
     InstallCommServices();
     QuenDemo::RegisterStandInScenes();
+    QuenGame::Farm::FarmScene::Register();
     std::printf("  note  %s\n", QuenDemo::NotBuiltNote(options.sceneName).c_str());
     if (options.logDir) RouteLogFolder(*options.logDir);
 
@@ -163,7 +179,9 @@ int main(int argc, char** argv) {
     std::string shown;
     bool bootFailed = false;
     bool answered = false;
+    QuenDemo::FarmWatch farm;
     const auto watch = [&] {
+        farm.Frame();
         const std::string now = QuenDemo::DescribeScreen();
         if (now != shown) std::printf("-- screen: %s\n", now.c_str());
         shown = now;
@@ -180,10 +198,10 @@ int main(int argc, char** argv) {
         }
     };
     const auto unloaded = [] { return App::Current().State() == App::AppState::Unloaded; };
-    const bool booted = RunUntil(engine, BootLimitSeconds, [&] { return QuenDemo::InStandInScene() || unloaded(); }, watch) && !unloaded();
+    const bool booted = RunUntil(engine, BootLimitSeconds, [&] { return QuenDemo::InFeatureScene() || unloaded(); }, watch) && !unloaded();
 
     if (booted) {
-        std::printf("== in the %s scene's stand-in (state %s); %.1f s there\n", options.sceneName.c_str(), StateName(App::Current().State()),
+        std::printf("== in the %s scene (state %s); %.1f s there\n", options.sceneName.c_str(), StateName(App::Current().State()),
                     options.seconds);
         (void)RunUntil(engine, options.seconds, unloaded, watch);
         if (!unloaded()) {
