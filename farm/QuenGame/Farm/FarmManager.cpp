@@ -3,7 +3,6 @@
 #include "comm/API/CppRequest/CoupleCppRequest.h"
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "comm/API/CppRequest/PetCppRequest.h"
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Farm/FarmOpenScene.h"
@@ -63,11 +62,11 @@ void FarmManager::OnStart() {
     _info = {};
     _cpFertilizerInfo = {};
     FeatureRegistry<FarmManagerHandlers>::Register(this);
-    QuenFramework::API::FeatureSlot<IFarmManager>::Register(this);
+    QuenFramework::Modules::FeatureRegistry<IFarmManager>::Register(this);
 }
 
 void FarmManager::OnStop() {
-    QuenFramework::API::FeatureSlot<IFarmManager>::Unregister(this);
+    QuenFramework::Modules::FeatureRegistry<IFarmManager>::Unregister(this);
     FeatureRegistry<FarmManagerHandlers>::Unregister(this);
 }
 
@@ -92,7 +91,7 @@ bool FarmManager::IsLowLevelLimit() const {
     }
     const Scenes::Farm::Home::FarmCommonConfig defaults;
     const auto& thresholds = _commonConfig != nullptr ? *_commonConfig : defaults;
-    const auto* users = QuenFramework::API::FeatureSlot<QuenFramework::Modules::Foundation::IUserLookup>::Get();
+    const auto* users = QuenFramework::Modules::FeatureRegistry<QuenFramework::Modules::Foundation::IUserLookup>::Get();
     const auto honor = users != nullptr ? users->TryGetUserHonor(MasterID()) : std::nullopt;
     if (!honor) return true;
     const auto& tables = GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>();

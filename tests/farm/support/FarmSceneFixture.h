@@ -9,6 +9,7 @@
 #include "tests/comm/support/HostMarker.h"
 #include "comm/Scenes/Splash/SceneFeatureRegistry.h"
 #include "tests/e2e/support/E2eSupport.h"
+#include "support/Wait.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
@@ -105,15 +106,7 @@ protected:
     }
 
     // Steps frames of no game time until done holds; the link's threads run meanwhile.
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool Pump(const std::function<bool()>& done) { return QuenTest::StepUntil(*engine, done, Guard); }
     // Every envelope the host sent before returns once the module has handled it.
     bool Settle() {
         host.SendBridgeData(QuenTest::HostMarker::BridgeType, _marker.Next());
