@@ -1,7 +1,6 @@
 #include "uikit/AnnularSlider.h"
 
 #include "engine/EventSystem/PointerEventData.h"
-#include "engine/Input/Input.h"
 #include "engine/UI/RectTransformUtility.h"
 
 #include <algorithm>
@@ -122,21 +121,6 @@ void AnnularSlider::Update() {
         _delayedUpdateVisuals = false;
         UpdateVisuals();
     }
-    if (!_dragging) return;
-    // The drag follows the pressing pointer through the frame's input.
-    PointerEventData data;
-    data.pointerId = _dragPointer;
-    if (_dragPointer >= 0) {
-        const auto touches = Input::touches();
-        const auto touch = std::find_if(touches.begin(), touches.end(), [this](const Touch& t) { return t.fingerId == _dragPointer; });
-        if (touch == touches.end() || touch->phase != TouchPhase::Moved) return;
-        data.position = touch->position;
-    } else {
-        if (!Input::GetMouseButton(0)) return;
-        const Vector3 mouse = Input::mousePosition();
-        data.position = {mouse.x, mouse.y};
-    }
-    OnDrag(data);
 }
 
 void AnnularSlider::UpdateFillImage() {
@@ -171,14 +155,11 @@ bool AnnularSlider::MayDrag(const PointerEventData& eventData) const {
 
 void AnnularSlider::OnPointerDown(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
-    _dragging = true;
-    _dragPointer = eventData.pointerId;
     _onBeginDragged.Invoke();
 }
 
 void AnnularSlider::OnPointerUp(PointerEventData& eventData) {
     if (!MayDrag(eventData)) return;
-    _dragging = false;
     _onEndDragged.Invoke();
 }
 

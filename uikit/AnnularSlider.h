@@ -7,13 +7,17 @@
 //   slider->OnValueChanged().AddListener([](float v) { ... });
 #pragma once
 
+#include "engine/EventSystem/DragHandlers.h"
 #include "engine/EventSystem/EventHandlers.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Selectable.h"
 #include "engine/UI/UIEvent.h"
 
-class AnnularSlider final : public TesselEngine::Selectable, public TesselEngine::IPointerDownHandler, public TesselEngine::IPointerUpHandler {
+class AnnularSlider final : public TesselEngine::Selectable,
+                            public TesselEngine::IPointerDownHandler,
+                            public TesselEngine::IDragHandler,
+                            public TesselEngine::IPointerUpHandler {
 public:
     enum class FillOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
     using DragValueEvent = TesselEngine::UIEvent<float>;
@@ -56,7 +60,7 @@ public:
     bool _delayedUpdateVisuals = false;
 
     void OnPointerDown(TesselEngine::PointerEventData& eventData) override;
-    void OnDrag(TesselEngine::PointerEventData& eventData);
+    void OnDrag(TesselEngine::PointerEventData& eventData) override;
     void OnPointerUp(TesselEngine::PointerEventData& eventData) override;
 
 protected:
@@ -84,6 +88,4 @@ private:
     DragEvent _onBeginDragged;
     DragEvent _onDragging;
     DragEvent _onEndDragged;
-    int _dragPointer = 0;     // the pointer of the drag in progress
-    bool _dragging = false;
 };

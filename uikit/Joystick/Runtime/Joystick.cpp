@@ -1,10 +1,9 @@
 #include "uikit/Joystick/Runtime/Joystick.h"
 
 #include "engine/EventSystem/PointerEventData.h"
-#include "engine/Input/Input.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
-#include "engine/UI/Screen.h"
+#include "uikit/adapt/AdaptManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,12 +19,9 @@ constexpr float MinScale = 0.2f;
 constexpr float ScalePerPixel = 0.01f;
 constexpr float Still = 0.00001f;  // a drag shorter than this has no direction
 
-// Landscape means strictly wider than high, the one rule the orientation adapters share.
-bool IsLandscape() { return Screen::width() > Screen::height(); }
-
 } // namespace
 
-Vector3 Joystick::_backGroundAnPostion() const { return IsLandscape() ? Vector3{165, 140, 0} : Vector3{165, 340, 0}; }
+Vector3 Joystick::_backGroundAnPostion() const { return ScreenAdapt::AdaptManager::IsLandscape() ? Vector3{165, 140, 0} : Vector3{165, 340, 0}; }
 
 void Joystick::FixedUpdate() {
     const Transform* k = knob.Get();
@@ -33,24 +29,6 @@ void Joystick::FixedUpdate() {
     // A radius of 0 leaves no travel to divide by: the knob reports its offset as it is.
     const float r = maxRadius != 0 ? maxRadius : 1.0f;
     valueChanged.Invoke({local.x / r, local.y / r});
-}
-
-void Joystick::Update() {
-    if (!IsDraging()) return;
-    PointerEventData data;
-    data.pointerId = _fingerId;
-    if (_fingerId >= 0) {
-        const auto touches = Input::touches();
-        const auto touch = std::find_if(touches.begin(), touches.end(), [this](const Touch& t) { return t.fingerId == _fingerId; });
-        if (touch == touches.end() || touch->phase != TouchPhase::Moved) return;
-        data.position = touch->position;
-        data.delta = touch->deltaPosition;
-    } else {
-        if (!Input::GetMouseButton(0)) return;
-        const Vector3 mouse = Input::mousePosition();
-        data.position = {mouse.x, mouse.y};
-    }
-    OnDrag(data);
 }
 
 void Joystick::OnDisable() { Reset(); }

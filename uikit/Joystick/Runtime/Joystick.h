@@ -1,11 +1,10 @@
 // The on-screen joystick: a press puts its background under the finger (when dynamic), a drag
 // moves the knob up to maxRadius away along the active axes, a release puts everything back.
 // Once per physics step it reports the knob's offset over maxRadius, also while idle; a second
-// pointer is ignored while one drives it. The driving pointer's moves reach OnDrag each frame
-// from the frame's input (a finger by its id, or the mouse), so the knob follows it wherever
-// it goes on the screen.
+// pointer is ignored while one drives it.
 #pragma once
 
+#include "engine/EventSystem/DragHandlers.h"
 #include "engine/EventSystem/EventHandlers.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Transform.h"
@@ -17,7 +16,10 @@ namespace Joystick::Runtime {
 
 using JoystickEvent = TesselEngine::UIEvent<TesselEngine::Vector2>;
 
-class Joystick final : public TesselEngine::Behaviour, public TesselEngine::IPointerDownHandler, public TesselEngine::IPointerUpHandler {
+class Joystick final : public TesselEngine::Behaviour,
+                       public TesselEngine::IPointerDownHandler,
+                       public TesselEngine::IDragHandler,
+                       public TesselEngine::IPointerUpHandler {
 public:
     enum class Direction { Both = 0, Horizontal = 1, Vertical = 2 };
     static constexpr int NoFinger = INT_MIN;
@@ -51,11 +53,10 @@ public:
     void ConfigJoystick() {}
 
     void OnPointerDown(TesselEngine::PointerEventData& eventData) override;
-    void OnDrag(TesselEngine::PointerEventData& eventData);
+    void OnDrag(TesselEngine::PointerEventData& eventData) override;
     void OnPointerUp(TesselEngine::PointerEventData& eventData) override;
 
 protected:
-    void Update() override;
     void OnDisable() override;
     void FixedUpdate() override;
 
