@@ -9,12 +9,16 @@
 namespace TesselEngine {
 
 void GUI::Label(Rect position, const std::string& text, const GUIStyle& style) {
-    GUISystem::Current().Draw({GUIItem::Kind::Label, position, text, style});
+    GUISystem::Current().Draw({GUIItem::Kind::Label, position, text, style, {}});
+}
+
+void GUI::DrawTexture(Rect position, ShaderTexture texture) {
+    GUISystem::Current().Draw({GUIItem::Kind::Texture, position, "", {}, std::move(texture)});
 }
 
 bool GUI::Button(Rect position, const std::string& text) {
     auto& system = GUISystem::Current();
-    system.Draw({GUIItem::Kind::Button, position, text, {}});
+    system.Draw({GUIItem::Kind::Button, position, text, {}, {}});
     return system.ReleasedInside(position);
 }
 

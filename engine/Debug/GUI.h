@@ -13,6 +13,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Rect.h"
+#include "engine/Rendering/ShaderProperties.h"
 #include "engine/UI/Color.h"
 
 #include <string>
@@ -22,9 +23,21 @@ namespace TesselEngine {
 
 class Engine;
 
+struct RectOffset {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+    friend bool operator==(const RectOffset&, const RectOffset&) = default;
+};
+
 struct GUIStyle {
-    int fontSize = 14;
-    Color textColor = Color::white();
+    GUIStyle(int fontSize_ = 14, Color textColor_ = Color::white(), RectOffset border_ = {})
+        : fontSize(fontSize_), textColor(textColor_), border(border_) {}
+
+    int fontSize;
+    Color textColor;
+    RectOffset border;
 };
 
 class IOnGUI {
@@ -34,17 +47,20 @@ public:
 };
 
 struct GUIItem {
-    enum class Kind { Label, Button };
+    enum class Kind { Label, Button, Texture };
     Kind kind = Kind::Label;
     Rect position;
     std::string text;
     GUIStyle style;
+    ShaderTexture texture;  // Texture
 };
 
 class GUI final {
 public:
     static void Label(Rect position, const std::string& text, const GUIStyle& style = {});
     [[nodiscard]] static bool Button(Rect position, const std::string& text);
+    // A texture preview over the whole rectangle.
+    static void DrawTexture(Rect position, ShaderTexture texture);
 };
 
 class GUISystem final {

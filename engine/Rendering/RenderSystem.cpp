@@ -73,12 +73,6 @@ void RenderSystem::RenderFrame() {
     for (const auto& camera : order) {
         if (camera && camera->isActiveAndEnabled()) Render(*camera.Get());
     }
-    _gui.clear();
-    std::erase_if(_guiDrawers, [](const Drawer& d) { return !d.owner; });
-    const auto drawers = _guiDrawers;
-    for (const auto& d : drawers) {
-        if (d.owner && d.owner->isActiveAndEnabled()) Guarded("OnGUI", [&] { d.drawer->OnGUI(); });
-    }
 }
 
 void RenderSystem::Render(Camera& camera, const std::string& replacementShader) {
@@ -291,15 +285,6 @@ SphericalHarmonicsL2 RenderSystem::SampleProbe(Vector3 position) const {
         if (Vector3::Distance(p.position, position) < Vector3::Distance(nearest->position, position)) nearest = &p;
     }
     return nearest->sh;
-}
-
-void RenderSystem::AddGuiDrawer(Behaviour& owner, GuiDrawer& drawer) {
-    RemoveGuiDrawer(drawer);
-    _guiDrawers.push_back({Ref<Behaviour>(&owner), &drawer});
-}
-
-void RenderSystem::RemoveGuiDrawer(GuiDrawer& drawer) {
-    std::erase_if(_guiDrawers, [&](const Drawer& d) { return d.drawer == &drawer; });
 }
 
 } // namespace TesselEngine

@@ -1,7 +1,7 @@
 // The rendering state of one engine (a service): the enabled cameras, which render each frame in
 // the camera-render phase by depth; the declared shaders and material resources; the global
 // shader values and keywords; the pool of temporary render textures with its counts; the light
-// probes; the immediate-mode GUI records; and the frame log, in which every executed command,
+// probes; and the frame log, in which every executed command,
 // blit, copy, dispatch and camera render of the current frame is written in order, so that a
 // test can read back what was drawn.
 #pragma once
@@ -10,7 +10,6 @@
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Object.h"
 #include "engine/Rendering/CommandBuffer.h"
-#include "engine/Rendering/GUI.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "engine/Rendering/Shader.h"
 #include "engine/Rendering/ShaderProperties.h"
@@ -51,7 +50,7 @@ public:
     void RemoveCamera(Camera& camera);
     // Live enabled cameras, in enable order.
     [[nodiscard]] std::vector<Camera*> Cameras() const;
-    // Renders the enabled cameras by depth (equal depths in enable order), then runs OnGUI.
+    // Renders the enabled cameras by depth (equal depths in enable order).
     void RenderFrame();
     void Render(Camera& camera, const std::string& replacementShader = {});
 
@@ -97,18 +96,7 @@ public:
     void SetAmbientProbe(const SphericalHarmonicsL2& sh) { _ambientProbe = sh; }
     [[nodiscard]] SphericalHarmonicsL2 SampleProbe(Vector3 position) const;
 
-    // Immediate-mode GUI.
-    void AddGuiDrawer(Behaviour& owner, GuiDrawer& drawer);
-    void RemoveGuiDrawer(GuiDrawer& drawer);
-    void AddGuiRecord(GuiRecord record) { _gui.push_back(std::move(record)); }
-    // What OnGUI drew in the last frame.
-    [[nodiscard]] const std::vector<GuiRecord>& GuiRecords() const { return _gui; }
-
 private:
-    struct Drawer {
-        Ref<Behaviour> owner;
-        GuiDrawer* drawer;
-    };
     [[nodiscard]] std::shared_ptr<RenderTexture> Resolve(const RenderTarget& target, Camera* camera) const;
 
     Engine& _engine;
@@ -127,8 +115,6 @@ private:
     bool _invertCulling = false;
     std::vector<Probe> _probes;
     SphericalHarmonicsL2 _ambientProbe;
-    std::vector<Drawer> _guiDrawers;
-    std::vector<GuiRecord> _gui;
     EventToken _frameStart;
     EventToken _renderToken;
 };

@@ -26,10 +26,10 @@ void Blur::Start() {
     RequstRT();
 }
 
-void Blur::OnEnable() { RenderSystem::Current().AddGuiDrawer(*this, *this); }
+void Blur::OnEnable() { GUISystem::Current().Add(*this, *this); }
 
 void Blur::OnDisable() {
-    RenderSystem::Current().RemoveGuiDrawer(*this);
+    GUISystem::Current().Remove(*this);
     ReleaseTextures(false);
 }
 

@@ -7,14 +7,14 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/CameraCallbacks.h"
 #include "engine/Rendering/ComputeShader.h"
-#include "engine/Rendering/GUI.h"
+#include "engine/Debug/GUI.h"
 #include "engine/Rendering/Material.h"
 
 #include <array>
 #include <memory>
 #include <string>
 
-class Blur final : public TesselEngine::Behaviour, public TesselEngine::ImageEffect, public TesselEngine::GuiDrawer {
+class Blur final : public TesselEngine::Behaviour, public TesselEngine::ImageEffect, public TesselEngine::IOnGUI {
 public:
     // One record of the support test's buffer, as the kernel lays it out: 19 floats.
     struct VecMatPair {

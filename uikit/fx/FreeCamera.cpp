@@ -13,9 +13,9 @@ void FreeCamera::Awake() {
     if (GetComponent<Camera>() == nullptr) gameObject()->AddComponent<Camera>();
 }
 
-void FreeCamera::OnEnable() { RenderSystem::Current().AddGuiDrawer(*this, *this); }
+void FreeCamera::OnEnable() { GUISystem::Current().Add(*this, *this); }
 
-void FreeCamera::OnDisable() { RenderSystem::Current().RemoveGuiDrawer(*this); }
+void FreeCamera::OnDisable() { GUISystem::Current().Remove(*this); }
 
 void FreeCamera::Move(KeyCode key, Vector3& moveTo, Vector3 dir) {
     if (Input::GetKey(key)) moveTo = dir;

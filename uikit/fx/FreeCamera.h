@@ -5,9 +5,9 @@
 #include "engine/Input/KeyCode.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Vector.h"
-#include "engine/Rendering/GUI.h"
+#include "engine/Debug/GUI.h"
 
-class FreeCamera final : public TesselEngine::Behaviour, public TesselEngine::GuiDrawer {
+class FreeCamera final : public TesselEngine::Behaviour, public TesselEngine::IOnGUI {
 public:
     // Mouse axis units per screen pixel of mouse movement.
     static constexpr float MouseAxisPerPixel = 0.1f;

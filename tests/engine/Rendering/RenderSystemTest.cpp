@@ -8,7 +8,6 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/CameraCallbacks.h"
 #include "engine/Rendering/ComputeShader.h"
-#include "engine/Rendering/GUI.h"
 #include "engine/Rendering/Graphics.h"
 #include "engine/Rendering/LightProbes.h"
 #include "engine/Rendering/Material.h"
@@ -209,26 +208,4 @@ TEST(RenderSystem, LightProbesSampleTheNearestProbeAndEvaluateTheHarmonics) {
     EXPECT_NEAR(c.r, 0.282095f, 1e-6f);
     EXPECT_NEAR(c.g, 2 * 0.488603f, 1e-6f);
     EXPECT_NEAR(sample.Evaluate({0, -1, 0}).g, -2 * 0.488603f, 1e-6f);
-}
-
-namespace {
-class Label final : public Behaviour, public GuiDrawer {
-public:
-    void OnGUI() override { GUI::Label({200, 300, 300, 100}, "hello", {50, {10, 10, 10, 10}}); }
-protected:
-    void OnEnable() override { RenderSystem::Current().AddGuiDrawer(*this, *this); }
-    void OnDisable() override { RenderSystem::Current().RemoveGuiDrawer(*this); }
-};
-} // namespace
-
-TEST(RenderSystem, GuiRecordsHoldWhatEnabledDrawersDrewThisFrame) {
-    Engine engine;
-    auto* label = GameObject::Create("Debug")->AddComponent<Label>();
-    engine.RunFrames(3);
-    ASSERT_EQ(RenderSystem::Current().GuiRecords().size(), 1u);
-    EXPECT_EQ(RenderSystem::Current().GuiRecords()[0].text, "hello");
-    EXPECT_EQ(RenderSystem::Current().GuiRecords()[0].style.fontSize, 50);
-    label->SetEnabled(false);
-    engine.Step();
-    EXPECT_TRUE(RenderSystem::Current().GuiRecords().empty());
 }

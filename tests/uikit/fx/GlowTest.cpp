@@ -6,6 +6,7 @@
 #include "uikit/fx/PostProcessing.h"
 
 #include "engine/Debug/Console.h"
+#include "engine/Debug/GUI.h"
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Rendering/RenderSystem.h"
@@ -224,8 +225,8 @@ TEST(Blur, RunsItsKernelsAtAFifthOfTheScreenAndCombinesThroughTrans) {
 
     s.engine.RunFrames(20);
     EXPECT_EQ(CameraScene::Lines("x :28y : 49"), 1);  // written when it changes, not every pass
-    ASSERT_EQ(RenderSystem::Current().GuiRecords().size(), 1u);
-    const auto& label = RenderSystem::Current().GuiRecords()[0];
+    ASSERT_EQ(GUISystem::Current().items().size(), 1u);
+    const auto& label = GUISystem::Current().items()[0];
     EXPECT_EQ(label.text, "processorFrequency2400");
     EXPECT_EQ(label.position, (Rect{200, 300, 300, 100}));
     EXPECT_EQ(label.style.fontSize, 50);

@@ -4,6 +4,7 @@
 #include "uikit/fx/PlanarReflection.h"
 
 #include "engine/Debug/Console.h"
+#include "engine/Debug/GUI.h"
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
 #include "engine/Objects/GameObject.h"
@@ -277,10 +278,10 @@ TEST(FreeCamera, ShowsTheReflectionTexturesOverTheScreen) {
     r.reflection->m_EnableHeightSharp = true;
     auto* fly = r.main->gameObject()->AddComponent<FreeCamera>();
     r.engine.Step();
-    EXPECT_TRUE(RenderSystem::Current().GuiRecords().empty());
+    EXPECT_TRUE(GUISystem::Current().items().empty());
     fly->m_ShowInternalMaps = true;
     r.engine.Step();
-    const auto& gui = RenderSystem::Current().GuiRecords();
+    const auto& gui = GUISystem::Current().items();
     ASSERT_EQ(gui.size(), 3u);
     EXPECT_EQ(gui[0].position, (Rect{10, 10, 128, 128}));
     EXPECT_EQ(gui[0].texture, ShaderTexture(r.reflection->m_RTReflectionColor));
