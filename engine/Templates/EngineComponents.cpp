@@ -81,6 +81,12 @@ void ReadImage(Image& image, const Json& j) {
         image.SetSprite(std::move(named));
     }
     image.SetPreserveAspect(TJ::Bool(j, "preserveAspect", image.preserveAspect()));
+    image.SetType(Named(j, "imageType", image.type(), std::array{"Simple", "Sliced", "Tiled", "Filled"}));
+    image.SetFillMethod(Named(j, "fillMethod", image.fillMethod(), std::array{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}));
+    image.SetFillOrigin(TJ::Int(j, "fillOrigin", image.fillOrigin()));
+    image.SetFillAmount(TJ::Float(j, "fillAmount", image.fillAmount()));
+    image.SetFillClockwise(TJ::Bool(j, "fillClockwise", image.fillClockwise()));
+    image.SetFillCenter(TJ::Bool(j, "fillCenter", image.fillCenter()));
 }
 
 void ReadText(Text& text, const Json& j) {
@@ -93,6 +99,7 @@ void ReadText(Text& text, const Json& j) {
                                        "LowerCenter", "LowerRight"}));
     text.SetHorizontalOverflow(Named(j, "horizontalOverflow", text.horizontalOverflow(), std::array{"Wrap", "Overflow"}));
     text.SetVerticalOverflow(Named(j, "verticalOverflow", text.verticalOverflow(), std::array{"Truncate", "Overflow"}));
+    text.SetSupportRichText(TJ::Bool(j, "supportRichText", text.supportRichText()));
 }
 
 void ReadCanvas(Canvas& canvas, const Json& j) {

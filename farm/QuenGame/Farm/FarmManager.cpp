@@ -3,7 +3,6 @@
 #include "comm/API/CppRequest/CoupleCppRequest.h"
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "comm/API/CppRequest/PetCppRequest.h"
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Farm/FarmOpenScene.h"
@@ -63,11 +62,11 @@ void FarmManager::OnStart() {
     _info = {};
     _cpFertilizerInfo = {};
     FeatureRegistry<FarmManagerHandlers>::Register(this);
-    QuenFramework::API::FeatureSlot<IFarmManager>::Register(this);
+    FeatureRegistry<IFarmManager>::Register(this);
 }
 
 void FarmManager::OnStop() {
-    QuenFramework::API::FeatureSlot<IFarmManager>::Unregister(this);
+    FeatureRegistry<IFarmManager>::Unregister(this);
     FeatureRegistry<FarmManagerHandlers>::Unregister(this);
 }
 
@@ -94,7 +93,7 @@ bool FarmManager::IsLowLevelLimit() const {
     const auto* config = _commonConfig.Get();
     const int32_t wealthThreshold = config != nullptr ? config->wealthLevel : Scenes::Farm::Home::FarmCommonConfig::DefaultWealthLevel;
     const int32_t onlineThreshold = config != nullptr ? config->onlineLevel : Scenes::Farm::Home::FarmCommonConfig::DefaultOnlineLevel;
-    const auto* users = QuenFramework::API::FeatureSlot<QuenFramework::Modules::Foundation::IUserLookup>::Get();
+    const auto* users = FeatureRegistry<QuenFramework::Modules::Foundation::IUserLookup>::Get();
     const auto honor = users != nullptr ? users->TryGetUserHonor(MasterID()) : std::nullopt;
     if (!honor) return true;
     const auto& tables = GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>();
