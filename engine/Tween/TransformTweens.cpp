@@ -1,24 +1,13 @@
 #include "engine/Tween/TransformTweens.h"
 
 #include "engine/Tween/TweenManager.h"
+#include "engine/Tween/detail/PropertyTween.h"
 
 #include <cmath>
 
 namespace TesselEngine::Tweening {
 
 namespace {
-
-template <typename T, typename Get, typename Set>
-std::shared_ptr<Tweener<T>> Make(Transform& transform, Get get, Set set, T endValue, float duration) {
-    Ref<Transform> ref(&transform);
-    auto tween = std::make_shared<Tweener<T>>([ref, get] { return ref ? get(*ref.Get()) : T{}; },
-                                              [ref, set](T value) {
-                                                  if (ref) set(*ref.Get(), value);
-                                              },
-                                              endValue, duration);
-    tween->SetTarget(&transform);
-    return TweenManager::Current().Start(std::move(tween));
-}
 
 Vector3 WithAxis(Vector3 v, int axis, float value) {
     (axis == 0 ? v.x : axis == 1 ? v.y : v.z) = value;
@@ -28,7 +17,7 @@ Vector3 WithAxis(Vector3 v, int axis, float value) {
 float Axis(Vector3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; }
 
 FloatTween MoveAxis(Transform& transform, int axis, bool local, float endValue, float duration) {
-    return Make<float>(
+    return detail::PropertyTween<float>(
         transform, [axis, local](Transform& t) { return Axis(local ? t.localPosition() : t.position(), axis); },
         [axis, local](Transform& t, float v) {
             if (local) t.SetLocalPosition(WithAxis(t.localPosition(), axis, v));
@@ -43,10 +32,10 @@ TweenHandle Rotate(Transform& transform, Vector3 end, float duration, RotateMode
         else t.SetRotation(q);
     };
     if (mode == RotateMode::Fast) {
-        return Make<Quaternion>(transform, [local](Transform& t) { return local ? t.localRotation() : t.rotation(); }, set,
+        return detail::PropertyTween<Quaternion>(transform, [local](Transform& t) { return local ? t.localRotation() : t.rotation(); }, set,
                                 Quaternion::Euler(end), duration);
     }
-    return Make<Vector3>(transform, [local](Transform& t) { return local ? t.localEulerAngles() : t.eulerAngles(); },
+    return detail::PropertyTween<Vector3>(transform, [local](Transform& t) { return local ? t.localEulerAngles() : t.eulerAngles(); },
                          [set](Transform& t, Vector3 euler) { set(t, Quaternion::Euler(euler)); }, end, duration);
 }
 
@@ -104,7 +93,7 @@ TweenHandle Path(Transform& transform, std::vector<Vector3> path, float duration
 } // namespace
 
 Vector3Tween DOMove(Transform& transform, Vector3 endValue, float duration) {
-    return Make<Vector3>(transform, [](Transform& t) { return t.position(); }, [](Transform& t, Vector3 v) { t.SetPosition(v); }, endValue,
+    return detail::PropertyTween<Vector3>(transform, [](Transform& t) { return t.position(); }, [](Transform& t, Vector3 v) { t.SetPosition(v); }, endValue,
                          duration);
 }
 FloatTween DOMoveX(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 0, false, endValue, duration); }
@@ -112,7 +101,7 @@ FloatTween DOMoveY(Transform& transform, float endValue, float duration) { retur
 FloatTween DOMoveZ(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 2, false, endValue, duration); }
 
 Vector3Tween DOLocalMove(Transform& transform, Vector3 endValue, float duration) {
-    return Make<Vector3>(transform, [](Transform& t) { return t.localPosition(); }, [](Transform& t, Vector3 v) { t.SetLocalPosition(v); },
+    return detail::PropertyTween<Vector3>(transform, [](Transform& t) { return t.localPosition(); }, [](Transform& t, Vector3 v) { t.SetLocalPosition(v); },
                          endValue, duration);
 }
 FloatTween DOLocalMoveX(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 0, true, endValue, duration); }
@@ -120,7 +109,7 @@ FloatTween DOLocalMoveY(Transform& transform, float endValue, float duration) { 
 FloatTween DOLocalMoveZ(Transform& transform, float endValue, float duration) { return MoveAxis(transform, 2, true, endValue, duration); }
 
 Vector3Tween DOScale(Transform& transform, Vector3 endValue, float duration) {
-    return Make<Vector3>(transform, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, endValue,
+    return detail::PropertyTween<Vector3>(transform, [](Transform& t) { return t.localScale(); }, [](Transform& t, Vector3 v) { t.SetLocalScale(v); }, endValue,
                          duration);
 }
 Vector3Tween DOScale(Transform& transform, float endValue, float duration) {
@@ -134,7 +123,7 @@ TweenHandle DOLocalRotate(Transform& transform, Vector3 endEulerAngles, float du
     return Rotate(transform, endEulerAngles, duration, mode, true);
 }
 std::shared_ptr<Tweener<Quaternion>> DORotateQuaternion(Transform& transform, Quaternion endValue, float duration) {
-    return Make<Quaternion>(transform, [](Transform& t) { return t.rotation(); }, [](Transform& t, Quaternion q) { t.SetRotation(q); }, endValue,
+    return detail::PropertyTween<Quaternion>(transform, [](Transform& t) { return t.rotation(); }, [](Transform& t, Quaternion q) { t.SetRotation(q); }, endValue,
                             duration);
 }
 

@@ -27,7 +27,8 @@ public:
     virtual ~Tween() = default;
 
     Tween& SetEase(Ease ease);
-    // loops -1: for ever. Not for tweens inside a sequence, nor for sequences.
+    // loops -1: for ever. Sequences do not loop; a tween in a sequence gets its (finite) loops
+    // before it is added.
     Tween& SetLoops(int loops, LoopType type);
     Tween& SetLoops(int loops);
     // Seconds before the start; the start values are read when it ends.

@@ -26,8 +26,12 @@ void TweenManager::Step() { Update(static_cast<float>(_engine.DeltaTime()), stat
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const int64_t frame = _engine.FrameCount();
-    const auto snapshot = _tweens;  // callbacks may start or kill tweens
-    for (const auto& tween : snapshot) {
+    // By index over the tweens there were at the start: callbacks may append (those wait for the
+    // next frame anyway) but nothing is removed before the sweep below. Advance keeps its tween
+    // alive while it runs.
+    const size_t count = _tweens.size();
+    for (size_t i = 0; i < count; ++i) {
+        Tween* tween = _tweens[i].get();
         if (tween->_nested || !tween->IsActive() || tween->_createdFrame == frame) continue;
         tween->Advance(tween->IgnoresTimeScale() ? unscaledDeltaTime : deltaTime);
     }

@@ -10,6 +10,8 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Templates/TemplateReader.h"
 
+#include "tests/engine/support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,14 +19,9 @@
 #include <string>
 
 using namespace TesselEngine;
+using TesselEngine::Testing::ExpectNear;
 
 namespace {
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 // A farm-like stage: a camera 10 units above the ground looking straight down, a flat plot
 // (box) at the origin and a crop (sphere) standing on a second plot.

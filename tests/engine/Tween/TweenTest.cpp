@@ -10,6 +10,8 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 
+#include "tests/engine/support/VectorExpect.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,17 +20,12 @@
 #include <vector>
 
 using namespace TesselEngine;
+using TesselEngine::Testing::ExpectNear;
 using namespace TesselEngine::Tweening;
 
 namespace {
 
 constexpr double Frame = 0.125;  // exact in binary
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 Transform* Thing(const std::string& name = "thing") { return GameObject::Create(name)->transform(); }
 
