@@ -6,7 +6,11 @@
 #include "uikit/overlays/LoadUI.h"
 #include "uikit/overlays/ToastAnimUI.h"
 #include "uikit/adapt/AdaptComponents.h"
+#include "uikit/list/GDropDown.h"
+#include "uikit/list/RefreshComponent.h"
 #include "uikit/list/ScrollView.h"
+#include "uikit/text/ImageFrameAnimation.h"
+#include "uikit/text/ScrollText.h"
 
 namespace QuenFramework::UI {
 
@@ -23,6 +27,23 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
             if (j.contains("IP") && j["IP"].is_string()) view.IP = j["IP"].get<std::string>();
         });
     }
+    using Json = TesselEngine::ComponentRegistry::Json;
+    if (!registry.IsRegistered("ScrollText")) registry.Register<TextExpand::ScrollText>("ScrollText");
+    if (!registry.IsRegistered("ImageFrameAnimation")) {
+        registry.Register<ImageFrameAnimation::ImageFrameAnimation>("ImageFrameAnimation", [](ImageFrameAnimation::ImageFrameAnimation& player, const Json& j) {
+            if (j.contains("FrameRate") && j["FrameRate"].is_number()) player.SetFrameRate(j["FrameRate"].get<float>());
+        });
+    }
+    auto readDistance = [](QuenFrameWrok::UI::RefreshControl::RefreshComponent& refresh, const Json& j) {
+        if (j.contains("Distance") && j["Distance"].is_number()) refresh.SetDistance(j["Distance"].get<float>());
+    };
+    if (!registry.IsRegistered("RefreshFooter")) {
+        registry.Register<QuenFrameWrok::UI::RefreshControl::RefreshFooter>("RefreshFooter", [readDistance](auto& c, const Json& j) { readDistance(c, j); });
+    }
+    if (!registry.IsRegistered("RefreshHeader")) {
+        registry.Register<QuenFrameWrok::UI::RefreshControl::RefreshHeader>("RefreshHeader", [readDistance](auto& c, const Json& j) { readDistance(c, j); });
+    }
+    GDropDown::Register(registry);
     Scenes::SceneDebugViews::SetInstaller([](TesselEngine::GameObject& controller) {
         controller.AddComponent<Debug::FPSView>();
         controller.AddComponent<Debug::MemoryView>();
