@@ -273,8 +273,11 @@ void ScrollView::SetNumItems(uint32_t count, int index) {
         size.x = w * lines + left + right + m_Space.x * (lines - 1);
         size.y = std::max(viewSize.y, h * across + top + bottom + m_Space.y * (across - 1));
     }
+    const Vector2 before = m_Content->rect().size();
     m_Content->SetSizeWithCurrentAnchors(0, size.x);
     m_Content->SetSizeWithCurrentAnchors(1, size.y);
+    // New content dimensions: the bars and the viewport they may narrow are laid out again.
+    if (m_Content->rect().size() != before) SetDirty();
     UpdatePosition(true, index);
 }
 
