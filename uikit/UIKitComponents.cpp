@@ -1,6 +1,7 @@
 #include "uikit/UIKitComponents.h"
 
 #include "engine/Templates/ComponentRegistry.h"
+#include "engine/Templates/TemplateJson.h"
 #include "framework/Scenes/SceneDebugViews.h"
 #include "uikit/overlays/DebugViews.h"
 #include "uikit/overlays/LoadUI.h"
@@ -11,6 +12,7 @@
 #include "uikit/list/ScrollView.h"
 #include "uikit/text/ImageFrameAnimation.h"
 #include "uikit/text/ScrollText.h"
+#include "uikit/text/TextExpand.h"
 
 namespace QuenFramework::UI {
 
@@ -28,6 +30,22 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
         });
     }
     using Json = TesselEngine::ComponentRegistry::Json;
+    if (!registry.IsRegistered("TextExpand")) {
+        registry.Register<TextExpand::TextExpand>("TextExpand", [](TextExpand::TextExpand& e, const Json& j) {
+            namespace TJ = TesselEngine::TemplateJson;
+            e.useGradientColor = TJ::Bool(j, "useGradientColor", e.useGradientColor);
+            e.useAlign = TJ::Bool(j, "useAlign", e.useAlign);
+            e.wordSpace = TJ::Float(j, "wordSpace", e.wordSpace);
+            e.lineSpace = TJ::Float(j, "lineSpace", e.lineSpace);
+            e.useUnderline = TJ::Bool(j, "useUnderline", e.useUnderline);
+            e.ignoreBreakSign = TJ::Bool(j, "ignoreBreakSign", e.ignoreBreakSign);
+            e.SetLineHeight(TJ::Float(j, "lineHeight", e.lineHeight()));
+            e.lineHeightJustify = TJ::Bool(j, "lineHeightJustify", e.lineHeightJustify);
+            e.lineOffset = TJ::Float(j, "lineOffset", e.lineOffset);
+            e.lineAlignToMiddle = TJ::Bool(j, "lineAlignToMiddle", e.lineAlignToMiddle);
+            e.useCustomLineIndexArray = TJ::Bool(j, "useCustomLineIndexArray", e.useCustomLineIndexArray);
+        });
+    }
     if (!registry.IsRegistered("ScrollText")) registry.Register<TextExpand::ScrollText>("ScrollText");
     if (!registry.IsRegistered("ImageFrameAnimation")) {
         registry.Register<ImageFrameAnimation::ImageFrameAnimation>("ImageFrameAnimation", [](ImageFrameAnimation::ImageFrameAnimation& player, const Json& j) {
