@@ -15,7 +15,7 @@
 #include "engine/UI/Text.h"
 #include "engine/UI/Toggle.h"
 #include "engine/UI/UIEvent.h"
-#include "uikit/list/ItemData.h"
+#include "comm/UI/RecyclerView/ItemData.h"
 #include "uikit/list/ScrollView.h"
 
 #include <functional>

@@ -25,7 +25,7 @@
 #include "engine/UI/UIEvent.h"
 #include "uikit/list/BaseViewCell.h"
 #include "uikit/list/DataContext.h"
-#include "uikit/list/ItemData.h"
+#include "comm/UI/RecyclerView/ItemData.h"
 #include "uikit/list/ScrollRenderEvent.h"
 
 #include <array>
