@@ -4,6 +4,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/Templates/TemplateException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -176,6 +177,18 @@ void ReadLayoutElement(LayoutElement& element, const Json& j) {
     element.preferredHeight = TJ::Float(j, "preferredHeight", element.preferredHeight);
 }
 
+void ReadCamera(Camera& camera, const Json& j) {
+    camera.SetFieldOfView(TJ::Float(j, "fieldOfView", camera.fieldOfView()));
+    camera.SetOrthographic(TJ::Bool(j, "orthographic", camera.orthographic()));
+    camera.SetOrthographicSize(TJ::Float(j, "orthographicSize", camera.orthographicSize()));
+    camera.SetNearClipPlane(TJ::Float(j, "nearClipPlane", camera.nearClipPlane()));
+    camera.SetFarClipPlane(TJ::Float(j, "farClipPlane", camera.farClipPlane()));
+    camera.SetDepth(TJ::Float(j, "depth", camera.depth()));
+    camera.SetCullingMask(TJ::Int(j, "cullingMask", camera.cullingMask()));
+    camera.SetClearFlags(Named(j, "clearFlags", camera.clearFlags(), std::array{"", "Skybox", "SolidColor", "Depth", "Nothing"}));
+    camera.SetBackgroundColor(ReadColor(j, "backgroundColor", camera.backgroundColor()));
+}
+
 } // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -198,6 +211,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
+    registry.Register<Camera>("Camera", ReadCamera);
 }
 
 } // namespace TesselEngine
