@@ -322,6 +322,7 @@ void ScrollView::FollowViewportSize() {
     const float length = Get(view->rect().size(), Axis());
     if (std::fabs(length - _builtViewLength) < 0.01f) return;
     _builtViewLength = length;
+    SetDirty();
     m_MaxInit = ComputeCapacity();
     SetNumItems(m_NumItems, 0);
 }
