@@ -322,7 +322,6 @@ private:
     TesselEngine::Ref<RectTransform> m_Rect;
     TesselEngine::Ref<RectTransform> m_HorizontalScrollbarRect;
     TesselEngine::Ref<RectTransform> m_VerticalScrollbarRect;
-    std::array<TesselEngine::Vector3, 4> m_Corners{};
     uint64_t _hBarToken = 0;
     uint64_t _vBarToken = 0;
     bool _badFrameTimeLogged = false;  // one line per run of non-positive frame times
