@@ -212,7 +212,7 @@ public:
 
     void RemapReferences(const TesselEngine::ObjectMap& map) override;
 
-    // Template fields (paths of the parts are relative to the list's object):
+    // Template fields (the viewport, content, cell template and bars are paths from the list's object):
     //   {"type": "ScrollView", "viewport": "Viewport", "content": "Viewport/Content", "prefab": "Cell",
     //    "motionType": "Vertical", "movementType": "Elastic", "fixedCount": 3, "space": [10, 10],
     //    "margin": [left, right, top, bottom], "loop": false, "autoAttach": false, "attachSnap": [0.5, 0.3], ...}
@@ -358,7 +358,7 @@ private:
     float _builtViewLength = 0;        // viewport length along the axis at the last capacity
     bool _pitchLogged = false;
 
-    // Paths of the parts, from the template, resolved when the list wakes.
+    // Paths of the viewport, content, cell template and bars, from the template, resolved when the list wakes.
     struct PartPaths {
         std::string viewport, content, prefab, horizontalScrollbar, verticalScrollbar;
     } _paths;
