@@ -33,7 +33,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -115,7 +114,7 @@ public:
     }
     // The record at index as a T; null for another type or (logged) an index out of range.
     template <typename T>
-    [[nodiscard]] std::shared_ptr<T> GetData(int index, std::source_location caller = std::source_location::current()) const {
+    [[nodiscard]] std::shared_ptr<T> GetData(int index, const char* caller = __builtin_FUNCTION()) const {
         return std::dynamic_pointer_cast<T>(GetRecord(index, caller));
     }
     void RefreshList(int index);
@@ -265,7 +264,7 @@ private:
 
     // Recycling half.
     void ResetRecords(std::vector<std::shared_ptr<ItemData>> records, int index);
-    [[nodiscard]] std::shared_ptr<ItemData> GetRecord(int index, const std::source_location& caller) const;
+    [[nodiscard]] std::shared_ptr<ItemData> GetRecord(int index, const char* caller) const;
     TesselEngine::Routine RebuildRoutine(int index);
     void SetNumItems(uint32_t count, int index);
     [[nodiscard]] RectTransform* CreateCell();

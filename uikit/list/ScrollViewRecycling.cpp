@@ -130,10 +130,10 @@ void ScrollView::ResetRecords(std::vector<std::shared_ptr<ItemData>> records, in
     StartCoroutine(RebuildRoutine(index));
 }
 
-std::shared_ptr<ItemData> ScrollView::GetRecord(int index, const std::source_location& caller) const {
+std::shared_ptr<ItemData> ScrollView::GetRecord(int index, const char* caller) const {
     if (index < 0 || static_cast<size_t>(index) >= itemDatas.size()) {
         Console::Log(Utils::Format("ScrollView.GetData:数组越界；index:{0}<<数据长度itemDatas.count:{1}<<Stack:{2}", index, itemDatas.size(),
-                                   std::string(caller.function_name())));
+                                   std::string(caller != nullptr ? caller : "")));
         return nullptr;
     }
     return itemDatas[static_cast<size_t>(index)];

@@ -310,7 +310,7 @@ TEST(ScrollView, EmptyResetDisablesTheListAndGetDataGuardsItsRange) {
     Console::Clear();
     EXPECT_EQ(screen.list->GetData<Row>(-1), nullptr);
     EXPECT_EQ(screen.list->GetData<Row>(40), nullptr);
-    EXPECT_EQ(CountLines("ScrollView.GetData:数组越界；index:-1<<数据长度itemDatas.count:40<<Stack:"), 1);
+    EXPECT_EQ(CountLines("ScrollView.GetData:数组越界；index:-1<<数据长度itemDatas.count:40<<Stack:TestBody"), 1);
     EXPECT_EQ(CountLines("index:40<<"), 1);
 }
 
