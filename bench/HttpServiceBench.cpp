@@ -97,7 +97,7 @@ void Downloads(benchmark::State& state, bool shared) {
                                   : std::make_shared<HttpRequest>(url, std::nullopt,
                                                                   HttpParams{{"n", std::to_string(round) + "-" + std::to_string(i)}},
                                                                   HttpRequestParamType::QueryString);
-            rig.http->Download(request, (folder / ("w" + std::to_string(i))).string(), [&](const DownloadResponse& response) {
+            rig.http->Download(request, (folder / "w").concat(std::to_string(i)).string(), [&](const DownloadResponse& response) {
                 if (!response.Successful) throw std::runtime_error("download failed");
                 ++done;
             }, CallbackSchedule::MainThread);

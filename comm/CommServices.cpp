@@ -13,6 +13,7 @@
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/ICoreServiceProvider.h"
+#include "framework/Storage/UserSpacePrefs.h"
 
 #include <memory>
 
@@ -75,6 +76,9 @@ public:
 
 void InstallCommServices() {
     App::SetCoreServiceProvider(std::make_unique<CommServiceProvider>());
+    // The per-user preferences belong to the signed-in user; before the host's master data made
+    // the master manager, asking for them is the manager lookup's key-not-found error.
+    Storage::UserSpacePrefs::SetUserIDSource([] { return GlobalManagerCenter::Get<Modules::Foundation::MasterManager>().UserID(); });
     Scenes::SceneControllerManager::SetSplashSceneController<Scenes::Splash::SplashSceneController>();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Objects/GameObject.h"
 #include "engine/Platform/Application.h"
+#include "engine/Resources/Resources.h"
 #include "framework/AppContext.h"
 #include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Core/Exceptions.h"
@@ -76,7 +77,7 @@ void App::Unload() {
     if (_uiImageLoader) _uiImageLoader->ClearCache();
     if (AppContext* context = GetContext()) context->StopAllCoroutines();
     Scenes::SceneControllerManager::__PreApplicationUnload();
-    // Waits for engine assets: release unreferenced assets.
+    TesselEngine::Resources::UnloadUnusedAssets();
     TesselEngine::Application::Unload();
 }
 

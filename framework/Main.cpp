@@ -3,6 +3,7 @@
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Platform/Application.h"
 #include "engine/Platform/SystemInfo.h"
+#include "engine/Resources/Resources.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "framework/App.h"
@@ -83,7 +84,7 @@ void Main::OnSceneUnloaded(TesselEngine::Scene) {
 void Main::OnLowMemory() {
     QuenLogger::Info("Main.OnLowMemory");
     if (auto* imageLoader = App::Current().UIImageLoader()) imageLoader->ClearCache();
-    // Waits for engine assets: release unreferenced assets.
+    TesselEngine::Resources::UnloadUnusedAssets();
 }
 
 } // namespace QuenFramework

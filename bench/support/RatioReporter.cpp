@@ -54,7 +54,8 @@ public:
             for (size_t i = 0; i < parts.size(); ++i) {
                 const bool isQuen = parts[i] == "Quen";
                 ours = ours || isQuen;
-                key += (i ? "/" : "") + (isQuen ? std::string("*") : parts[i]);
+                if (i > 0) key += '/';
+                key += isQuen ? "*" : parts[i];
             }
             if (ours) {
                 pairs[key].first = &f;
@@ -63,7 +64,10 @@ public:
             // A rival: its key has the differing segment replaced; find the segment by trying each.
             for (size_t i = 0; i < parts.size(); ++i) {
                 std::string k;
-                for (size_t j = 0; j < parts.size(); ++j) k += (j ? "/" : "") + (j == i ? std::string("*") : parts[j]);
+                for (size_t j = 0; j < parts.size(); ++j) {
+                    if (j > 0) k += '/';
+                    k += j == i ? "*" : parts[j];
+                }
                 pairs[k].second.push_back(&f);
             }
         }

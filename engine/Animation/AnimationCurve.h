@@ -1,8 +1,9 @@
-// A curve of keys (time, value, in and out tangents), evaluated by cubic Hermite interpolation
-// between neighbouring keys and held flat before the first and after the last.
+// A curve of keyframes evaluated by cubic Hermite interpolation between neighbouring keys, with
+// each key's out tangent and the next key's in tangent; an infinite tangent holds the earlier
+// value (a step). Outside its keys the curve keeps its end values.
 //
-//   AnimationCurve scale({{0, 1}, {1, 0.5f}});   // flat tangents
-//   float s = scale.Evaluate(0.25f);
+//   auto curve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+//   float v = curve.Evaluate(0.25f);
 #pragma once
 
 #include <vector>
@@ -19,11 +20,18 @@ struct Keyframe {
 class AnimationCurve final {
 public:
     AnimationCurve() = default;
-    // Keys in any order; they are kept sorted by time.
+    // Keys are kept sorted by time.
     explicit AnimationCurve(std::vector<Keyframe> keys);
 
-    [[nodiscard]] float Evaluate(float time) const;
+    [[nodiscard]] static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+    [[nodiscard]] static AnimationCurve EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd);
+
     [[nodiscard]] const std::vector<Keyframe>& keys() const { return _keys; }
+    [[nodiscard]] int length() const { return static_cast<int>(_keys.size()); }
+    // Answers the key's index.
+    int AddKey(Keyframe key);
+    // 0 for a curve without keys.
+    [[nodiscard]] float Evaluate(float time) const;
 
 private:
     std::vector<Keyframe> _keys;

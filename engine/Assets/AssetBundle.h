@@ -81,6 +81,7 @@ public:
     // Drops loaded assets that only this bundle still holds; how many went.
     size_t ReleaseUnusedAssets();
     [[nodiscard]] bool HasLoadedAssets() const { return !_cache.empty(); }
+    [[nodiscard]] size_t LoadedAssetCount() const { return _cache.size(); }
 
 private:
     using CacheKey = std::pair<std::string, std::type_index>;

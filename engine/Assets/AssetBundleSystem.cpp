@@ -86,6 +86,13 @@ size_t AssetBundleSystem::ReleaseUnusedAssets() {
     return released;
 }
 
+size_t AssetBundleSystem::LoadedAssetCount() const {
+    size_t count = 0;
+    for (const auto& bundle : _loaded) count += bundle->LoadedAssetCount();
+    for (const auto& bundle : _retired) count += bundle->LoadedAssetCount();
+    return count;
+}
+
 void AssetBundleSystem::StartRecompress(std::shared_ptr<AssetBundleRecompressOperation> operation, uint32_t expectedCRC) {
     auto job = std::make_unique<Job>();
     job->operation = std::move(operation);

@@ -35,6 +35,7 @@ public:
     void RemoveLoaded(const AssetBundle& bundle, bool keepObjects);
     [[nodiscard]] const std::vector<std::shared_ptr<AssetBundle>>& Loaded() const { return _loaded; }
     [[nodiscard]] size_t ReleaseUnusedAssets();
+    [[nodiscard]] size_t LoadedAssetCount() const;
 
     void StartRecompress(std::shared_ptr<AssetBundleRecompressOperation> operation, uint32_t expectedCRC);
     void QueueRequest(std::shared_ptr<AssetBundleRequest> request);

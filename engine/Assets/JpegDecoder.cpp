@@ -41,17 +41,14 @@ extern "C" void OnJpegProgress(j_common_ptr info) {
 // Where the pixels go: asked for once the size is known, so that no C++ object is made inside
 // the region the error jump can leave.
 struct JpegTarget {
-    int maxDimension;
+    SizeLimit limit;
     std::shared_ptr<Texture2D> texture;
     std::string refusal;
 
     uint8_t* Allocate(JDIMENSION width, JDIMENSION height) noexcept {
-        const auto limit = static_cast<JDIMENSION>(maxDimension);
         try {
-            if (width == 0 || height == 0 || width > limit || height > limit) {
-                refusal = SizeRefusal(width, height, maxDimension);
-                return nullptr;
-            }
+            refusal = SizeRefusal(width, height, limit);
+            if (!refusal.empty()) return nullptr;
             texture = std::make_shared<Texture2D>(static_cast<int>(width), static_cast<int>(height));
             return texture->GetRawTextureData().data();
         } catch (const std::bad_alloc&) {
@@ -104,8 +101,8 @@ JpegOutcome ReadJpeg(const uint8_t* data, size_t size, JpegTarget& target, char 
 
 bool LooksLikeJpeg(std::span<const uint8_t> bytes) { return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
 
-std::shared_ptr<Texture2D> DecodeJpeg(std::span<const uint8_t> bytes, int maxDimension, std::string& error) {
-    JpegTarget target{maxDimension, nullptr, {}};
+std::shared_ptr<Texture2D> DecodeJpeg(std::span<const uint8_t> bytes, SizeLimit limit, std::string& error) {
+    JpegTarget target{limit, nullptr, {}};
     char message[JMSG_LENGTH_MAX] = {};
     switch (ReadJpeg(bytes.data(), bytes.size(), target, message)) {
     case JpegOutcome::Decoded:

@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <utility>
 
 namespace TesselEngine::ImageDecoders {
 
@@ -28,15 +29,14 @@ bool LooksLikePng(std::span<const uint8_t> bytes) {
     return bytes.size() >= sizeof signature && std::memcmp(bytes.data(), signature, sizeof signature) == 0;
 }
 
-std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes, int maxDimension, std::string& error) {
+std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes, SizeLimit limit, std::string& error) {
     PngImage png;
     if (png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) == 0) {
         error = WithReason(Unreadable, png.image);
         return nullptr;
     }
-    const auto limit = static_cast<png_uint_32>(maxDimension);
-    if (png.image.width == 0 || png.image.height == 0 || png.image.width > limit || png.image.height > limit) {
-        error = SizeRefusal(png.image.width, png.image.height, maxDimension);
+    if (auto refusal = SizeRefusal(png.image.width, png.image.height, limit); !refusal.empty()) {
+        error = std::move(refusal);
         return nullptr;
     }
     png.image.format = PNG_FORMAT_RGBA;

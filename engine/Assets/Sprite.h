@@ -29,6 +29,7 @@ struct Sprite {
     std::shared_ptr<Texture2D> texture;
     Point pivot{0.5f, 0.5f};     // fraction of the rect, (0, 0) its bottom-left corner
     Border border;
+    Border padding;              // transparent margins trimmed from the rect when packed, in pixels
 
     // A sprite named like its texture. Throws std::invalid_argument when texture is null or the
     // rect leaves the texture.

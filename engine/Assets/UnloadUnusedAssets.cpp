@@ -1,4 +1,4 @@
-// Resources::UnloadUnusedAssets lives with the bundles: they are what holds loaded assets.
+// Resources::UnloadUnusedAssets and LoadedAssetCount live with the bundles: they are what holds loaded assets.
 #include "engine/Resources/Resources.h"
 
 #include "engine/Assets/AssetBundleSystem.h"
@@ -6,5 +6,7 @@
 namespace TesselEngine {
 
 size_t Resources::UnloadUnusedAssets() { return AssetBundleSystem::Get().ReleaseUnusedAssets(); }
+
+size_t Resources::LoadedAssetCount() { return AssetBundleSystem::Get().LoadedAssetCount(); }
 
 } // namespace TesselEngine

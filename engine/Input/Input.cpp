@@ -40,6 +40,8 @@ bool Input::GetMouseButtonDown(int button) { return ValidButton(button) && Syste
 bool Input::GetMouseButtonUp(int button) { return ValidButton(button) && System().GetKeyUp(MouseKey(button)); }
 Vector2 Input::mouseScrollDelta() { return System().scrollDelta2D(); }
 
+std::string Input::inputString() { return System().inputString(); }
+
 float Input::GetAxis(std::string_view axisName) { return axisName == "Mouse ScrollWheel" ? System().scrollDelta() : 0.0f; }
 
 bool Input::GetKey(KeyCode key) { return System().GetKey(key); }
@@ -66,6 +68,7 @@ void InputScript::PressMouseButton(int button) { System().QueueMouseButton(butto
 void InputScript::ReleaseMouseButton(int button) { System().QueueMouseButton(button, false); }
 void InputScript::ScrollWheel(float delta) { System().QueueScroll(delta); }
 void InputScript::ScrollWheel(Vector2 delta) { System().QueueScroll(delta); }
+void InputScript::TypeText(std::string text) { System().QueueText(std::move(text)); }
 void InputScript::Clear() { System().Clear(); }
 
 } // namespace TesselEngine

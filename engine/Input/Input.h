@@ -5,6 +5,7 @@
 #include "engine/Input/KeyCode.h"
 #include "engine/Input/Touch.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     [[nodiscard]] static bool GetMouseButtonDown(int button);
     [[nodiscard]] static bool GetMouseButtonUp(int button);
     [[nodiscard]] static Vector2 mouseScrollDelta();
+    // The text typed in this frame (UTF-8; "\b" is a backspace, "\n" the return key).
+    [[nodiscard]] static std::string inputString();
     // "Mouse ScrollWheel" (the wheel's y); other axes read 0.
     [[nodiscard]] static float GetAxis(std::string_view axisName);
 
@@ -55,6 +58,8 @@ public:
     static void ScrollWheel(float delta);
     // Both axes of a wheel (x: a tilt or a sideways scroll).
     static void ScrollWheel(Vector2 delta);
+    // Typed text, one queued piece per frame.
+    static void TypeText(std::string text);
     // Forgets everything queued and held.
     static void Clear();
 };

@@ -40,6 +40,8 @@ void InputSystem::Clear() {
     _keyQueue.clear();
     _mouseQueue.clear();
     _scrollQueue.clear();
+    _textQueue.clear();
+    _inputString.clear();
     _touches.clear();
     _held.clear();
     _down.clear();
@@ -66,6 +68,11 @@ void InputSystem::Latch() {
     if (!_mouseQueue.empty()) {
         _mousePosition = _mouseQueue.front();
         _mouseQueue.pop_front();
+    }
+    _inputString.clear();
+    if (!_textQueue.empty()) {
+        _inputString = std::move(_textQueue.front());
+        _textQueue.pop_front();
     }
     _scroll = {};
     if (!_scrollQueue.empty()) {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace TesselEngine {
@@ -33,6 +34,7 @@ public:
     void QueueMouseButton(int button, bool down);
     void QueueScroll(float delta);
     void QueueScroll(Vector2 delta);
+    void QueueText(std::string text) { _textQueue.push_back(std::move(text)); }
     void Clear();
 
     // Frame side.
@@ -43,6 +45,7 @@ public:
     [[nodiscard]] Vector2 mousePosition() const { return _mousePosition; }
     [[nodiscard]] float scrollDelta() const { return _scroll.y; }
     [[nodiscard]] Vector2 scrollDelta2D() const { return _scroll; }
+    [[nodiscard]] const std::string& inputString() const { return _inputString; }
 
 private:
     struct TouchEvent {
@@ -62,6 +65,8 @@ private:
     std::set<KeyCode> _held, _down, _up;
     Vector2 _mousePosition;
     Vector2 _scroll;
+    std::deque<std::string> _textQueue;
+    std::string _inputString;
     EventToken _token;
 };
 

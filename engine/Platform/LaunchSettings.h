@@ -38,12 +38,17 @@ struct LaunchSettings {
     std::string graphicsDeviceName = "Tessel Virtual GPU";
     // Whether the GPU samples ASTC 6x6 compressed textures (arm64 phones do).
     bool supportsAstc6x6 = true;
+    // Whether the GPU runs compute shaders, and the processor's frequency in MHz.
+    bool supportsComputeShaders = true;
+    int processorFrequency = 2400;
     SystemLanguage systemLanguage = SystemLanguage::ChineseSimplified;
     // Folder of the built-in resources; empty means the one shipped with the build.
     std::string builtinResourcesFolder;
     // Virtual clock (tests): time moves only when the engine is stepped.
     bool virtualClock = true;
     double fixedDeltaTime = 0.02;
+    // Seed of the engine's one random source (Random).
+    uint32_t randomSeed = 20240601;
 };
 
 } // namespace TesselEngine

@@ -48,5 +48,7 @@ bool SystemInfo::SupportsTextureFormat(TextureFormat format) {
 
 const std::string& SystemInfo::GraphicsDeviceName() { return Engine::Current().Settings().graphicsDeviceName; }
 SystemLanguage SystemInfo::Language() { return Engine::Current().Settings().systemLanguage; }
+bool SystemInfo::supportsComputeShaders() { return Engine::Current().Settings().supportsComputeShaders; }
+int SystemInfo::processorFrequency() { return Engine::Current().Settings().processorFrequency; }
 
 } // namespace TesselEngine

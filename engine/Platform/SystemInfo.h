@@ -28,6 +28,9 @@ public:
     [[nodiscard]] static const std::string& GraphicsDeviceName();
     [[nodiscard]] static SystemLanguage Language();
     [[nodiscard]] static bool SupportsTextureFormat(TextureFormat format);
+    [[nodiscard]] static bool supportsComputeShaders();
+    // In MHz.
+    [[nodiscard]] static int processorFrequency();
 };
 
 } // namespace TesselEngine

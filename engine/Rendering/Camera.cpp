@@ -25,9 +25,42 @@ float Camera::aspect() const {
     return h > 0 ? static_cast<float>(pixelWidth()) / static_cast<float>(h) : 1.0f;
 }
 
-int Camera::TargetWidth() const { return Screen::width(); }
+int Camera::TargetWidth() const { return _targetTexture != nullptr ? _targetTexture->width() : Screen::width(); }
 
-int Camera::TargetHeight() const { return Screen::height(); }
+int Camera::TargetHeight() const { return _targetTexture != nullptr ? _targetTexture->height() : Screen::height(); }
+
+void Camera::Render() { RenderSystem::Current().Render(*this); }
+
+void Camera::RenderWithShader(const std::string& shaderName, const std::string& replacementTag) {
+    (void)replacementTag;
+    RenderSystem::Current().Render(*this, shaderName.empty() ? std::string("<none>") : shaderName);
+}
+
+void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
+    if (buffer == nullptr) return;
+    _commandBuffers[event].push_back(std::move(buffer));
+}
+
+void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
+    const auto it = _commandBuffers.find(event);
+    if (it == _commandBuffers.end()) return;
+    std::erase(it->second, buffer);
+}
+
+void Camera::RemoveCommandBuffers(CameraEvent event) { _commandBuffers.erase(event); }
+
+void Camera::RemoveAllCommandBuffers() { _commandBuffers.clear(); }
+
+std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
+    const auto it = _commandBuffers.find(event);
+    return it == _commandBuffers.end() ? std::vector<std::shared_ptr<CommandBuffer>>{} : it->second;
+}
+
+int Camera::commandBufferCount() const {
+    size_t n = 0;
+    for (const auto& [event, list] : _commandBuffers) n += list.size();
+    return static_cast<int>(n);
+}
 
 Rect Camera::pixelRect() const {
     const auto w = static_cast<float>(TargetWidth());

@@ -15,16 +15,38 @@
 
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Rect.h"
+#include "engine/Rendering/CommandBuffer.h"
 #include "engine/Rendering/Matrix4x4.h"
 #include "engine/Rendering/Ray.h"
+#include "engine/Rendering/RenderTexture.h"
 #include "engine/UI/Color.h"
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace TesselEngine {
 
 enum class CameraClearFlags { Skybox = 1, SolidColor = 2, Depth = 3, Nothing = 4 };
+
+// The points of a camera's render at which attached command lists run, in render order.
+enum class CameraEvent {
+    BeforeDepthTexture,
+    AfterDepthTexture,
+    BeforeForwardOpaque,
+    AfterForwardOpaque,
+    BeforeSkybox,
+    AfterSkybox,
+    BeforeForwardAlpha,
+    AfterForwardAlpha,
+    BeforeImageEffects,
+    AfterImageEffects,
+    AfterEverything,
+};
+
+enum DepthTextureMode { DepthTextureNone = 0, DepthTextureDepth = 1, DepthTextureDepthNormals = 2 };
 
 class Camera final : public Behaviour {
 public:
@@ -68,9 +90,13 @@ public:
     [[nodiscard]] Rect pixelRect() const;
     [[nodiscard]] int pixelWidth() const;
     [[nodiscard]] int pixelHeight() const;
-    // Pixel size of what it draws into: the screen.
+    // What it draws into: its target texture, or the screen when it has none.
+    [[nodiscard]] const std::shared_ptr<RenderTexture>& targetTexture() const { return _targetTexture; }
+    void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { _targetTexture = std::move(texture); }
     [[nodiscard]] int TargetWidth() const;
     [[nodiscard]] int TargetHeight() const;
+    [[nodiscard]] int depthTextureMode() const { return _depthTextureMode; }
+    void SetDepthTextureMode(int mode) { _depthTextureMode = mode; }
 
     // World to camera space (camera space looks down -z); derived from the transform unless set.
     [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
@@ -93,6 +119,21 @@ public:
     [[nodiscard]] Ray ViewportPointToRay(Vector3 viewport) const;
     [[nodiscard]] Ray ScreenPointToRay(Vector3 screen) const;
 
+    // Renders now, also while disabled (cameras that render only when asked).
+    void Render();
+    // Renders with every object drawn by the named shader (replacement tag ignored).
+    void RenderWithShader(const std::string& shaderName, const std::string& replacementTag);
+
+    // Command lists run at a point of every render of this camera, in the order attached. The
+    // same list may be attached twice and then runs twice.
+    void AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer);
+    // Detaches every attachment of this list at that point.
+    void RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer);
+    void RemoveCommandBuffers(CameraEvent event);
+    void RemoveAllCommandBuffers();
+    [[nodiscard]] std::vector<std::shared_ptr<CommandBuffer>> GetCommandBuffers(CameraEvent event) const;
+    [[nodiscard]] int commandBufferCount() const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -111,6 +152,9 @@ private:
     Rect _rect{0, 0, 1, 1};
     std::optional<Matrix4x4> _worldToCamera;
     std::optional<Matrix4x4> _projection;
+    std::shared_ptr<RenderTexture> _targetTexture;
+    int _depthTextureMode = DepthTextureNone;
+    std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>> _commandBuffers;
 };
 
 } // namespace TesselEngine

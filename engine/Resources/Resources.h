@@ -26,6 +26,9 @@ public:
 
     // Releases the assets loaded from bundles that nobody holds any more (engine/Assets); how many.
     static size_t UnloadUnusedAssets();
+    // How many assets loaded from bundles the engine still keeps, those of bundles unloaded
+    // with their objects kept included.
+    [[nodiscard]] static size_t LoadedAssetCount();
 };
 
 } // namespace TesselEngine

@@ -5,6 +5,9 @@
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/Projector.h"
+#include "engine/Rendering/Renderer.h"
+#include "engine/Rendering/Skybox.h"
 #include "engine/Templates/TemplateException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -115,6 +118,18 @@ void ReadSlider(Slider& slider, const Json& j) {
     slider.SetValueWithoutNotify(TJ::Float(j, "value", slider.value()));
 }
 
+void ReadCamera(Camera& camera, const Json& j) {
+    camera.SetFieldOfView(TJ::Float(j, "fieldOfView", camera.fieldOfView()));
+    camera.SetOrthographic(TJ::Bool(j, "orthographic", camera.orthographic()));
+    camera.SetOrthographicSize(TJ::Float(j, "orthographicSize", camera.orthographicSize()));
+    camera.SetNearClipPlane(TJ::Float(j, "nearClipPlane", camera.nearClipPlane()));
+    camera.SetFarClipPlane(TJ::Float(j, "farClipPlane", camera.farClipPlane()));
+    camera.SetDepth(TJ::Float(j, "depth", camera.depth()));
+    camera.SetCullingMask(TJ::Int(j, "cullingMask", camera.cullingMask()));
+    camera.SetClearFlags(Named(j, "clearFlags", camera.clearFlags(), std::array{"", "Skybox", "SolidColor", "Depth", "Nothing"}));
+    camera.SetBackgroundColor(ReadColor(j, "backgroundColor", camera.backgroundColor()));
+}
+
 void ReadCanvasGroup(CanvasGroup& group, const Json& j) {
     group.SetAlpha(TJ::Float(j, "alpha", group.alpha()));
     group.SetBlocksRaycasts(TJ::Bool(j, "blocksRaycasts", group.blocksRaycasts()));
@@ -183,18 +198,6 @@ void ReadLayoutElement(LayoutElement& element, const Json& j) {
     element.preferredHeight = TJ::Float(j, "preferredHeight", element.preferredHeight);
 }
 
-void ReadCamera(Camera& camera, const Json& j) {
-    camera.SetFieldOfView(TJ::Float(j, "fieldOfView", camera.fieldOfView()));
-    camera.SetOrthographic(TJ::Bool(j, "orthographic", camera.orthographic()));
-    camera.SetOrthographicSize(TJ::Float(j, "orthographicSize", camera.orthographicSize()));
-    camera.SetNearClipPlane(TJ::Float(j, "nearClipPlane", camera.nearClipPlane()));
-    camera.SetFarClipPlane(TJ::Float(j, "farClipPlane", camera.farClipPlane()));
-    camera.SetDepth(TJ::Float(j, "depth", camera.depth()));
-    camera.SetCullingMask(TJ::Int(j, "cullingMask", camera.cullingMask()));
-    camera.SetClearFlags(Named(j, "clearFlags", camera.clearFlags(), std::array{"", "Skybox", "SolidColor", "Depth", "Nothing"}));
-    camera.SetBackgroundColor(ReadColor(j, "backgroundColor", camera.backgroundColor()));
-}
-
 } // namespace
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -208,6 +211,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Slider>("Slider", ReadSlider);
     registry.Register<EventSystem>("EventSystem");
     registry.Register<Animator>("Animator", ReadAnimator);
+    registry.Register<Camera>("Camera", ReadCamera);
     registry.Register<CanvasGroup>("CanvasGroup", ReadCanvasGroup);
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<Scrollbar>("Scrollbar", ReadScrollbar);
@@ -218,7 +222,11 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
-    registry.Register<Camera>("Camera", ReadCamera);
+    registry.Register<MeshRenderer>("MeshRenderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
+    registry.Register<Projector>("Projector");
+    registry.Register<Skybox>("Skybox");
 }
 
 } // namespace TesselEngine

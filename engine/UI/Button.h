@@ -4,6 +4,7 @@
 
 #include "engine/EventSystem/EventHandlers.h"
 #include "engine/UI/Selectable.h"
+#include "engine/UI/SpriteState.h"
 #include "engine/UI/UIEvent.h"
 
 namespace TesselEngine {
@@ -14,10 +15,13 @@ public:
     Button(const Button&) = default;
 
     [[nodiscard]] UIEvent<>& onClick() { return _onClick; }
+    [[nodiscard]] const SpriteState& spriteState() const { return _spriteState; }
+    void SetSpriteState(SpriteState state) { _spriteState = std::move(state); }
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
     UIEvent<> _onClick;
+    SpriteState _spriteState;
 };
 
 } // namespace TesselEngine

@@ -18,7 +18,21 @@ Rect Graphic::GetPixelAdjustedRect() const {
     return rect != nullptr ? rect->rect() : Rect{};
 }
 
+void Graphic::SetVerticesDirty() {
+    _verticesDirty = true;
+    for (const auto& callback : _dirtyCallbacks) callback();
+}
+
+void Graphic::RebuildDirty(const GameObject& object) {
+    if (!object.activeSelf()) return;
+    for (auto* graphic : object.GetComponents<Graphic>()) {
+        if (graphic->_verticesDirty && graphic->isActiveAndEnabled()) graphic->Rebuild();
+    }
+    for (const auto& child : object.children()) RebuildDirty(*child);
+}
+
 void Graphic::Rebuild() {
+    _verticesDirty = false;
     _mesh.Clear();
     OnPopulateMesh(_mesh);
     if (gameObject() == nullptr) return;

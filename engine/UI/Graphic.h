@@ -7,14 +7,25 @@
 #include "engine/UI/Color.h"
 #include "engine/UI/VertexHelper.h"
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 namespace TesselEngine {
 
 class Canvas;
+class Material;
 
 class Graphic : public Behaviour {
 public:
     [[nodiscard]] Color color() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) {
+        _color = color;
+        SetVerticesDirty();
+    }
+    // The material it is drawn with; null: the default UI material.
+    [[nodiscard]] const std::shared_ptr<Material>& material() const { return _material; }
+    void SetMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     [[nodiscard]] bool raycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
     [[nodiscard]] RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform()); }
@@ -28,10 +39,18 @@ public:
     void Rebuild();
     // The mesh of the last rebuild.
     [[nodiscard]] const VertexHelper& mesh() const { return _mesh; }
+    // Asks for a rebuild at the next canvas update (every graphic starts dirty).
+    void SetVerticesDirty();
+    void SetAllDirty() { SetVerticesDirty(); }
+    [[nodiscard]] bool verticesDirty() const { return _verticesDirty; }
+    // Called each time the graphic is marked dirty.
+    void RegisterDirtyVerticesCallback(std::function<void()> callback) { _dirtyCallbacks.push_back(std::move(callback)); }
+    // Rebuilds the dirty, active and enabled graphics of object and its descendants.
+    static void RebuildDirty(const GameObject& object);
 
 protected:
     Graphic() = default;
-    Graphic(const Graphic&) = default;
+    Graphic(const Graphic& other) : Behaviour(other), _color(other._color), _raycastTarget(other._raycastTarget) {}
 
     // The graphic's own mesh; the default is one quad over the rectangle, UVs 0..1.
     virtual void OnPopulateMesh(VertexHelper& vh);
@@ -39,7 +58,10 @@ protected:
 private:
     Color _color = Color::white();
     bool _raycastTarget = true;
+    std::shared_ptr<Material> _material;
     VertexHelper _mesh;
+    bool _verticesDirty = true;
+    std::vector<std::function<void()>> _dirtyCallbacks;  // not copied: they belong to the original's owner
 };
 
 } // namespace TesselEngine

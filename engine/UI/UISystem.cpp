@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/Graphic.h"
 
 namespace TesselEngine {
 
@@ -33,6 +34,9 @@ std::vector<Canvas*> UISystem::Canvases() const {
 
 void UISystem::LayoutAll() {
     for (auto* canvas : Canvases()) canvas->ApplyLayout();
+    for (auto* canvas : Canvases()) {
+        if (canvas->isRootCanvas()) Graphic::RebuildDirty(*canvas->gameObject());
+    }
 }
 
 void UISystem::AddEventSystem(EventSystem& system) {

@@ -1,18 +1,21 @@
-// Lock-free first-in-first-out queue for many producer threads and one consumer thread.
+// Lock-free first-in-first-out queues for many producer threads and one consumer thread: the
+// main-thread action queue, the wheel timer's new and cancelled timeouts.
 //
 //   MpscQueue<Action> queue;
 //   queue.Enqueue(action);                  // any thread, never blocks, never fails
 //   while (auto a = queue.TryDequeue()) ... // the one consumer thread only
 //
-// A linked list with a stub node: a producer swaps itself in as the new head with one atomic
-// exchange and then links the previous head to itself; the consumer walks from the tail. Nodes
-// are freed only by the consumer, and only once it has moved past them, so no producer can still
-// touch them (a producer writes only into the node it took from the head, whose next link is
-// still empty, which keeps the consumer from passing it). There is no ABA problem because no
-// node is ever put back into the list.
+// IntrusiveMpscQueue links items through an MpscHook they carry, so that queueing costs no
+// allocation; MpscQueue<T> wraps values in nodes of its own and is built on it.
 //
-// An item whose producer has exchanged the head but not yet linked it is not visible yet:
-// TryDequeue then reports empty and the item comes out on a later call, still in order.
+// A producer swaps its item in as the newest with one atomic exchange and then links the one
+// before to it; the consumer walks from the oldest. A stub hook of the queue's own stands in
+// whenever the queue would otherwise run empty, so that the consumer can hand out every item
+// whole: once TryDequeue has returned a hook, the queue no longer refers to it, and it may be
+// queued again or freed. No item is touched by a producer after its own Enqueue returns.
+//
+// An item whose producer has exchanged itself in but not yet linked the one before is not
+// visible yet: TryDequeue then reports empty and the items come out on a later call, in order.
 #pragma once
 
 #include <atomic>
@@ -22,33 +25,74 @@
 
 namespace QuenFramework::Core {
 
+// What an item carries to sit in one IntrusiveMpscQueue; one hook per queue it can be in.
+struct MpscHook {
+    std::atomic<MpscHook*> next{nullptr};
+};
+
+class IntrusiveMpscQueue final {
+public:
+    IntrusiveMpscQueue() : _head(&_stub), _tail(&_stub) {}
+    IntrusiveMpscQueue(const IntrusiveMpscQueue&) = delete;
+    IntrusiveMpscQueue& operator=(const IntrusiveMpscQueue&) = delete;
+
+    // Any thread. The hook must not be in this queue already.
+    void Enqueue(MpscHook& hook) {
+        hook.next.store(nullptr, std::memory_order_relaxed);
+        MpscHook* previous = _head.exchange(&hook, std::memory_order_acq_rel);
+        previous->next.store(&hook, std::memory_order_release);
+    }
+
+    // Consumer only: the oldest hook, unlinked, or null when none is visible.
+    [[nodiscard]] MpscHook* TryDequeue() {
+        MpscHook* tail = _tail;
+        MpscHook* next = tail->next.load(std::memory_order_acquire);
+        if (tail == &_stub) {
+            if (next == nullptr) return nullptr;
+            _tail = next;
+            tail = next;
+            next = next->next.load(std::memory_order_acquire);
+        }
+        if (next != nullptr) {
+            _tail = next;
+            return tail;
+        }
+        // tail is the newest visible item: a producer is still linking one after it, or the
+        // stub goes in behind it so that tail can leave without emptying the list.
+        if (tail != _head.load(std::memory_order_acquire)) return nullptr;
+        Enqueue(_stub);
+        next = tail->next.load(std::memory_order_acquire);
+        if (next == nullptr) return nullptr;
+        _tail = next;
+        return tail;
+    }
+
+private:
+    MpscHook _stub;
+    alignas(64) std::atomic<MpscHook*> _head;  // newest; producers
+    alignas(64) MpscHook* _tail;               // oldest; consumer
+};
+
 template <typename T>
 class MpscQueue final {
 public:
-    MpscQueue() : _head(NewNode()), _tail(_head.load(std::memory_order_relaxed)) {}
-    ~MpscQueue() {
-        Clear();
-        Free(_tail);
-    }
+    MpscQueue() = default;
+    ~MpscQueue() { Clear(); }
     MpscQueue(const MpscQueue&) = delete;
     MpscQueue& operator=(const MpscQueue&) = delete;
 
     void Enqueue(T value) {
-        Node* node = NewNode(std::move(value));
-        Node* previous = _head.exchange(node, std::memory_order_acq_rel);
-        previous->next.store(node, std::memory_order_release);
+        auto node = std::make_unique<Node>(std::move(value));
+        // From here the queue owns the node; TryDequeue or Clear gives it back to a unique_ptr.
+        _queue.Enqueue(*node.release());
     }
 
     // Consumer only.
     [[nodiscard]] std::optional<T> TryDequeue() {
-        Node* tail = _tail;
-        Node* next = tail->next.load(std::memory_order_acquire);
-        if (next == nullptr) return std::nullopt;
-        std::optional<T> value = std::move(next->value);
-        next->value.reset();
-        _tail = next;  // next becomes the new stub
-        Free(tail);
-        return value;
+        MpscHook* hook = _queue.TryDequeue();
+        if (hook == nullptr) return std::nullopt;
+        std::unique_ptr<Node> node(static_cast<Node*>(hook));
+        return std::move(node->value);
     }
 
     // Consumer only: drops every visible item without using it.
@@ -58,22 +102,12 @@ public:
     }
 
 private:
-    struct Node {
-        std::atomic<Node*> next{nullptr};
-        std::optional<T> value;
+    struct Node final : MpscHook {
+        explicit Node(T v) : value(std::move(v)) {}
+        T value;
     };
 
-    // Nodes travel through atomic raw links, so ownership is taken from and given back to a
-    // unique_ptr at exactly these two points.
-    static Node* NewNode(std::optional<T> value = std::nullopt) {
-        auto node = std::make_unique<Node>();
-        node->value = std::move(value);
-        return node.release();
-    }
-    static void Free(Node* node) { std::unique_ptr<Node> owned(node); }
-
-    alignas(64) std::atomic<Node*> _head;  // producers
-    alignas(64) Node* _tail;               // consumer; always the stub
+    IntrusiveMpscQueue _queue;
 };
 
 } // namespace QuenFramework::Core

@@ -6,9 +6,14 @@
 #include "framework/Log/MemoryLogBuffer.h"
 #include "framework/Log/MemoryMappedFileLogBuffer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <vector>
@@ -69,6 +74,7 @@ void AsyncFileLogger::Init(const std::string& dir) {
     TesselEngine::Console::Log("AsyncFileLogger(), dir: " + dir);
 
     InitLogBuffer();
+    RecoverInterruptedFlush();
     InitLogFile();
     InitLogThread();
     WriteLog("AsyncFileLogger() done");
@@ -80,6 +86,7 @@ void AsyncFileLogger::Init(const std::string& dir) {
 
 void AsyncFileLogger::InitLogBuffer() {
     std::unique_ptr<LogBuffer> buffer;
+    std::unique_ptr<FlushJournal> journal;
     const char* type = "MemoryMappedFileLogBuffer";
     try {
         buffer = std::make_unique<MemoryMappedFileLogBuffer>(_logDir, BufferSize);
@@ -87,11 +94,52 @@ void AsyncFileLogger::InitLogBuffer() {
         buffer = std::make_unique<MemoryLogBuffer>(BufferSize);
         type = "MemoryLogBuffer";
     }
+    if (dynamic_cast<MemoryMappedFileLogBuffer*>(buffer.get()) != nullptr) {
+        try {
+            journal = FlushJournal::Open(_logDir, BufferContentSize);
+        } catch (const std::exception& e) {
+            // Lines still survive a crash; one inside a flush may then be written twice.
+            TesselEngine::Console::LogWarning(std::string("InitLogBuffer, no flush record: ") + e.what());
+        }
+    }
     {
         std::lock_guard lock(_lock);
         _buffer = std::move(buffer);
+        _journal = std::move(journal);
     }
     TesselEngine::Console::Log(std::string("InitLogBuffer, type=") + type);
+}
+
+void AsyncFileLogger::RecoverInterruptedFlush() {
+    std::lock_guard lock(_lock);
+    if (!_journal) return;
+    switch (_journal->CurrentState()) {
+    case FlushJournal::State::Idle:
+        return;
+    case FlushJournal::State::Trimming:
+        // The written bytes were leaving the buffer: the record holds the bytes that stay.
+        _buffer->Assign(_journal->Staying());
+        _journal->End();
+        return;
+    case FlushJournal::State::Writing: {
+        // What the file gained past its recorded length came from the front of the buffer.
+        const auto name = _journal->LogFileName();
+        const int64_t start = _journal->FileStart();
+        const int64_t count = _journal->Count();
+        int64_t reached = 0;
+        std::error_code error;
+        if (IsLogFileName(name) && start >= 0 && count > 0) {
+            const auto length = fs::file_size(fs::path(_logDir) / name, error);
+            if (!error && static_cast<int64_t>(length) > start) reached = std::min(static_cast<int64_t>(length) - start, count);
+        }
+        if (reached > 0) {
+            Consume(static_cast<size_t>(reached));
+            return;
+        }
+        _journal->End();
+        return;
+    }
+    }
 }
 
 void AsyncFileLogger::InitLogFile() {
@@ -169,21 +217,87 @@ void AsyncFileLogger::WriteLog(std::string_view value) {
 
 void AsyncFileLogger::Flush() {
     std::lock_guard flushLock(_flushLock);
+    // A copy: the bytes stay in the buffer until they are in the file, and lines logged
+    // meanwhile are appended behind them.
     std::vector<uint8_t> content;
     {
         std::lock_guard lock(_lock);
-        if (_buffer) content = _buffer->Flush();
+        if (_buffer) {
+            const auto bytes = _buffer->Content();
+            content.assign(bytes.begin(), bytes.end());
+        }
     }
     if (content.empty()) return;
+    Step(FlushStep::ContentTaken);
 
-    // A file that cannot be opened or written loses this content; the next flush tries again.
-    std::FILE* file = std::fopen(_writableLogFile.c_str(), "ab");
-    if (file == nullptr) return;
-    std::fwrite(content.data(), 1, content.size(), file);
-    std::fclose(file);
+    std::string failure;
+    const size_t written = AppendToLogFile(content, failure);
+    {
+        std::lock_guard lock(_lock);
+        if (written > 0) Consume(written);
+        else if (_journal) _journal->End();
+    }
+    if (!failure.empty()) {
+        // Reported once until a flush succeeds again; every flush meanwhile tries anew.
+        if (_writeFailing) return;
+        _writeFailing = true;
+        const std::string text = "AsyncFileLogger, " + failure + ", lines kept for the next flush";
+        TesselEngine::Console::LogError(text);
+        WriteLog(text);
+        return;
+    }
+    _writeFailing = false;
     std::error_code error;
     const auto length = fs::file_size(_writableLogFile, error);
     if (!error && !HasRoomForOneFlush(static_cast<int64_t>(length))) _writableLogFile = CreateNewLogFile();
+}
+
+size_t AsyncFileLogger::AppendToLogFile(std::span<const uint8_t> content, std::string& failure) {
+    constexpr int flags = O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC;
+    int fd = ::open(_writableLogFile.c_str(), flags, 0644);
+    if (fd < 0 && errno == ENOENT) {
+        // The log folder went (storage cleared while running): begin it again.
+        std::error_code error;
+        fs::create_directories(_logDir, error);
+        fd = ::open(_writableLogFile.c_str(), flags, 0644);
+    }
+    if (fd < 0) {
+        failure = "cannot open " + _writableLogFile + ": " + std::strerror(errno);
+        return 0;
+    }
+    struct stat status{};
+    const int64_t start = ::fstat(fd, &status) == 0 ? static_cast<int64_t>(status.st_size) : -1;
+    if (_journal) {
+        std::lock_guard lock(_lock);
+        _journal->BeginWrite(fs::path(_writableLogFile).filename().string(), start, static_cast<int64_t>(content.size()));
+    }
+    Step(FlushStep::WriteRecorded);
+
+    size_t written = 0;
+    while (written < content.size()) {
+        const size_t piece = std::min(WriteChunkSize, content.size() - written);
+        const ssize_t result = ::write(fd, content.data() + written, piece);
+        if (result < 0 && errno == EINTR) continue;
+        if (result <= 0) {
+            failure = "cannot write " + _writableLogFile + ": " + (result < 0 ? std::strerror(errno) : "nothing written");
+            break;
+        }
+        written += static_cast<size_t>(result);
+        Step(FlushStep::ChunkWritten);
+    }
+    ::close(fd);
+    Step(FlushStep::FileClosed);
+    return written;
+}
+
+void AsyncFileLogger::Consume(size_t count) {
+    const auto content = _buffer->Content();
+    const auto staying = content.subspan(std::min(count, content.size()));
+    if (_journal) _journal->BeginTrim(staying);
+    Step(FlushStep::TrimRecorded);
+    _buffer->Assign(staying);
+    Step(FlushStep::Trimmed);
+    if (_journal) _journal->End();
 }
 
 std::string AsyncFileLogger::CreateNewLogFile() const {
@@ -212,6 +326,7 @@ void AsyncFileLogger::Dispose(bool disposing) {
     std::lock_guard lock(_lock);
     if (_buffer) _buffer->Dispose();
     _buffer.reset();
+    _journal.reset();
 }
 
 } // namespace QuenFramework::Log

@@ -1,6 +1,7 @@
 #include "framework/Log/LogBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 namespace QuenFramework::Log {
@@ -14,17 +15,27 @@ void LogBuffer::Write(std::span<const uint8_t> bytes) {
 }
 
 std::vector<uint8_t> LogBuffer::Flush() {
+    const auto content = Content();
+    std::vector<uint8_t> taken(content.begin(), content.end());
+    Reset();
+    return taken;
+}
+
+std::span<const uint8_t> LogBuffer::Content() {
     auto stream = Stream();
     const int32_t length = ContentLength();
-    std::vector<uint8_t> content;
     // A length that the header cannot hold means the bytes were changed behind our back:
     // nothing in them can be trusted, so nothing is read.
-    if (length > 0 && static_cast<size_t>(length) <= stream.size() - BufferHeaderLengthBytes) {
-        const auto begin = stream.begin() + BufferHeaderLengthBytes;
-        content.assign(begin, begin + length);
-    }
-    Reset();
-    return content;
+    if (length <= 0 || stream.size() < BufferHeaderLengthBytes || static_cast<size_t>(length) > stream.size() - BufferHeaderLengthBytes) return {};
+    return stream.subspan(BufferHeaderLengthBytes, static_cast<size_t>(length));
+}
+
+void LogBuffer::Assign(std::span<const uint8_t> bytes) {
+    auto stream = Stream();
+    if (stream.size() < BufferHeaderLengthBytes || bytes.size() > stream.size() - BufferHeaderLengthBytes) throw std::length_error("log buffer full");
+    if (!bytes.empty()) std::memmove(stream.data() + BufferHeaderLengthBytes, bytes.data(), bytes.size());
+    _position = BufferHeaderLengthBytes + bytes.size();
+    SetContentLength(static_cast<int32_t>(bytes.size()));
 }
 
 void LogBuffer::Reset() {

@@ -34,6 +34,11 @@ public:
     // Takes the content out and empties the buffer.
     [[nodiscard]] std::vector<uint8_t> Flush();
     void Reset();
+    // The content where it lies; empty when the header holds a length the buffer cannot.
+    [[nodiscard]] std::span<const uint8_t> Content();
+    // Makes bytes the whole content (they may lie inside the buffer, as its own tail does).
+    // Throws std::length_error when they do not fit.
+    void Assign(std::span<const uint8_t> bytes);
 
 protected:
     virtual void Dispose(bool /*disposing*/) {}

@@ -6,7 +6,7 @@ using namespace TesselEngine;
 
 Creature::Creature() : _model(std::make_unique<QuenFramework::Model::Model>()) {}
 
-void Creature::LoadModel(const std::string& resPath, const std::shared_ptr<AssetBundle>& assetBundle) {
+void Creature::LoadModel(const std::string& resPath, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle) {
     if (resPath.empty() || assetBundle == nullptr) return;
     _model->Load(resPath, assetBundle);
     if (_model->IsResLoaded()) ApplyPlacement();
@@ -50,7 +50,7 @@ void Creature::SetParent(TesselEngine::Transform* parent) {
 }
 
 void Creature::LoadAttach(const std::string& attachPath, const std::string& attachNode, const std::string& beAttachNode,
-                          const std::shared_ptr<AssetBundle>& assetBundle) {
+                          const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle) {
     if (attachPath.empty() || attachNode.empty() || beAttachNode.empty() || assetBundle == nullptr) return;
     std::unique_ptr<Attach> fresh;
     auto found = _attachs.find(attachNode);

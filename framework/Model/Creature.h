@@ -31,7 +31,7 @@ public:
     void SetID(uint32_t id) { _id = id; }
 
     // Loads the model and applies the placement; the same path again only re-applies it.
-    void LoadModel(const std::string& resPath, const std::shared_ptr<TesselEngine::AssetBundle>& assetBundle);
+    void LoadModel(const std::string& resPath, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle);
 
     [[nodiscard]] TesselEngine::Vector3 Position() const { return _position; }
     void SetPosition(TesselEngine::Vector3 position);
@@ -48,7 +48,7 @@ public:
     // Loads the attachment at attachPath (kept under attachNode) and hangs its node attachNode
     // on the model's node beAttachNode.
     void LoadAttach(const std::string& attachPath, const std::string& attachNode, const std::string& beAttachNode,
-                    const std::shared_ptr<TesselEngine::AssetBundle>& assetBundle);
+                    const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle);
     // Re-parents attach's node attachNode under beAttach's node beAttachNode (world pose kept)
     // when both exist, answering whether it did; then puts attach's root under beAttach's root.
     bool AttachToModel(Attach& attach, const std::string& attachNode, QuenFramework::Model::Model& beAttach, const std::string& beAttachNode);

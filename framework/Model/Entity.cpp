@@ -1,7 +1,5 @@
 #include "framework/Model/Entity.h"
 
-#include "engine/Resources/TextAsset.h"
-#include "engine/Templates/TemplateReader.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/TesselEngineUtils.h"
 
@@ -9,12 +7,13 @@ namespace QuenFramework::Model {
 
 using namespace TesselEngine;
 
-void Entity::Load(const std::string& resPath, const std::shared_ptr<AssetBundle>& assetBundle) {
+void Entity::Load(const std::string& resPath, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle) {
     if (resPath.empty() || assetBundle == nullptr || resPath == _resPath) return;
-    const auto asset = assetBundle->LoadAsset<TextAsset>(resPath);
-    if (asset == nullptr) throw ArgumentNullException(resPath);
+    const TesselEngine::GameObject* original = assetBundle->LoadGameObject(resPath);
+    if (original == nullptr) throw ArgumentNullException(resPath);
 
-    TesselEngine::GameObject* instance = TemplateReader::Instantiate(asset->Text());
+    TesselEngine::GameObject* instance = Object::Instantiate(*original);
+    instance->SetName(original->name());  // feature code finds its instances by the template's name
     if (auto* former = _gameObject.Get()) Object::Destroy(former);
     Object::DontDestroyOnLoad(instance);
     _gameObject = instance;

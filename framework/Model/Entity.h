@@ -2,14 +2,14 @@
 // across scene switches, destroyed on request. The base of models, attachments and effects.
 //
 //   Model model;
-//   model.Load("Assets/Bundles/Farm/Crop/Prefab/Carrot.prefab", bundle);
+//   model.Load("Assets/Bundles/Farm/Crop/Prefab/Carrot.prefab", repository.Get(bundleType));
 //   model.Transform()->SetPosition({1, 0, 0});
 //   model.Destory();
 #pragma once
 
 #include "engine/Animation/Animator.h"
-#include "engine/Assets/AssetBundle.h"
 #include "engine/Objects/GameObject.h"
+#include "framework/Asset/AssetBundleProxy.h"
 
 #include <memory>
 #include <string>
@@ -22,11 +22,12 @@ public:
     Entity& operator=(const Entity&) = delete;
     virtual ~Entity() = default;
 
-    // Instantiates the template at resPath in the bundle, replacing a former instance. Nothing
+    // Instantiates the template at resPath in the bundle (the repository's handle, which parses
+    // each template once however many entities use it), replacing a former instance. Nothing
     // for an empty path, no bundle, or the path already loaded. ArgumentNullException naming the
     // path when the bundle has no such template; the entity is then as it was, so the path may
     // be tried again (with this or another bundle).
-    virtual void Load(const std::string& resPath, const std::shared_ptr<TesselEngine::AssetBundle>& assetBundle);
+    virtual void Load(const std::string& resPath, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle);
     // Destroys the instance at the end of the frame and forgets the path (named so).
     virtual void Destory();
     // The same, destroying at once.

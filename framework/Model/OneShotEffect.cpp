@@ -14,12 +14,12 @@ SpecialEffect::~SpecialEffect() {
     if (_coroutine && context != nullptr) context->StopCoroutine(*_coroutine);
 }
 
-void SpecialEffect::LoadModel(Behaviour* context, const std::string& resName, const std::shared_ptr<AssetBundle>& assetBundle,
+void SpecialEffect::LoadModel(Behaviour* context, const std::string& resName, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle,
                               std::function<void()> OnAnimationEnd) {
     LoadModel(context, resName, assetBundle, -1, std::move(OnAnimationEnd));
 }
 
-void SpecialEffect::LoadModel(Behaviour* context, const std::string& resName, const std::shared_ptr<AssetBundle>& assetBundle, float duration,
+void SpecialEffect::LoadModel(Behaviour* context, const std::string& resName, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle, float duration,
                               std::function<void()> OnAnimationEnd) {
     _model->Load(resName, assetBundle);
     if (!_model->IsResLoaded()) return;

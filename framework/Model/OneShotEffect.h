@@ -30,11 +30,11 @@ public:
     void SetID(uint32_t id) { _id = id; }
 
     // Ends when the animation does.
-    void LoadModel(TesselEngine::Behaviour* context, const std::string& resName, const std::shared_ptr<TesselEngine::AssetBundle>& assetBundle,
+    void LoadModel(TesselEngine::Behaviour* context, const std::string& resName, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle,
                    std::function<void()> OnAnimationEnd);
     // Ends after duration seconds of game time when duration > 0, otherwise when the animation
     // does; the timer runs on context.
-    void LoadModel(TesselEngine::Behaviour* context, const std::string& resName, const std::shared_ptr<TesselEngine::AssetBundle>& assetBundle,
+    void LoadModel(TesselEngine::Behaviour* context, const std::string& resName, const std::shared_ptr<Asset::AssetBundleProxy>& assetBundle,
                    float duration, std::function<void()> OnAnimationEnd);
 
     [[nodiscard]] TesselEngine::Vector3 Position() const { return _position; }

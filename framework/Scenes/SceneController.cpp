@@ -1,6 +1,7 @@
 #include "framework/Scenes/SceneController.h"
 
 #include "engine/Objects/RectTransform.h"
+#include "engine/Resources/Resources.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Screen.h"
 #include "framework/App.h"
@@ -136,6 +137,8 @@ void SceneController::__DoSceneUnloaded() {
         manager.OnDestroy();
     });
     _businessManager.Clear();
+    // What the managers held until their OnDestroy is unreferenced only now.
+    TesselEngine::Resources::UnloadUnusedAssets();
     if (auto* repository = App::Current().AssetBundleRepository()) repository->UnloadLoadedAssetBundles();
 }
 

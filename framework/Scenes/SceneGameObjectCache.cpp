@@ -1,5 +1,7 @@
 #include "framework/Scenes/SceneGameObjectCache.h"
 
+#include "engine/Resources/Resources.h"
+
 #include "framework/Core/Exceptions.h"
 #include "framework/Log/QuenLogger.h"
 
@@ -30,7 +32,7 @@ bool SceneGameObjectCache::TryGetValue(const std::string& key, std::any& value) 
 
 void SceneGameObjectCache::Clear() {
     _uiAssetBundle.reset();
-    // Releasing the engine's unreferenced assets joins here once the engine keeps loaded assets.
+    TesselEngine::Resources::UnloadUnusedAssets();
 }
 
 } // namespace QuenFramework::Scenes

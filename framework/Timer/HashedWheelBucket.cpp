@@ -33,11 +33,12 @@ void HashedWheelTimer::HashedWheelBucket::AddTimeout(std::shared_ptr<HashedWheel
 
 void HashedWheelTimer::HashedWheelBucket::ExpireTimeouts(TimeSpan deadline) {
     std::exception_ptr failure;
-    auto timeout = head;
-    while (timeout) {
+    // The list owns its timeouts; the walk holds one itself only while unlinking and expiring it.
+    HashedWheelTimeout* timeout = head.get();
+    while (timeout != nullptr) {
         if (timeout->RemainingRounds > 0) {
             --timeout->RemainingRounds;
-            timeout = timeout->Next;
+            timeout = timeout->Next.get();
             continue;
         }
         if (timeout->Deadline > deadline) {
@@ -46,22 +47,23 @@ void HashedWheelTimer::HashedWheelBucket::ExpireTimeouts(TimeSpan deadline) {
                 failure = std::make_exception_ptr(InvalidOperationException(Utils::Format(
                     "timeout.deadline {0} > deadline {1}", TimeSpanText(timeout->Deadline), TimeSpanText(deadline))));
             }
-            timeout = timeout->Next;
+            timeout = timeout->Next.get();
             continue;
         }
-        auto next = Remove(*timeout);
+        const std::shared_ptr<HashedWheelTimeout> expiring = timeout->Prev != nullptr ? timeout->Prev->Next : head;
+        const auto next = Remove(*timeout);
         try {
-            timeout->Expire();
+            expiring->Expire();
         } catch (...) {
             if (!failure) failure = std::current_exception();
         }
-        timeout = std::move(next);
+        timeout = next.get();  // still linked: only this walk unlinks while it runs
     }
     if (failure) std::rethrow_exception(failure);
 }
 
 std::shared_ptr<HashedWheelTimer::HashedWheelTimeout> HashedWheelTimer::HashedWheelBucket::Remove(HashedWheelTimeout& timeout) {
-    auto next = timeout.Next;
+    auto next = std::move(timeout.Next);
     HashedWheelTimeout* previous = timeout.Prev;
     if (next) next->Prev = previous;
     if (head.get() == &timeout) {

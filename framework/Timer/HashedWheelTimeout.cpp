@@ -42,8 +42,20 @@ bool HashedWheelTimer::HashedWheelTimeout::Cancel() {
     if (!CompareAndSetState(StInit, StCanceled)) return false;
     // Only the worker unlinks; a stopped timer has gathered its timeouts already.
     auto owner = timer.lock();
-    if (owner && owner->WorkerState() != WorkerStateShutdown) owner->cancelledTimeouts.Push(shared_from_this());
+    if (owner && owner->WorkerState() != WorkerStateShutdown) owner->cancelledTimeouts.Enqueue(shared_from_this());
     return true;
+}
+
+void HashedWheelTimer::HashedWheelTimeout::Enqueue(Core::IntrusiveMpscQueue& queue, std::shared_ptr<HashedWheelTimeout> timeout) {
+    HashedWheelTimeout& queuedTimeout = *timeout;
+    queuedTimeout.Next = std::move(timeout);
+    queue.Enqueue(queuedTimeout);
+}
+
+std::shared_ptr<HashedWheelTimer::HashedWheelTimeout> HashedWheelTimer::HashedWheelTimeout::TryDequeue(Core::IntrusiveMpscQueue& queue) {
+    Core::MpscHook* hook = queue.TryDequeue();
+    if (hook == nullptr) return nullptr;
+    return std::move(static_cast<HashedWheelTimeout*>(hook)->Next);
 }
 
 void HashedWheelTimer::HashedWheelTimeout::Expire() {

@@ -2,6 +2,7 @@
 // compare-and-swap: whichever wins decides alone whether the task runs.
 #pragma once
 
+#include "framework/Core/MpscQueue.h"
 #include "framework/Timer/HashedWheelTimer.h"
 
 #include <atomic>
@@ -11,7 +12,8 @@
 namespace QuenFramework::Timer {
 
 class HashedWheelTimer::HashedWheelTimeout final : public ITimeout,
-                                                    public std::enable_shared_from_this<HashedWheelTimeout> {
+                                                    public std::enable_shared_from_this<HashedWheelTimeout>,
+                                                    private Core::MpscHook {
 public:
     static constexpr int StInit = 0;
     static constexpr int StCanceled = 1;
@@ -32,6 +34,12 @@ public:
     void Remove();
     [[nodiscard]] std::string ToString() const;
 
+    // Its place in the timer's queue of new timeouts: it is its own queue node, so scheduling
+    // allocates nothing but the timeout. While it waits there, Next holds the queue's reference
+    // to it (it is in no slot yet, so Next is free).
+    static void Enqueue(Core::IntrusiveMpscQueue& queue, std::shared_ptr<HashedWheelTimeout> timeout);
+    [[nodiscard]] static std::shared_ptr<HashedWheelTimeout> TryDequeue(Core::IntrusiveMpscQueue& queue);
+
     // Worker-only state. Deadline: since the timer's start time, a whole number of milliseconds.
     const TimeSpan Deadline;
     int64_t RemainingRounds = 0;
@@ -43,8 +51,8 @@ public:
     bool PendingReleased = false;
 
 private:
+    std::atomic<int> state{StInit};  // packs beside PendingReleased
     std::weak_ptr<HashedWheelTimer> timer;
-    std::atomic<int> state{StInit};
     std::shared_ptr<ITimerTask> task;
 };
 

@@ -105,7 +105,7 @@ private:
     }
 
     void ProcessCancelledTasks() {
-        while (auto timeout = owner.cancelledTimeouts.TryPop()) {
+        while (auto timeout = owner.cancelledTimeouts.TryDequeue()) {
             try {
                 (*timeout)->Remove();
             } catch (...) {
@@ -118,9 +118,8 @@ private:
     void TransferTimeoutsToBuckets() {
         const auto wheelLength = static_cast<int64_t>(owner.wheel.size());
         for (int i = 0; i < TransferLimitPerTick; ++i) {
-            auto next = owner.timeouts.TryPop();
-            if (!next) return;
-            auto& timeout = *next;
+            auto timeout = HashedWheelTimeout::TryDequeue(owner.timeouts);
+            if (!timeout) return;
             if (timeout->State() == HashedWheelTimeout::StCanceled) continue;
             const int64_t calculated = timeout->Deadline.count() / owner.tickDuration.count();
             timeout->RemainingRounds = (calculated - tick) / wheelLength;
@@ -131,9 +130,9 @@ private:
 
     void CollectUnprocessedTimeouts() {
         for (auto& bucket : owner.wheel) bucket.ClearTimeouts(UnprocessedTimeouts);
-        while (auto timeout = owner.timeouts.TryPop()) {
-            if ((*timeout)->Canceled()) continue;
-            UnprocessedTimeouts.insert(std::move(*timeout));
+        while (auto timeout = HashedWheelTimeout::TryDequeue(owner.timeouts)) {
+            if (timeout->Canceled()) continue;
+            UnprocessedTimeouts.insert(std::move(timeout));
         }
         ProcessCancelledTasks();
     }
@@ -179,13 +178,17 @@ HashedWheelTimer::HashedWheelTimer(TimeSpan tickInterval, int ticksPerWheel, int
 HashedWheelTimer::~HashedWheelTimer() {
     // A started worker holds its timer, so only a timer that never started gets here unstopped.
     if (workerStateVolatile.exchange(WorkerStateShutdown) != WorkerStateShutdown) instanceCounter.fetch_sub(1);
-    if (!workerThread.joinable()) return;
-    // The worker drops the last reference itself when its caller has let go before it ended.
-    if (workerThread.get_id() == std::this_thread::get_id()) {
-        workerThread.detach();
-        return;
+    if (workerThread.joinable()) {
+        // The worker drops the last reference itself when its caller has let go before it ended.
+        if (workerThread.get_id() == std::this_thread::get_id()) {
+            workerThread.detach();
+        } else {
+            workerThread.join();
+        }
     }
-    workerThread.join();
+    // A timeout made while the worker was stopping waits in the queue holding itself.
+    while (HashedWheelTimeout::TryDequeue(timeouts)) {
+    }
 }
 
 void HashedWheelTimer::Start() {
@@ -229,7 +232,7 @@ std::shared_ptr<ITimeout> HashedWheelTimer::NewTimeout(std::shared_ptr<ITimerTas
     Start();
     const TimeSpan deadline = CeilTimeSpanToMilliseconds((PreciseTimeSpan::Deadline(delay) - StartTime()).ToTimeSpan());
     auto timeout = std::make_shared<HashedWheelTimeout>(weak_from_this(), std::move(task), deadline);
-    timeouts.Push(timeout);
+    HashedWheelTimeout::Enqueue(timeouts, timeout);
     return timeout;
 }
 

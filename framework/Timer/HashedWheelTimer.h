@@ -12,7 +12,7 @@
 #pragma once
 
 #include "framework/Timer/ITimer.h"
-#include "framework/Timer/MpscQueue.h"
+#include "framework/Core/MpscQueue.h"
 #include "framework/Timer/PreciseTimeSpan.h"
 
 #include <atomic>
@@ -80,8 +80,8 @@ private:
     // One-shot latch: opened by the worker once startTimeVolatile is set, or by cancellation.
     std::mutex startTimeMutex;
     std::condition_variable startTimeInitialized;
-    MpscQueue<std::shared_ptr<HashedWheelTimeout>> timeouts;          // created, not yet in a slot
-    MpscQueue<std::shared_ptr<HashedWheelTimeout>> cancelledTimeouts; // cancelled, not yet unlinked
+    Core::IntrusiveMpscQueue timeouts;                                      // created, not yet in a slot
+    Core::MpscQueue<std::shared_ptr<HashedWheelTimeout>> cancelledTimeouts; // cancelled, not yet unlinked
     std::atomic<int64_t> PendingTimeouts{0};
     int64_t maxPendingTimeouts = 0;
     std::atomic<int64_t> startTimeVolatile{0};  // PreciseTimeSpan ticks; 0 until the worker starts

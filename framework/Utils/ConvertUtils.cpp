@@ -90,7 +90,10 @@ std::optional<F> ParseReal(std::string_view text) {
     // A form from_chars reads on every library: digits before and after any point.
     std::string clean(negative ? "-" : "");
     clean += integer.empty() ? std::string_view("0") : integer;
-    if (!fraction.empty()) clean += "." + std::string(fraction);
+    if (!fraction.empty()) {
+        clean += '.';
+        clean += fraction;
+    }
     clean += exponentText;
 
     F value{};
@@ -197,7 +200,10 @@ std::string ConvertUtils::ChineseUnit(int64_t count) {
     const int64_t tenthDivisor = myriads ? 1'000 : 10'000'000;
     const int64_t tenths = count / tenthDivisor;
     std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    if (tenths % 10 != 0) {
+        text += '.';
+        text += std::to_string(tenths % 10);
+    }
     return text + LocalizedString::Get(myriads ? "myriad" : "hundred_million");
 }
 

@@ -81,6 +81,13 @@ std::string IntegerPart(const Decimal& d) {
     return out;  // empty when the value is below 1
 }
 
+// The integer digits as the standard formats write them: "0" for a value below 1.
+std::string IntegerDigits(const Decimal& d) {
+    std::string out = IntegerPart(d);
+    if (out.empty()) out.push_back('0');
+    return out;
+}
+
 std::string FractionPart(const Decimal& d, int count) {
     std::string out;
     for (int i = 0; i < count; ++i) {
@@ -102,12 +109,14 @@ std::string Group(const std::string& integer) {
 
 std::string Fixed(Decimal d, int fractionDigits, bool grouped) {
     RoundAt(d, fractionDigits);
-    std::string integer = IntegerPart(d);
-    if (integer.empty()) integer = "0";
+    std::string integer = IntegerDigits(d);
     if (grouped) integer = Group(integer);
     std::string out = (d.negative && !d.digits.empty()) ? "-" : "";
     out += integer;
-    if (fractionDigits > 0) out += "." + FractionPart(d, fractionDigits);
+    if (fractionDigits > 0) {
+        out += '.';
+        out += FractionPart(d, fractionDigits);
+    }
     return out;
 }
 
@@ -185,7 +194,10 @@ std::string Shortest(double value, bool single) {
     const int limit = single ? 7 : 15;
     if (exponent >= limit || exponent < -5) {
         out += mantissa.substr(0, 1);
-        if (mantissa.size() > 1) out += "." + mantissa.substr(1);
+        if (mantissa.size() > 1) {
+            out += '.';
+            out += mantissa.substr(1);
+        }
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out + exp;
@@ -193,10 +205,12 @@ std::string Shortest(double value, bool single) {
     Decimal d;
     d.digits = mantissa;
     d.pointPos = exponent + 1;
-    std::string integer = IntegerPart(d);
-    out += integer.empty() ? "0" : integer;
+    out += IntegerDigits(d);
     const int fractionDigits = static_cast<int>(mantissa.size()) - d.pointPos;
-    if (fractionDigits > 0) out += "." + FractionPart(d, fractionDigits);
+    if (fractionDigits > 0) {
+        out += '.';
+        out += FractionPart(d, fractionDigits);
+    }
     return out;
 }
 
@@ -207,8 +221,7 @@ std::string FormatDecimal(const Decimal& d, std::string_view specifier, bool int
     case 'N': case 'n': return Fixed(d, Precision(specifier, 2), true);
     case 'D': case 'd': {
         if (!integral) throw FormatException("Format specifier was invalid.");
-        std::string digits = IntegerPart(d);
-        if (digits.empty()) digits = "0";
+        std::string digits = IntegerDigits(d);
         const int width = Precision(specifier, 0);
         while (static_cast<int>(digits.size()) < width) digits.insert(digits.begin(), '0');
         return (d.negative ? "-" : "") + digits;

@@ -26,7 +26,7 @@ Info ByChip(const std::string& deviceName) {
         if ((c >= '0' && c <= '9') || c == '.') rest += c;
     }
     const int32_t n = ConvertUtils::ToInt32(rest, 0);
-    if (deviceName.find("A" + std::to_string(n)) == std::string::npos) return {Level::Height, QualityUtils::Fps60};
+    if (deviceName.find('A' + std::to_string(n)) == std::string::npos) return {Level::Height, QualityUtils::Fps60};
     if (n <= 7) return {Level::Low, QualityUtils::Fps30};
     if (n <= 10) return {Level::Middle, QualityUtils::Fps30};
     if (n <= 12) return {Level::Middle, QualityUtils::Fps60};

@@ -2,6 +2,8 @@
 // handlers drop answers meant for a scene that is not loaded. Main thread only.
 #pragma once
 
+#include "engine/Rendering/Ray.h"
+
 #include <string>
 
 namespace QuenFramework::Utils {
@@ -15,6 +17,8 @@ public:
     static inline const std::string MaskedBallScene{"MaskedBallScene"};
 
     [[nodiscard]] static bool SceneIsLoaded(const std::string& name);
+    // The main camera's ray through the mouse (primary pointer); a zero ray without a main camera.
+    [[nodiscard]] static TesselEngine::Ray GetMouseRay();
 };
 
 } // namespace QuenFramework::Utils

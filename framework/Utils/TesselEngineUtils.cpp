@@ -2,6 +2,9 @@
 
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/UI/Screen.h"
+#include "framework/Utils/DeviceUtils.h"
 
 namespace QuenFramework::Utils {
 
@@ -55,6 +58,15 @@ GameObject* TesselEngineUtils::GetTopParentUnderGroup(GameObject* obj, std::stri
         if (parent != nullptr && parent->name() == groupObjectName) return at;
     }
     return nullptr;
+}
+
+TesselEngine::Vector3 TesselEngineUtils::WorldToScreenPoint(TesselEngine::Vector3 worldPosition) {
+    const TesselEngine::Camera* camera = TesselEngine::Camera::main();
+    const int width = TesselEngine::Screen::width();
+    if (camera == nullptr || width <= 0) return {};
+    const TesselEngine::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
+    const float k = static_cast<float>(DeviceUtils::GetCanvasWidth()) / static_cast<float>(width);
+    return {screen.x * k, screen.y * k, screen.z};
 }
 
 bool TesselEngineUtils::IsPointerOverUI() {

@@ -33,6 +33,10 @@ public:
     [[nodiscard]] static TesselEngine::GameObject* GetTopParentUnderGroup(TesselEngine::GameObject* obj, std::string_view groupObjectName);
     // An event system exists, a touch is down and the first touch is over a UI graphic.
     [[nodiscard]] static bool IsPointerOverUI();
+    // The main camera's screen point of the position in UI canvas units: x and y times the
+    // canvas width over the screen width; z the depth in front of the camera. Zero without a
+    // main camera or a screen width.
+    [[nodiscard]] static TesselEngine::Vector3 WorldToScreenPoint(TesselEngine::Vector3 worldPosition);
     // Stops all of the behaviour's routines and disables it.
     static void StopBehaviour(TesselEngine::Behaviour* component);
     // The layer of every descendant (children first) and then of the object itself.

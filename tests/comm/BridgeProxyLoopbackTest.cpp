@@ -7,11 +7,12 @@
 #include "engine/Android/HostActivity.h"
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/FrameworkMessageTypes.h"
-#include "framework/LoadedModule.h"
+#include "tests/framework/support/LoadedModule.h"
 #include "framework/MainThreadDispatcher.h"
 #include "framework/Timer/HashedWheelTimer.h"
 #include "support/LogCapture.h"
-#include "tests/comm/NetworkTestSupport.h"
+#include "support/Wait.h"
+#include "tests/comm/support/NetworkTestSupport.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Packets.h"
 
@@ -100,15 +101,7 @@ protected:
     static void SetServerPort(int port) { TesselEngine::Android::HostActivity::Instance().GetIntent().PutExtra("ServerPort", port); }
 
     // Steps frames without moving the clock until `done` holds; false when it never does.
-    bool StepUntil(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            engine->Step(0);
-            std::this_thread::yield();
-        }
-        return true;
-    }
+    bool StepUntil(const std::function<bool()>& done) { return QuenTest::StepUntil(*engine, done, Guard); }
 
     [[nodiscard]] size_t LineCount(const std::string& line) const {
         const auto messages = log.Messages();
@@ -116,9 +109,7 @@ protected:
     }
     // Waits for a line logged on another thread, without stepping the engine.
     bool WaitForLine(const std::string& line, size_t times = 1) const {
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (LineCount(line) < times && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        return LineCount(line) >= times;
+        return QuenTest::WaitUntil([&] { return LineCount(line) >= times; }, Guard);
     }
 
     // The drop unloaded the module: the engine's unload runs the teardown, then the module
@@ -218,13 +209,14 @@ TEST_F(BridgeProxyLoopback, DisconnectWhileConnectingAbortsTheAttempt) {
 // post, Disconnected again, and the next attempt starts afresh.
 TEST_F(BridgeProxyLoopback, FailedOrTimedOutConnectRunsTheConnectFailedAction) {
     NetworkTest::SilentListener silent;
+    const NetworkTest::RefusingPort refusing;
     struct Case {
         const char* name;
         int port;
         bool timesOut;
     };
     const Case cases[] = {
-        {"nothing listening", NetworkTest::ClosedPort(), false},
+        {"nothing listening", refusing.Port(), false},
         {"a listener that never accepts", silent.Port(), true},
     };
     for (const auto& c : cases) {
@@ -240,8 +232,7 @@ TEST_F(BridgeProxyLoopback, FailedOrTimedOutConnectRunsTheConnectFailedAction) {
             EXPECT_EQ(connectFailures, 0);
             EXPECT_EQ(proxy->Status(), BridgeStatus::Connecting);
             // The attempt's 5 s start when the IO loop takes it up, so step the clock on until it ends.
-            const auto deadline = std::chrono::steady_clock::now() + Guard;
-            while (connectFailures == 0 && std::chrono::steady_clock::now() < deadline) engine->RunFor(0.1, 0.1);
+            (void)QuenTest::AdvanceUntil(*engine, [&] { return connectFailures > 0; }, 0.1, Guard);
             EXPECT_GE(engine->UnscaledTimeSeconds() - start, 5.0);
             EXPECT_TRUE(log.Contains("AsyncTcpClient connect timeout: -> [127.0.0.1:" + std::to_string(c.port) + "]"));
         }

@@ -5,7 +5,7 @@
 // scene; then unload, teardown and a second load that keeps the core services. Also the link
 // closed by the host, a connection that never comes up, a stale close of an earlier load's link,
 // a bundle whose MD5 is wrong, and the splash's rough edges.
-#include "E2eSupport.h"
+#include "tests/e2e/support/E2eSupport.h"
 
 #include "comm/Scenes/Loading/EscapedText.h"
 #include "framework/Localization/LocalizedString.h"
@@ -84,11 +84,12 @@ TEST_F(ModuleBoot, BootsThroughSplashDownloadAndLoadingSceneUnloadsAndLoadsAgain
     ASSERT_TRUE(StepUntilLinkEnded());
     // Teardown: managers destroyed first, then the core services stopped.
     const long unloaded = IndexOf("Main.Unloaded");
-    const long destroyed = IndexOf("GlobalManagerCenter.DestroyManagers");
+    const long destroyed = IndexOfFirst("GlobalManagerCenter.ClearManagerData -> ");
     const long stopped = IndexOf("App.Stop");
     ASSERT_GE(unloaded, 0);
-    EXPECT_TRUE(destroyed < 0 || destroyed > unloaded);
-    EXPECT_GT(stopped, unloaded);
+    ASSERT_GE(destroyed, 0) << "no manager torn down";
+    EXPECT_GT(destroyed, unloaded);
+    EXPECT_GT(stopped, destroyed);
     EXPECT_EQ(Matching("GlobalManagerCenter.ClearManagerData -> ").size(), created.size()) << "every manager torn down";
 
     // The host opens the module again in the same process: the bundles are there, so no

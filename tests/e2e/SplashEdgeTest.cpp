@@ -1,7 +1,7 @@
 // The splash's rough edges against the real host and web peers: an open-scene request it cannot
 // serve, a second request while the first is being prepared, a data step that answers only
 // after its time ran out; and a run-time switch prepared by the loading scene.
-#include "E2eSupport.h"
+#include "tests/e2e/support/E2eSupport.h"
 
 #include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
 #include "framework/Localization/LocalizedString.h"

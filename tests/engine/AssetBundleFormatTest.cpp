@@ -3,7 +3,7 @@
 #include "engine/Assets/BundleCompression.h"
 #include "engine/Assets/BundleFormat.h"
 
-#include "AssetTestSupport.h"
+#include "tests/engine/support/AssetTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include "engine/Resources/TextAsset.h"
 #include "engine/Threading/Thread.h"
 
-#include "AssetTestSupport.h"
+#include "tests/engine/support/AssetTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
-#include "tests/engine/Support/Probe.h"
+#include "tests/engine/support/Probe.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "engine/Assets/ImageConversion.h"
 #include "engine/Assets/Sprite.h"
 
-#include "AssetTestSupport.h"
+#include "tests/engine/support/AssetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,20 @@ size_t FirstHuffmanCounts(const std::vector<uint8_t>& jpeg) {
         if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC4) return i + 5;  // marker, length, table id
     ADD_FAILURE() << "no Huffman table";
     return 0;
+}
+
+// The same JPEG declaring another size in its frame header; its scans stay as they were.
+std::vector<uint8_t> WithDeclaredSize(std::vector<uint8_t> jpeg, uint16_t width, uint16_t height) {
+    for (size_t i = 0; i + 8 < jpeg.size(); ++i) {
+        if (jpeg[i] != 0xFF || jpeg[i + 1] != 0xC0) continue;  // baseline frame: length, precision, height, width
+        jpeg[i + 5] = static_cast<uint8_t>(height >> 8);
+        jpeg[i + 6] = static_cast<uint8_t>(height);
+        jpeg[i + 7] = static_cast<uint8_t>(width >> 8);
+        jpeg[i + 8] = static_cast<uint8_t>(width);
+        return jpeg;
+    }
+    ADD_FAILURE() << "no baseline frame header";
+    return jpeg;
 }
 
 } // namespace
@@ -125,6 +139,28 @@ TEST(ImageConversion, RefusesDamagedAndOversizeImages) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_EQ(ImageConversion::Decode(c.bytes, error), nullptr);
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// A file of a few hundred bytes may declare any size: past 4096 x 4096 pixels in all it is
+// refused from its header, even with both sides inside the side limit.
+TEST(ImageConversion, RefusesSmallFilesThatDeclareTooManyPixels) {
+    const auto smallJpeg = Jpeg(8, 8, {1, 2, 3});
+    struct Case { const char* name; std::vector<uint8_t> bytes; const char* reason; };
+    const Case cases[] = {
+        {"PNG of 8192 x 8192", AssetTest::Png(8192, 8192, {}), "image size 8192x8192 exceeds 16777216 pixels"},
+        {"JPEG of 8192 x 8192", WithDeclaredSize(smallJpeg, 8192, 8192), "image size 8192x8192 exceeds 16777216 pixels"},
+        {"PNG one row past 4096 x 4096", AssetTest::Png(4096, 4097, {}), "exceeds 16777216 pixels"},
+        {"JPEG one column past", WithDeclaredSize(smallJpeg, 4097, 4096), "exceeds 16777216 pixels"},
+        // At the bound the size is taken, and the missing pixel data is what fails.
+        {"PNG of 8192 x 2048", AssetTest::Png(8192, 2048, {}), "damaged"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.bytes.size(), 1024u);
         std::string error;
         EXPECT_EQ(ImageConversion::Decode(c.bytes, error), nullptr);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;

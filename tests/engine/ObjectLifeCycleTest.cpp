@@ -3,7 +3,7 @@
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Platform/Application.h"
-#include "tests/engine/Support/Probe.h"
+#include "tests/engine/support/Probe.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "engine/Objects/GameObject.h"
 #include "engine/Platform/Application.h"
 #include "engine/Scenes/SceneManager.h"
-#include "tests/engine/Support/Probe.h"
+#include "tests/engine/support/Probe.h"
 
 #include <gtest/gtest.h>
 

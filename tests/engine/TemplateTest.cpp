@@ -7,7 +7,7 @@
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateException.h"
 #include "engine/Templates/TemplateReader.h"
-#include "tests/engine/Support/Probe.h"
+#include "tests/engine/support/Probe.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The event bus as receivers use it: registration rules, delivery order, snapshots, nesting,
 // posts from worker threads and the main-thread contract.
-#include "LoadedModule.h"
+#include "tests/framework/support/LoadedModule.h"
 
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/Core/Exceptions.h"

@@ -1,6 +1,6 @@
 // The manager registry across one load: creation in registration order, data init, reverse
 // destruction, lookups before and after, and the locator underneath.
-#include "LoadedModule.h"
+#include "tests/framework/support/LoadedModule.h"
 
 #include "framework/Core/Exceptions.h"
 #include "framework/Core/ServiceLocator.h"

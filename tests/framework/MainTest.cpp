@@ -1,6 +1,6 @@
 // Start-up, unload and re-load of the module in one process, and the application object's
 // contracts.
-#include "LoadedModule.h"
+#include "tests/framework/support/LoadedModule.h"
 
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Platform/Application.h"

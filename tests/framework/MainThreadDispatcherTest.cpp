@@ -1,5 +1,5 @@
 // The hop to the main thread and the per-frame hook that empties the queue.
-#include "LoadedModule.h"
+#include "tests/framework/support/LoadedModule.h"
 
 #include "framework/MainThreadDispatcher.h"
 #include "framework/PlayerLoopHooker.h"

@@ -1,6 +1,6 @@
 // The peer's frames, byte for byte, in both directions, and its automatic answers.
-#include "tests/host_peer/RawClient.h"
-#include "tests/host_peer/TestFrames.h"
+#include "tests/host_peer/support/RawClient.h"
+#include "tests/host_peer/support/TestFrames.h"
 #include "tools/host_peer/HostPeer.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Frames wrong on purpose: each mode writes exactly the bytes it promises, and closes when it says.
 #include "support/PeerWriteCases.h"
-#include "tests/host_peer/RawClient.h"
-#include "tests/host_peer/TestFrames.h"
+#include "tests/host_peer/support/RawClient.h"
+#include "tests/host_peer/support/TestFrames.h"
 #include "tools/host_peer/HostPeer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The scenario: answers to requests, the start-up operations, notices on cue, and the file format.
-#include "tests/host_peer/RawClient.h"
-#include "tests/host_peer/TestFrames.h"
+#include "tests/host_peer/support/RawClient.h"
+#include "tests/host_peer/support/TestFrames.h"
 #include "tools/host_peer/HostPeer.h"
 
 #include <gtest/gtest.h>

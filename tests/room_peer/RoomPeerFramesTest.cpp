@@ -1,5 +1,5 @@
 // The peer's frames, byte for byte, in both directions.
-#include "tests/room_peer/TestFrames.h"
+#include "tests/room_peer/support/TestFrames.h"
 
 #include <gtest/gtest.h>
 

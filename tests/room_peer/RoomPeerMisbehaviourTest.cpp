@@ -1,6 +1,6 @@
 // Frames wrong on purpose: each mode writes exactly the bytes it promises, and closes when it says.
 #include "support/PeerWriteCases.h"
-#include "tests/room_peer/TestFrames.h"
+#include "tests/room_peer/support/TestFrames.h"
 
 #include <gtest/gtest.h>
 

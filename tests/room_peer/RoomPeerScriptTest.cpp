@@ -1,6 +1,6 @@
 // What the scripted server answers: registration and its sync, seat and role actions, heartbeats;
 // and the script file format.
-#include "tests/room_peer/TestFrames.h"
+#include "tests/room_peer/support/TestFrames.h"
 
 #include <gtest/gtest.h>
 

@@ -139,6 +139,21 @@ TEST_F(RoundedImageTest, UVsFollowTheSpriteAndTheColourIsTheImages) {
     for (const auto& v : mesh.vertices()) EXPECT_EQ(v.color, (Color32{0, 0, 0, 153}));
 }
 
+TEST_F(RoundedImageTest, SpritePaddingShrinksTheDrawingRectangle) {
+    auto* image = Make({200, 100}, 0, 1);
+    auto sprite = Sprite::Create(std::make_shared<Texture2D>(64, 64), {0, 0, 39.6f, 20.4f}, {0.5f, 0.5f});
+    sprite->padding = {4, 2, 8, 1};  // on a 40 x 20 sprite (its size to whole pixels)
+    image->SetSprite(sprite);
+    image->Rebuild();
+    const auto& mesh = image->mesh();
+    ExpectAt(mesh, 0, 200 * 4 / 40.0f, 100 * 19 / 20.0f);   // (x0, y1)
+    ExpectAt(mesh, 11, 200 * 32 / 40.0f, 100 * 2 / 20.0f);  // (x1, y0)
+    // A sprite of no size has no padding to scale.
+    sprite->rect = {0, 0, 0, 0};
+    image->Rebuild();
+    ExpectAt(mesh, 0, 0, 100);
+}
+
 TEST_F(RoundedImageTest, UriRoundedImageIsARoundedImageSlot) {
     auto* go = GameObject::Create("avatar");
     go->AddComponent<RectTransform>()->SetSizeDelta({50, 50});

@@ -1,6 +1,6 @@
 // The engine's web requests against the web peer: what goes out on the wire, what comes back,
 // and when an exchange counts as a failure.
-#include "tests/web_peer/WebRequestFixture.h"
+#include "tests/web_peer/support/WebRequestFixture.h"
 
 #include <nlohmann/json.hpp>
 

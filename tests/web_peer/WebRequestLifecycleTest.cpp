@@ -1,6 +1,6 @@
 // The life of a running web request: time-outs on the engine clock, abort, downloads into a
 // file with their progress, and completions raised only in the frame's pump on the main thread.
-#include "tests/web_peer/WebRequestFixture.h"
+#include "tests/web_peer/support/WebRequestFixture.h"
 
 #include "engine/Web/DownloadHandlerFile.h"
 #include "engine/Web/WebRequestPump.h"
@@ -197,7 +197,8 @@ TEST_F(WebRequestLifecycle, CompletionsComeOnceOnTheMainThreadInsideTheFrame) {
     ASSERT_TRUE(StepUntilHeld("/held", 2));
     requests[4]->Abort();
 
-    ASSERT_TRUE(StepUntil([] { return WebRequestPump::Current().RunningCount() == 0; }));
+    // The last held request ends by its 1 s time-out: game time passes.
+    ASSERT_TRUE(QuenTest::AdvanceUntil(engine, [] { return WebRequestPump::Current().RunningCount() == 0; }));
     engine.RunFrames(5);
 
     for (std::size_t i = 0; i < requests.size(); ++i) {

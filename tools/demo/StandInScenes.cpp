@@ -27,11 +27,6 @@ public:
     std::string SceneName() const override { return StandInSceneName; }
 };
 
-class FarmStandInSceneController final : public StandInSceneController {
-public:
-    std::optional<Scenes::SceneLoadingParam> LoadingParams() const override { return Scenes::SceneLoadingParamBuilder::Farm(); }
-};
-
 class CharacterStandInSceneController final : public StandInSceneController {
 public:
     std::optional<Scenes::SceneLoadingParam> LoadingParams() const override { return Scenes::SceneLoadingParamBuilder::Character(); }
@@ -62,17 +57,17 @@ void RegisterStandInScenes() {
         TesselEngine::TemplateReader::Instantiate(
             R"({"name": "__UICanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}]})");
     });
-    SceneFeatureRegistry::Register(SceneType::Farm, SceneFeature::Of<FarmStandInSceneController>());
     SceneFeatureRegistry::Register(SceneType::Character, SceneFeature::Of<CharacterStandInSceneController>(MakeImmediateData));
     SceneFeatureRegistry::Register(SceneType::MaskedBall, SceneFeature::Of<MaskedBallStandInSceneController>(MakeImmediateData));
 }
 
-bool InStandInScene() {
-    return TesselEngine::SceneManager::GetActiveScene().name() == StandInSceneName &&
-           !TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded();
+bool InFeatureScene() {
+    const auto active = TesselEngine::SceneManager::GetActiveScene().name();
+    return (active == StandInSceneName || active == "FarmScene") && !TesselEngine::SceneManager::GetSceneByName("LoadingScene").isLoaded();
 }
 
 std::string NotBuiltNote(const std::string& sceneName) {
+    if (sceneName == "farm") return "the farm scene is built: the farm host of the host peer plays the farms it keeps";
     return "the " + sceneName + " scene is not built yet: after its bundles and data the demo opens a stand-in scene (\"" +
            StandInSceneName + "\") with the " + sceneName + "'s loading look";
 }

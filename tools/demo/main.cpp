@@ -12,7 +12,9 @@
 #include "framework/Main.h"
 #include "framework/Server.h"
 #include "framework/Storage/FileStorage.h"
+#include "farm/QuenGame/Farm/FarmScene.h"
 #include "tools/demo/DemoOptions.h"
+#include "tools/demo/FarmWatch.h"
 #include "tools/demo/ScreenWatch.h"
 #include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
@@ -147,6 +149,7 @@ int main(int argc, char** argv) {
     TesselEngine::Engine engine(settings);
     InstallCommServices();
     QuenDemo::RegisterStandInScenes();
+    QuenGame::Farm::FarmScene::Register();
     std::printf("  note  %s\n", QuenDemo::NotBuiltNote(options.sceneName).c_str());
     if (options.logDir) RouteLogFolder(*options.logDir);
 
@@ -163,7 +166,9 @@ int main(int argc, char** argv) {
     std::string shown;
     bool bootFailed = false;
     bool answered = false;
+    QuenDemo::FarmWatch farm;
     const auto watch = [&] {
+        farm.Frame();
         const std::string now = QuenDemo::DescribeScreen();
         if (now != shown) std::printf("-- screen: %s\n", now.c_str());
         shown = now;
@@ -180,10 +185,10 @@ int main(int argc, char** argv) {
         }
     };
     const auto unloaded = [] { return App::Current().State() == App::AppState::Unloaded; };
-    const bool booted = RunUntil(engine, BootLimitSeconds, [&] { return QuenDemo::InStandInScene() || unloaded(); }, watch) && !unloaded();
+    const bool booted = RunUntil(engine, BootLimitSeconds, [&] { return QuenDemo::InFeatureScene() || unloaded(); }, watch) && !unloaded();
 
     if (booted) {
-        std::printf("== in the %s scene's stand-in (state %s); %.1f s there\n", options.sceneName.c_str(), StateName(App::Current().State()),
+        std::printf("== in the %s scene (state %s); %.1f s there\n", options.sceneName.c_str(), StateName(App::Current().State()),
                     options.seconds);
         (void)RunUntil(engine, options.seconds, unloaded, watch);
         if (!unloaded()) {

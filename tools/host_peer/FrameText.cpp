@@ -32,7 +32,10 @@ std::string DescribePacket(const ReceivedFrame& frame) {
     const auto name = PacketTypeName(*frame.Type);
     if (name.empty()) return "packet type " + std::to_string(*frame.Type) + ", " + std::to_string(frame.Raw.size()) + " bytes";
     std::string line(name);
-    if (frame.EchoValue) line += " " + std::to_string(*frame.EchoValue);
+    if (frame.EchoValue) {
+        line += ' ';
+        line += std::to_string(*frame.EchoValue);
+    }
     return line;
 }
 

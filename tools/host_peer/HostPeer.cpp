@@ -54,6 +54,7 @@ public:
 
     Peer::FrameRecord<ReceivedFrame> _record;
     Scenario _scenario;  // guarded by _record's lock
+    std::shared_ptr<FarmHost> _farm;  // guarded by _record's lock; null without a farm in the scenario
     Peer::LoopbackListener _listener;  // last: stopped before the rest goes
 };
 
@@ -86,7 +87,11 @@ void HostPeer::Impl::OnFrame(Connection& connection, Bytes raw) {
         if (!request && !kept.IsBridgeData(BridgeType::ToNativeOp)) return;
         const std::string name = kept.Name();
         if (request) {
-            if (const auto* answer = _scenario.AnswerFor(name)) scripted.push_back(*answer);
+            if (const auto* answer = _scenario.AnswerFor(name)) {
+                scripted.push_back(*answer);
+            } else if (_farm != nullptr) {
+                for (auto& envelope : _farm->Answer(name, kept.Payload)) scripted.push_back(std::move(envelope));
+            }
         }
         for (const auto* notice : _scenario.NoticesAfter(name)) scripted.push_back(notice->Envelope);
     });
@@ -123,7 +128,16 @@ void HostPeer::SetObserver(Observer observer) {
 }
 
 void HostPeer::SetScenario(Scenario scenario) {
-    _impl->_record.Locked([&] { _impl->_scenario = std::move(scenario); });
+    std::shared_ptr<FarmHost> farm;
+    if (scenario.Farm) farm = std::make_shared<FarmHost>(FarmHost::Parse(&*scenario.Farm, scenario.MasterID()));
+    _impl->_record.Locked([&] {
+        _impl->_scenario = std::move(scenario);
+        _impl->_farm = std::move(farm);
+    });
+}
+
+std::shared_ptr<FarmHost> HostPeer::Farm() const {
+    return _impl->_record.Locked([&] { return _impl->_farm; });
 }
 
 void HostPeer::SetAutoAliveAck(bool on) { _impl->_autoAliveAck = on; }
@@ -189,7 +203,9 @@ void HostPeer::SendOversizeLength(std::uint16_t length, const Bytes& body) { Sen
 
 void HostPeer::SendUnknownType(std::uint8_t type, const Bytes& body) {
     if (!PacketTypeName(type).empty()) throw std::invalid_argument("packet type " + std::to_string(type) + " is known");
-    Bytes packet{type};
+    Bytes packet;
+    packet.reserve(1 + body.size());
+    packet.push_back(type);
     packet.insert(packet.end(), body.begin(), body.end());
     SendRaw(HostFrame(packet));
 }

@@ -13,6 +13,7 @@
 // frame: one write per piece); a send while no module is connected is dropped.
 #pragma once
 
+#include "tools/host_peer/FarmHost.h"
 #include "tools/host_peer/FlagText.h"
 #include "tools/host_peer/ReceivedFrame.h"
 #include "tools/host_peer/Scenario.h"
@@ -51,7 +52,11 @@ public:
     [[nodiscard]] std::uint16_t Port() const;
 
     void SetObserver(Observer observer);
+    // A scenario with a "farm" object also starts the farm host, which answers the farm requests
+    // the scenario has no answer for.
     void SetScenario(Scenario scenario);
+    // The farm host of the current scenario; null when it has none.
+    [[nodiscard]] std::shared_ptr<FarmHost> Farm() const;
     void SetAutoAliveAck(bool on);
     void SetAutoEchoReply(bool on);
 

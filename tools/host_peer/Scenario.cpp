@@ -1,6 +1,8 @@
 // Reading of scenario files into answers, notices and the start-up sequence.
 #include "tools/host_peer/Scenario.h"
 
+#include "tools/host_peer/FarmHost.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -88,6 +90,11 @@ Scenario Scenario::Parse(std::string_view text) {
         RequireObject(*it, "notices");
         for (const auto& [name, entry] : it->items()) scenario.Notices.push_back(ReadNotice(name, entry, "notices." + name));
     }
+    if (const auto it = root.find("farm"); it != root.end()) {
+        RequireObject(*it, "farm");
+        (void)FarmHost::Parse(&*it, scenario.MasterID());  // refused here rather than when the module asks
+        scenario.Farm = *it;
+    }
     return scenario;
 }
 
@@ -97,6 +104,15 @@ Scenario Scenario::Load(const std::string& path) {
     std::ostringstream text;
     text << file.rdbuf();
     return Parse(text.str());
+}
+
+std::int32_t Scenario::MasterID() const {
+    for (const auto& op : Init) {
+        if (op.Name != "initMasterData") continue;
+        const Json data = Json::parse(op.Text, nullptr, false);
+        if (data.is_object() && data.contains("master_id") && data["master_id"].is_number_integer()) return data["master_id"].get<std::int32_t>();
+    }
+    return 0;
 }
 
 const OutgoingEnvelope* Scenario::AnswerFor(const std::string& func) const {

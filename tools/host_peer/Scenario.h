@@ -5,6 +5,7 @@
 #include "tools/host_peer/Envelope.h"
 #include "tools/host_peer/Wire.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -41,11 +42,14 @@ struct Scenario {
     std::vector<OutgoingEnvelope> Init;              // FromNativeOps in order
     std::map<std::string, OutgoingEnvelope> Answers; // request func -> CppResponse
     std::vector<Notice> Notices;                     // in file order
+    std::optional<Json> Farm;                        // the farm host's starting state (FarmHost.h); absent: no farm host
 
     // Throws ScenarioError naming the offending entry.
     [[nodiscard]] static Scenario Parse(std::string_view text);
     [[nodiscard]] static Scenario Load(const std::string& path);
 
+    // The signed-in user of the start-up's "initMasterData"; 0 when there is none.
+    [[nodiscard]] std::int32_t MasterID() const;
     [[nodiscard]] const OutgoingEnvelope* AnswerFor(const std::string& func) const;
     [[nodiscard]] const Notice* FindNotice(const std::string& name) const;
     [[nodiscard]] std::vector<const Notice*> NoticesAfter(const std::string& name) const;

@@ -62,7 +62,7 @@ int TextExpand::LineOf(int c) const {
 
 float TextExpand::Base(int k) const {
     const UILineInfo& line = lines[static_cast<size_t>(k)];
-    const float height = static_cast<float>(line.height);
+    const float height = line.height;
     float base = (line.topY - (lineAlignToMiddle ? height / 2 : height) - lineOffset) / pixelsPerUnit;
     if (useAlign) base += lineSpace * static_cast<float>(k);
     return base;
@@ -127,12 +127,13 @@ void TextExpand::ModifyMesh(VertexHelper& vh) {
     const Rect area = text->rectTransform()->rect();
     if (!(area.width > 0) || !(area.height > 0)) return;
 
-    const TextGenerationSettings settings = text->GetGenerationSettings(area.size());
-    pixelsPerUnit = settings.scaleFactor > 0 ? settings.scaleFactor : 1;
-    auto records = TextCharacterRecords::LayOut(text->text(), settings, area);
-    characters = std::move(records.characters);
-    lines = std::move(records.lines);
-    characterCountVisible = records.characterCountVisible;
+    // The label laid its text out for this very rebuild, just before its effects run.
+    const float scale = text->pixelsPerUnit();
+    pixelsPerUnit = scale > 0 ? scale : 1;
+    const TextGenerator& generator = text->cachedTextGenerator();
+    characters = generator.characters();
+    lines = generator.lines();
+    characterCountVisible = generator.characterCountVisible();
     textChars = useUnderline && ignoreBreakSign ? LineFeeds(text->text()) : std::vector<bool>{};
 
     stream = TriangleStream(vh);

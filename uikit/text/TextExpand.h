@@ -1,12 +1,13 @@
 // A mesh effect on a UI label: a four-corner colour gradient on every glyph, extra letter and
 // line spacing, and underline or strike-through lines drawn with a solid part of the font's
-// texture, under all the text or under chosen character ranges. The label's mesh is taken as six
-// vertices a glyph (top left, top right, bottom right, bottom right, bottom left, top left).
+// texture, under all the text or under chosen character ranges. It reads the label's text
+// generator records of the rebuild (characters, lines, visible count) and takes the label's mesh as
+// six vertices a glyph (top left, top right, bottom right, bottom right, bottom left, top left).
 #pragma once
 
 #include "engine/UI/BaseMeshEffect.h"
 #include "engine/UI/Text.h"
-#include "engine/UI/TextCharacterRecords.h"
+#include "engine/UI/TextGenerator.h"
 #include "engine/UI/VertexHelper.h"
 
 #include <array>

@@ -34,6 +34,14 @@ void FarmOpenScene::OpenFarm(OpenSceneParams& params) {
 
 const std::optional<OpenSceneParams>& FarmOpenScene::Params() { return Current().params; }
 
+std::optional<OpenSceneParams> FarmOpenScene::TakeParams() {
+    auto params = std::move(Current().params);
+    Current().params.reset();
+    return params;
+}
+
 int32_t FarmOpenScene::FriendID() { return Current().friendID; }
+
+void FarmOpenScene::SetFriendID(int32_t userID) { Current().friendID = userID; }
 
 } // namespace QuenFramework::Modules::Farm

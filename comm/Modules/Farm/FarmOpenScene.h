@@ -22,8 +22,12 @@ public:
 
     // The parameters of the last opening, absent before any.
     [[nodiscard]] static const std::optional<API::FromNative::Model::Init::OpenSceneParams>& Params();
-    // The other user whose farm was last asked for; 0 before any.
+    // The parameters of the last opening, handed to the farm scene that opens next and cleared.
+    [[nodiscard]] static std::optional<API::FromNative::Model::Init::OpenSceneParams> TakeParams();
+    // The other user whose farm was last asked for; 0 before any. The friend strip clears it once
+    // it has scrolled to that friend.
     [[nodiscard]] static int32_t FriendID();
+    static void SetFriendID(int32_t userID);
 };
 
 } // namespace QuenFramework::Modules::Farm

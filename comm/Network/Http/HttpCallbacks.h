@@ -11,7 +11,8 @@
 
 namespace QuenFramework {
 
-// The reply's headers, read-only; null where the Parts say "absent".
+// The reply's headers, read-only; set on success only and null on every failure, so a caller
+// tells "no reply to read" from "a reply without headers".
 using HttpResponseHeaders = std::shared_ptr<const std::map<std::string, std::string>>;
 
 template <class T>

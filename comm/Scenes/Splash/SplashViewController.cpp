@@ -17,6 +17,7 @@
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Scenes/UI/SceneViewControllerBehaviour.h"
+#include "framework/UI/BuiltinSprite.h"
 #include "framework/Utils/Format.h"
 
 namespace QuenFramework::Scenes::Splash {
@@ -151,7 +152,10 @@ void SplashViewController::RefreshLoadingView(const SceneLoadingParam& param) {
     TesselEngine::GameObject* canvas = TesselEngine::GameObject::Find("__UICanvas");
     if (canvas == nullptr) return;
     if (auto* background = UI::SceneView::GetChild(canvas, "SplashBackground")) {
-        if (auto* image = background->GetComponent<TesselEngine::Image>()) image->SetColor({1, 1, 1, 1});
+        if (auto* image = background->GetComponent<TesselEngine::Image>()) {
+            image->SetColor({1, 1, 1, 1});
+            image->SetSprite(QuenFramework::UI::BuiltinSprite::Load(param.BackgroundImage));
+        }
     }
     TesselEngine::GameObject* caption = UI::SceneView::GetChild(canvas, "Caption");
     if (caption == nullptr) return;
@@ -160,7 +164,10 @@ void SplashViewController::RefreshLoadingView(const SceneLoadingParam& param) {
         if (image != nullptr) image->SetEnabled(false);
         return;
     }
-    if (image != nullptr) image->SetEnabled(true);
+    if (image != nullptr) {
+        image->SetEnabled(true);
+        image->SetSprite(QuenFramework::UI::BuiltinSprite::Load(param.LogoImage));
+    }
     if (auto* rect = caption->GetComponent<TesselEngine::RectTransform>()) {
         rect->SetAnchorMin(param.LogoAnchorsMin);
         rect->SetAnchorMax(param.LogoAnchorsMax);

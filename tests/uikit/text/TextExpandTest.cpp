@@ -1,10 +1,9 @@
-// The text mesh effect on a label whose mesh is one quad a character (top left, top right,
-// bottom right, bottom left), rebuilt through the graphic so the effect runs as it does on screen.
+// The text mesh effect on a label (one quad a glyph: top left, top right, bottom right, bottom
+// left), rebuilt through the graphic so the effect runs as it does on screen.
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Text.h"
-#include "engine/UI/TextCharacterRecords.h"
 #include "uikit/text/TextExpand.h"
 
 #include <gtest/gtest.h>
@@ -16,42 +15,17 @@ using QuenFramework::UI::TextExpand::TextExpand;
 
 namespace {
 
-// A label drawn glyph by glyph from the character records, as a font would.
-class GlyphText final : public Text {
-public:
-    GlyphText() = default;
-    GlyphText(const GlyphText&) = default;
-
-protected:
-    void OnPopulateMesh(VertexHelper& vh) override {
-        const Rect area = rectTransform()->rect();
-        const auto records = TextCharacterRecords::LayOut(text(), GetGenerationSettings(area.size()), area);
-        const float height = LineHeightPerFontSize * static_cast<float>(fontSize());
-        for (const UICharInfo& c : records.characters) {
-            const float x = c.cursorPos.x;
-            const float y = c.cursorPos.y;
-            const int at = vh.currentVertCount();
-            vh.AddVert({x, y, 0}, {}, {});
-            vh.AddVert({x + c.charWidth, y, 0}, {}, {});
-            vh.AddVert({x + c.charWidth, y - height, 0}, {}, {});
-            vh.AddVert({x, y - height, 0}, {}, {});
-            vh.AddTriangle(at, at + 1, at + 2);
-            vh.AddTriangle(at + 2, at + 3, at);
-        }
-    }
-};
-
 struct Label {
     Engine engine;
-    GlyphText* text = nullptr;
+    Text* text = nullptr;
     TextExpand* effect = nullptr;
 
-    explicit Label(const std::string& content) {
+    explicit Label(const std::string& content, float width = 200) {
         GameObject* go = GameObject::Create("label");
         auto* rect = go->AddComponent<RectTransform>();
         rect->SetPivot({0, 1});
-        rect->SetSizeDelta({200, 100});
-        text = go->AddComponent<GlyphText>();
+        rect->SetSizeDelta({width, 100});
+        text = go->AddComponent<Text>();
         text->SetFontSize(10);  // 5 wide, 12 high
         text->SetText(content);
         effect = go->AddComponent<TextExpand>();
@@ -85,17 +59,17 @@ TEST(TextExpand, GradientColoursEveryGlyphByCorner) {
 // With spacing, wordSpace 2 and lineSpace 3: the third glyph of the second line moves 4 right
 // and 3 up; the first of each line does not move sideways.
 TEST(TextExpand, SpacingMovesGlyphsByColumnAndLine) {
-    Label label("abc\ndef");
+    Label label("abcdef", 15);  // three characters a line
     label.effect->useAlign = true;
     label.effect->wordSpace = 2;
     label.effect->lineSpace = 3;
     const float before = 2 * 5;  // 'f' is column 2
     const auto& mesh = label.Rebuild();
-    ASSERT_EQ(mesh.vertices().size(), 7u * 6);
-    const UIVertex& f = mesh.vertices()[6 * 6];  // its top left
+    ASSERT_EQ(mesh.vertices().size(), 6u * 6);
+    const UIVertex& f = mesh.vertices()[5 * 6];  // its top left
     EXPECT_FLOAT_EQ(f.position.x, before + 4);
     EXPECT_FLOAT_EQ(f.position.y, -12 + 3);
-    const UIVertex& d = mesh.vertices()[4 * 6];
+    const UIVertex& d = mesh.vertices()[3 * 6];
     EXPECT_FLOAT_EQ(d.position.x, 0);
     EXPECT_FLOAT_EQ(mesh.vertices()[2 * 6].position.x, 10 + 4);  // 'c' on the first line: column 2
 }
@@ -109,14 +83,14 @@ TEST(TextExpand, UnderlinesFollowLinesAndRanges) {
         label.effect->useUnderline = true;
         label.effect->lineColor = C2;
         const auto& mesh = label.Rebuild();
-        ASSERT_EQ(mesh.vertices().size(), 7u * 6 + 2 * 6);
-        const UIVertex* first = &mesh.vertices()[7 * 6];
+        ASSERT_EQ(mesh.vertices().size(), 6u * 6 + 2 * 6);  // the line feed draws no glyph
+        const UIVertex* first = &mesh.vertices()[6 * 6];
         EXPECT_EQ(first[0].color, C2);
         EXPECT_FLOAT_EQ(first[0].position.x, 0);
         EXPECT_FLOAT_EQ(first[1].position.x, 15);       // 'c' ends at 15; the line feed is left out
         EXPECT_FLOAT_EQ(first[0].position.y, -12 + 0.75f);  // on the line's bottom, thickness to both sides
         EXPECT_FLOAT_EQ(first[2].position.y, -12 - 0.75f);
-        const UIVertex* second = &mesh.vertices()[8 * 6];
+        const UIVertex* second = &mesh.vertices()[7 * 6];
         EXPECT_FLOAT_EQ(second[0].position.x, 0);
         EXPECT_FLOAT_EQ(second[1].position.x, 15);
         EXPECT_FLOAT_EQ(second[0].position.y, -24 + 0.75f);

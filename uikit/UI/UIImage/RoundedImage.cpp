@@ -12,12 +12,26 @@ using TesselEngine::Vector2;
 using TesselEngine::VertexHelper;
 
 void RoundedImage::OnPopulateMesh(VertexHelper& vh) {
-    // Our sprites carry no padding, so the drawing rectangle is the graphic's own rectangle.
+    // The drawing rectangle leaves out the sprite's padding, scaled from the sprite's whole
+    // pixels to the rectangle; a sprite of no width or height has no padding to scale.
     const Rect rect = GetPixelAdjustedRect();
-    const float x0 = rect.xMin();
-    const float y0 = rect.yMin();
-    const float x1 = rect.xMax();
-    const float y1 = rect.yMax();
+    float x0 = rect.xMin();
+    float y0 = rect.yMin();
+    float x1 = rect.xMax();
+    float y1 = rect.yMax();
+    if (const auto* s = sprite().get()) {
+        const float sw = std::nearbyint(s->rect.width);
+        const float sh = std::nearbyint(s->rect.height);
+        const TesselEngine::Sprite::Border padding = Padding(s);
+        if (sw > 0) {
+            x0 = rect.x + rect.width * padding.left / sw;
+            x1 = rect.x + rect.width * (sw - padding.right) / sw;
+        }
+        if (sh > 0) {
+            y0 = rect.y + rect.height * padding.bottom / sh;
+            y1 = rect.y + rect.height * (sh - padding.top) / sh;
+        }
+    }
     const Rect uv = OuterUV(sprite().get());
     const float uL = uv.xMin();
     const float vB = uv.yMin();

@@ -1,0 +1,19 @@
+#include "engine/Core/Random.h"
+
+#include "engine/Engine.h"
+
+namespace TesselEngine {
+
+Random::Random(Engine& engine) : _generator(engine.Settings().randomSeed) {}
+
+Random& Random::Current() { return Engine::Current().Service<Random>(); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> draw(minInclusive, maxExclusive - 1);
+    return draw(Current()._generator);
+}
+
+void Random::InitState(uint32_t seed) { Current()._generator.seed(seed); }
+
+} // namespace TesselEngine

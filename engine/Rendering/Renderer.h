@@ -1,0 +1,30 @@
+// What draws an object in 3D: a renderer with its material. The module tells mesh, skinned-mesh
+// and particle-system renderers apart (particles are left out of cookies and glow textures);
+// their geometry is the scenes' assets and is not modelled.
+#pragma once
+
+#include "engine/Objects/Behaviour.h"
+#include "engine/Rendering/Material.h"
+
+#include <memory>
+
+namespace TesselEngine {
+
+class Renderer : public Behaviour {
+public:
+    [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
+    void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+
+protected:
+    Renderer() = default;
+    Renderer(const Renderer&) = default;
+
+private:
+    std::shared_ptr<Material> _material;
+};
+
+class MeshRenderer final : public Renderer {};
+class SkinnedMeshRenderer final : public Renderer {};
+class ParticleSystemRenderer final : public Renderer {};
+
+} // namespace TesselEngine

@@ -1,0 +1,112 @@
+#include "farm/QuenGame/Farm/FarmSceneController.h"
+
+#include "engine/Scenes/SceneManager.h"
+#include "engine/Templates/ComponentRegistry.h"
+#include "engine/Templates/TemplateReader.h"
+#include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/Modules/Farm/FarmEffectManager.h"
+#include "farm/Modules/Farm/FarmFriendManager.h"
+#include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/Modules/Farm/FarmVegetableConfig.h"
+#include "farm/Modules/Farm/FarmVegetableManager.h"
+#include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/FarmManager.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
+#include "framework/App.h"
+#include "framework/Scenes/SceneLoadingParamBuilder.h"
+#include "framework/UI/UIImageLoader.h"
+#include "framework/Utils/SceneMapUtils.h"
+
+namespace QuenGame::Farm {
+
+using QuenFramework::App;
+
+namespace {
+
+constexpr int FarmSceneBuildIndex = 2;
+constexpr int FarmSceneBundle = 20;
+constexpr int FarmUIBundle = 1000001;
+constexpr int FarmEffectBundle = 1000002;
+constexpr int PetBundle = 19;
+constexpr int PetSvgaBundle = 33;
+// The scene's own objects ("__Config", the magic box, the dog house...) as children of one
+// template of the scene bundle; each child becomes a root object of the scene.
+constexpr const char* SceneObjectsTemplate = "Assets/Bundles/Farm/Scene/Prefab/FarmScene.prefab";
+
+constexpr const char* FrameworkObjects[] = {
+    R"({"name": "__Controller", "components": [{"type": "SceneBehaviour"}]})",
+    R"({"name": "__UICanvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}, {"type": "CanvasScaler"}]})",
+    R"({"name": "EventSystem", "components": [{"type": "EventSystem"}]})",
+};
+
+void BuildFarmScene(TesselEngine::Scene) {
+    for (const char* json : FrameworkObjects) TesselEngine::TemplateReader::Instantiate(json);
+    auto* repository = App::Current().AssetBundleRepository();
+    const auto bundle = repository != nullptr ? repository->Get(FarmSceneBundle) : nullptr;
+    const auto* objects = bundle != nullptr ? bundle->LoadGameObject(SceneObjectsTemplate) : nullptr;
+    if (objects == nullptr) {
+        QuenFramework::Log::QuenLogger::Error("FarmScene: {0} is not in the farm scene bundle", SceneObjectsTemplate);
+        return;
+    }
+    for (const auto& child : objects->children()) TesselEngine::Object::Instantiate(*child)->SetName(child->name());
+}
+
+void RegisterScene() {
+    Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
+    const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
+    if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
+}
+
+} // namespace
+
+std::string FarmSceneController::SceneName() const { return QuenFramework::Utils::SceneMapUtils::FarmScene; }
+
+std::optional<QuenFramework::Scenes::SceneLoadingParam> FarmSceneController::LoadingParams() const {
+    return QuenFramework::Scenes::SceneLoadingParamBuilder::Farm();
+}
+
+void FarmSceneController::OnPreSceneLoad(const std::any&) {
+    RegisterScene();
+    LoadAssetBundle(FarmSceneBundle);
+    RegisterControllers();
+    RegisterManagers();
+}
+
+void FarmSceneController::OnSceneLoading() {
+    for (int bundle : {FarmUIBundle, FarmEffectBundle, ::Modules::Farm::FarmVegetableConfig::FarmVegetableBundle, PetBundle, PetSvgaBundle}) {
+        LoadAssetBundle(bundle);
+    }
+    SetUIAssetBundle(FarmUIBundle);
+    GameObjectCache().SetUIAssetBundle(GetAssetBundle(FarmUIBundle));
+    auto* repository = App::Current().AssetBundleRepository();
+    if (auto* images = App::Current().UIImageLoader(); images != nullptr && repository != nullptr) {
+        images->SetDefaultTextureAssetBundle(repository->Get(FarmUIBundle));
+    }
+}
+
+void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) {
+    SetRoot<FarmViewController>();
+    auto& world = ::Modules::Farm::FarmCreatureManager::Get();
+    world.UpdateMagicBox();
+    world.UpdatePetHouse();
+}
+
+// The farm's screens in their fixed order; each joins here as it is built.
+void FarmSceneController::RegisterControllers() { RegisterViewController<FarmViewController>(); }
+
+// The farm's business managers in their fixed order (also their creation, start, stop and
+// destroy order); each joins at its place as it is built.
+void FarmSceneController::RegisterManagers() {
+    using namespace ::Modules::Farm;
+    RegisterManager<FarmVegetableConfig>();
+    RegisterManager<FarmManager>();
+    RegisterManager<FarmCreatureManager>();
+    RegisterManager<FarmEffectManager>();
+    RegisterManager<FarmVegetableManager>();
+    RegisterManager<FarmLandManager>();
+    RegisterManager<FarmFriendManager>();
+    RegisterManager<Timer::FarmTimerManager>();
+}
+
+} // namespace QuenGame::Farm

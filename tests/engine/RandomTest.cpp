@@ -1,0 +1,52 @@
+// The engine's seeded random source: the seed of the launch settings fixes the sequence.
+#include "engine/Core/Random.h"
+#include "engine/Engine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace TesselEngine;
+
+namespace {
+
+std::vector<int> Draws(int count) {
+    std::vector<int> draws;
+    for (int i = 0; i < count; ++i) draws.push_back(Random::Range(0, 100));
+    return draws;
+}
+
+std::vector<int> DrawsOfEngineSeeded(uint32_t seed) {
+    LaunchSettings settings;
+    settings.randomSeed = seed;
+    Engine engine(settings);
+    return Draws(50);
+}
+
+} // namespace
+
+TEST(Random, SameSeedSameSequenceOtherSeedOtherSequence) {
+    EXPECT_EQ(DrawsOfEngineSeeded(7), DrawsOfEngineSeeded(7));
+    EXPECT_NE(DrawsOfEngineSeeded(7), DrawsOfEngineSeeded(8));
+}
+
+TEST(Random, DrawsStayInTheirRangeAndCoverIt) {
+    Engine engine;
+    std::vector<int> seen(10, 0);
+    for (int i = 0; i < 2000; ++i) {
+        const int value = Random::Range(3, 13);
+        ASSERT_GE(value, 3);
+        ASSERT_LT(value, 13);
+        ++seen[static_cast<size_t>(value - 3)];
+    }
+    for (int count : seen) EXPECT_GT(count, 0);
+    EXPECT_EQ(Random::Range(5, 5), 5) << "an empty range answers its lower end";
+}
+
+TEST(Random, InitStateRestartsTheSequence) {
+    Engine engine;
+    Random::InitState(99);
+    const auto first = Draws(20);
+    Random::InitState(99);
+    EXPECT_EQ(Draws(20), first);
+}

@@ -1,0 +1,119 @@
+// The host's farm side, played from a state the peer keeps: the signed-in user's farm and the
+// friends' farms (nine lands each, crops that grow on the peer's clock, coins, experience,
+// stars, thieves), answering the module's farm requests with the records and result codes the
+// host sends, refusals included. A scenario's "farm" object chooses the starting state (format
+// in README.md); the peer answers a farm request this way when the scenario scripts no answer.
+//
+//     FarmHost farm(FarmHost::Parse(scenarioFarmJson, masterID));
+//     farm.SetClock([&] { return testSeconds; });     // tests move the peer's clock themselves
+//     auto answers = farm.Answer("harvestVegetables", {{"_farmID", 10001}, {"_landID", 0}});
+//
+// Thread-safe: the peer's IO thread answers while a test reads or moves the state.
+#pragma once
+
+#include "tools/host_peer/Envelope.h"
+#include "tools/host_peer/Scenario.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QuenTools::Host {
+
+class FarmHost final {
+public:
+    // Result codes of the host's refusals.
+    static constexpr int NotUnlocked = 1020014;     // the land is not unlocked (or cannot be yet)
+    static constexpr int NotRipe = 1020048;         // nothing ripe to steal on that land
+    static constexpr int TooLate = 1020055;         // all lands planted, nothing left to harvest, stolen already
+    static constexpr int Protected = 1020058;       // the land is under lease protection
+    static constexpr int PlantFailed = 7;           // the land holds a crop
+    static constexpr int NoFertilizer = 1020060;    // no fertilizer left to apply
+
+    struct Thief {
+        std::int32_t ID = 0;
+        std::int32_t Star = 0;
+        std::int32_t Coin = 0;
+    };
+    struct Land {
+        std::int32_t LandID = 0;
+        std::int32_t Status = 0;       // Locked 0, EnableUnlocked 1, Empty 2, Planting 3, Protected 4
+        std::int32_t PlantStatus = 0;  // Growing 0, Mature 1, Stolen 2, EnableCollected 3, CPCollected 4
+        std::int32_t FarmerID = 0;
+        std::int32_t VegID = 0;
+        double GrowLeft = 0;           // seconds of growth until ripe
+        double LeaseLeft = 0;
+        std::int32_t Mole = 0;
+        std::int32_t Pest = 0;
+        std::int32_t UnlockLevel = 0;
+        std::int64_t UnlockStar = 0;
+        std::vector<Thief> Thieves;
+    };
+    struct Farm {
+        std::int32_t UserID = 0;
+        bool IsFriend = true;  // listed in the signed-in user's friend list
+        std::int32_t Level = 1;
+        std::int64_t Exp = 0;
+        std::int64_t MaxExp = 100;
+        std::int32_t Coin = 0;
+        std::int64_t Star = 0;
+        std::int64_t TotalStar = 0;
+        std::int32_t Fertilizer = 0;
+        double SpeedLeft = 0;
+        std::int32_t SpeedFactor = 1;
+        std::int32_t LeaseState = 0;  // as the signed-in user sees this farm
+        std::vector<Land> Lands;      // lands 1 to 9, in order
+    };
+    struct Vegetable {
+        std::int32_t VegID = 0;
+        std::int32_t GrowSec = 60;
+        std::int32_t UnlockLevel = 1;
+        std::int32_t CostStar = 1;
+        std::int32_t RewardStar = 3;
+        std::int32_t RewardCoin = 5;
+        std::int32_t RewardExp = 10;
+    };
+    struct State {
+        std::int32_t MasterID = 0;
+        std::vector<Farm> Farms;  // the signed-in user's first
+        std::vector<Vegetable> Vegetables;
+        std::int32_t CoupleOf = 0;  // the user with a couple partner, 0 for none
+        std::int32_t CouplePeer = 0;
+        std::int32_t CpFertilizer = 0;
+        std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
+        std::int32_t FertilizerFactor = 2;
+    };
+
+    // The starting state from a scenario's "farm" object (absent: the built-in farms); the
+    // signed-in user's farm is added when the object lists none. Throws ScenarioError.
+    [[nodiscard]] static State Parse(const Json* farm, std::int32_t masterID);
+
+    explicit FarmHost(State state);
+
+    // Seconds on the peer's clock; the wall clock since construction by default.
+    void SetClock(std::function<double()> clock);
+    // The request's answers (empty when the request is none of the farm's); the state moves on.
+    [[nodiscard]] std::vector<OutgoingEnvelope> Answer(const std::string& func, const Json& payload);
+    // The state at the clock's present moment.
+    [[nodiscard]] State Snapshot();
+
+private:
+    void Advance();
+    Farm* FindFarm(std::int32_t userID);
+    [[nodiscard]] const Vegetable& VegetableOf(std::int32_t vegID) const;
+    [[nodiscard]] Json LandJson(const Land& land) const;
+    [[nodiscard]] Json LandInfoJson(const Farm& farm, const std::vector<const Land*>& lands) const;
+    [[nodiscard]] Json FarmInfoJson(const Farm& farm) const;
+
+    std::mutex _mutex;
+    State _state;
+    std::function<double()> _clock;
+    double _last = 0;
+};
+
+} // namespace QuenTools::Host

@@ -1,0 +1,31 @@
+// A camera-look pad: follows every touch that begins on the right half of the screen outside
+// the interface (objects named with filterPrefix do not count as interface) and reports each
+// tracked touch's movement in every frame in which it moved.
+#pragma once
+
+#include "engine/Input/Touch.h"
+#include "engine/Objects/Behaviour.h"
+#include "engine/UI/UIEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace Joystick::Runtime {
+
+using TouchPadEvent = TesselEngine::UIEvent<TesselEngine::Vector2>;
+
+class TouchPad final : public TesselEngine::Behaviour {
+public:
+    TouchPad() = default;
+    TouchPad(const TouchPad& other) : Behaviour(other), filterPrefix(other.filterPrefix) {}
+
+    std::string filterPrefix = "#";
+    TouchPadEvent touchPadValueChanged;  // stored data also under "OnTouchPadValueChanged"
+    std::vector<TesselEngine::Touch> _fingerIds;  // the last record of each tracked touch
+    bool _canmove = false;                        // not used
+
+protected:
+    void Update() override;
+};
+
+} // namespace Joystick::Runtime

@@ -1,0 +1,76 @@
+#include "uikit/Svga/SvgaFile.h"
+
+#include "uikit/Svga/SvgaLimits.h"
+
+#include <zlib.h>
+
+#include <string>
+
+namespace Svga::SvgaFile {
+
+namespace {
+
+// Owns one raw-inflate stream, so that every exit path ends it.
+class RawInflater final {
+public:
+    RawInflater() {
+        if (inflateInit2(&_stream, -MAX_WBITS) != Z_OK) throw SvgaFileException("SVGA inflate could not start");
+    }
+    ~RawInflater() { inflateEnd(&_stream); }
+    RawInflater(const RawInflater&) = delete;
+    RawInflater& operator=(const RawInflater&) = delete;
+    z_stream& stream() { return _stream; }
+
+private:
+    z_stream _stream{};
+};
+
+} // namespace
+
+std::vector<uint8_t> Inflate(std::span<const uint8_t> file) {
+    if (file.size() <= 2) throw SvgaFileException("SVGA file too short: " + std::to_string(file.size()) + " bytes");
+    RawInflater inflater;
+    z_stream& z = inflater.stream();
+    const auto body = file.subspan(2);
+    z.next_in = const_cast<Bytef*>(body.data());
+    z.avail_in = static_cast<uInt>(std::min<size_t>(body.size(), UINT32_MAX));
+
+    std::vector<uint8_t> out;
+    uint8_t chunk[64 * 1024];
+    for (;;) {
+        z.next_out = chunk;
+        z.avail_out = sizeof chunk;
+        const int rc = inflate(&z, Z_NO_FLUSH);
+        const size_t produced = sizeof chunk - z.avail_out;
+        if (out.size() + produced > SvgaLimits::MaxInflatedBytes) {
+            throw SvgaFileException("SVGA file inflates beyond " + std::to_string(SvgaLimits::MaxInflatedBytes) + " bytes");
+        }
+        out.insert(out.end(), chunk, chunk + produced);
+        if (rc == Z_STREAM_END) return out;
+        if (rc == Z_OK) continue;
+        if (rc == Z_BUF_ERROR && z.avail_in == 0) throw SvgaFileException("SVGA deflate stream is truncated");
+        throw SvgaFileException(std::string("SVGA deflate stream is damaged: ") + (z.msg != nullptr ? z.msg : "error " + std::to_string(rc)));
+    }
+}
+
+MovieEntity Parse(std::span<const uint8_t> inflated) {
+    MovieEntity movie;
+    if (inflated.size() > SvgaLimits::MaxInflatedBytes || !movie.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()))) {
+        throw SvgaFileException("SVGA file is not a movie message");
+    }
+    if (movie.has_params() && (movie.params().frames() < 0 || movie.params().frames() > SvgaLimits::MaxFrames)) {
+        throw SvgaFileException("SVGA movie frame count " + std::to_string(movie.params().frames()) + " is out of range");
+    }
+    if (movie.sprites_size() > SvgaLimits::MaxSprites) {
+        throw SvgaFileException("SVGA movie has " + std::to_string(movie.sprites_size()) + " sprites, more than allowed");
+    }
+    if (movie.images_size() > SvgaLimits::MaxImages) {
+        throw SvgaFileException("SVGA movie has " + std::to_string(movie.images_size()) + " images, more than allowed");
+    }
+    for (const auto& sprite : movie.sprites()) {
+        if (sprite.frames_size() > SvgaLimits::MaxFrames) throw SvgaFileException("SVGA sprite \"" + sprite.imagekey() + "\" has too many frames");
+    }
+    return movie;
+}
+
+} // namespace Svga::SvgaFile

@@ -1,0 +1,37 @@
+#include "uikit/fx/FxComponents.h"
+
+#include "engine/Templates/ComponentRegistry.h"
+#include "uikit/fx/Blur.h"
+#include "uikit/fx/CustomBloom.h"
+#include "uikit/fx/FreeCamera.h"
+#include "uikit/fx/GlowObject.h"
+#include "uikit/fx/PlanarReflection.h"
+#include "uikit/fx/PostProcessing.h"
+#include "uikit/fx/Shadow_CmdBufCtrl.h"
+#include "uikit/fx/VaribleCtl.h"
+#include "uikit/fx/VaribleCtr.h"
+
+namespace FxComponents {
+
+namespace {
+
+template <typename T>
+void Add(TesselEngine::ComponentRegistry& registry, const char* name) {
+    if (!registry.IsRegistered(name)) registry.Register<T>(name);
+}
+
+} // namespace
+
+void Register(TesselEngine::ComponentRegistry& registry) {
+    Add<Shadow_CmdBufCtrl>(registry, "Shadow_CmdBufCtrl");
+    Add<VaribleCtr>(registry, "VaribleCtr");
+    Add<VaribleCtl>(registry, "VaribleCtl");
+    Add<GlowObject>(registry, "GlowObject");
+    Add<CustomBloom>(registry, "CustomBloom");
+    Add<Blur>(registry, "Blur");
+    Add<PostProcessing>(registry, "PostProcessing");
+    Add<PlanarReflection>(registry, "PlanarReflection");
+    Add<FreeCamera>(registry, "FreeCamera");
+}
+
+} // namespace FxComponents
