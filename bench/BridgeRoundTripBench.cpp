@@ -2,7 +2,7 @@
 // bridge's IO loop, the host peer answers from its scenario, and the answer is decoded and handed
 // to its handler on the main thread, which the bench steps until the handler ran. The rival is a
 // raw loopback ping-pong of the same two frames between two plain no-delay sockets, the least
-// any link over TCP must do.
+// any link over TCP must do. Beside it: the process's CPU use while the open link idles.
 #include "comm/Bridge/Impl/AndroidBridgeImpl.h"
 #include "comm/BridgeProxy.h"
 #include "engine/Engine.h"
@@ -13,6 +13,7 @@
 #include "framework/Timer/HashedWheelTimer.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Packets.h"
+#include "support/IdleCpu.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -87,6 +88,8 @@ void RequestQuen(benchmark::State& state) {
             proxy.SendCppRequest("getName");
             while (answersHandled == before) module.Engine().Step(0);
         }
+        // The link stays open and nothing is asked of it: its threads should be asleep.
+        state.counters["idle_cpu_percent"] = QuenBench::IdleCpuPercent();
     }
     (void)timer->StopAsync().wait_for(std::chrono::seconds(10));
     state.SetItemsProcessed(state.iterations());

@@ -2,7 +2,8 @@
 // its frame (header, then every entry into a pose record) against a plain hand-written loop
 // reading the same bytes into structs. Round trip: a walk update sent by the module, answered
 // by the room peer with a one-member broadcast that reaches the room manager on the main thread,
-// against a raw loopback ping-pong of the same byte counts over blocking sockets.
+// against a raw loopback ping-pong of the same byte counts over blocking sockets, and beside it
+// the process's CPU use while the open link idles.
 #include "comm/API/GRSResponse/PacketDef/WalkPackets.h"
 #include "comm/API/GRSResponse/PacketDef/WalkQuantization.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
@@ -18,6 +19,7 @@
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Utils/PlayerLoopUtils.h"
 #include "tools/room_peer/RoomPeer.h"
+#include "support/IdleCpu.h"
 
 #include <benchmark/benchmark.h>
 
@@ -148,6 +150,8 @@ void RoundTripQuen(benchmark::State& state) {
         API::GrsRequest::MaskedBallGrsRequest::SendTransform({1.5f, 0, -2}, {0, 90, 0}, 3, true, false, 0);
         while (rig.counter.count == before) rig.engine.Step(0);
     }
+    // The link stays open and nothing is asked of it: its threads should be asleep.
+    state.counters["idle_cpu_percent"] = QuenBench::IdleCpuPercent();
 }
 
 // Blocking sockets on loopback: the client writes a walk frame's 35 bytes, the server reads them

@@ -2,7 +2,7 @@
 // the same struct, the rival without our checks (UTF-8 repair, width overflow, exact types,
 // absent-versus-empty texts), so the figure shows what those checks cost.
 #include "comm/API/FromNative/Model/User/UserModels.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
@@ -59,7 +59,7 @@ std::optional<UserCard> RivalCard(const std::string& text) {
 template <class T>
 void DecodeQuen(benchmark::State& state, const std::string& text) {
     for (auto _ : state) {
-        auto result = QuenFramework::API::Json::Decode<T>(text);
+        auto result = QuenFramework::Network::Json::Decode<T>(text);
         if (!result) state.SkipWithError("refused");
         benchmark::DoNotOptimize(result);
     }

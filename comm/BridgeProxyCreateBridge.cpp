@@ -2,7 +2,7 @@
 // Kept apart from BridgeProxy.cpp because only this part knows the platform bridges.
 #include "comm/BridgeProxy.h"
 
-#include "comm/Bridge/BridgeDataClasses.h"
+#include "comm/API/ModuleBridgeDataClasses.h"
 #include "comm/Bridge/Impl/AndroidBridgeImpl.h"
 #include "comm/Bridge/Impl/IOSBridgeImpl.h"
 #include "comm/Bridge/Impl/TesselEditorBridgeImpl.h"
@@ -27,7 +27,7 @@ std::string EnginePlatformName(TesselEngine::RuntimePlatform platform) {
 
 } // namespace
 
-BridgeProxy::BridgeProxy(EventBus& eventBus) : BridgeProxy(eventBus, CreateBridge(), Bridge::ModuleBridgeDataClasses()) {}
+BridgeProxy::BridgeProxy(EventBus& eventBus) : BridgeProxy(eventBus, CreateBridge(), API::ModuleBridgeDataClasses()) {}
 
 std::unique_ptr<Bridge::BasePlatformBridge> BridgeProxy::CreateBridge() {
     switch (Utils::EnvUtils::GetPlatform()) {

@@ -1,5 +1,6 @@
 #include "comm/CommServices.h"
 
+#include "comm/API/GRSResponse/MaskedBallGrsResponse.h"
 #include "comm/API/Http/AssetBundleRemoteServices.h"
 #include "comm/API/Http/UserHttpAPI.h"
 #include "comm/BridgeProxy.h"
@@ -45,7 +46,7 @@ public:
         return http;
     }
     std::shared_ptr<GrsClient::GrsClientManager> CreateGrsClient() override {
-        auto client = std::make_shared<GrsClient::GrsClientManager>();
+        auto client = std::make_shared<GrsClient::GrsClientManager>(API::GRSResponse::MaskedBallGrsResponse::HandlerClasses());
         // The signed-in user lives in the master manager; before the host's master data made it,
         // everything reads as empty (session id 0).
         client->SetSignedInUserSource([] {

@@ -1,7 +1,7 @@
 // What the host sends, through the module's handler tables to the handlers: operation and answer
 // envelopes of any content are decoded, gated and handled on the main thread without crashing,
 // and a handler's own failure is not hidden.
-#include "comm/Bridge/BridgeDataClasses.h"
+#include "comm/API/ModuleBridgeDataClasses.h"
 #include "comm/Bridge/BridgeDispatcher.h"
 #include "comm/Bridge/Model/EnvelopeJson.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
@@ -33,7 +33,7 @@ struct LoadedModule {
     }
 
     std::unique_ptr<TesselEngine::Engine> engine;
-    Bridge::BridgeDispatcher dispatcher{Bridge::ModuleBridgeDataClasses()};
+    Bridge::BridgeDispatcher dispatcher{API::ModuleBridgeDataClasses()};
 };
 
 LoadedModule& Module() {

@@ -28,7 +28,7 @@
 #include "comm/API/FromNative/Model/Init/InitModels.h"
 #include "comm/API/FromNative/Model/Pet/PetUnreadMsgState.h"
 #include "comm/API/FromNative/Model/User/UserModels.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 #include "comm/Scenes/MaskedBall/WineList/DrinkData.h"
 
 #include <cstddef>

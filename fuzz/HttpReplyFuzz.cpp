@@ -7,7 +7,7 @@
 #include "comm/API/Http/Model/AssetBundleModels.h"
 #include "comm/API/Http/Model/DecorationModels.h"
 #include "comm/API/Http/Model/OutfitWebModels.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -15,6 +15,7 @@ struct Figure {
     std::string name;
     double realNs = 0;
     double itemsPerSecond = 0;
+    double idleCpuPercent = -1;  // set by benchmarks that measure their idle cost
 };
 
 std::vector<std::string> Split(const std::string& s) {
@@ -40,6 +41,8 @@ public:
             f.realNs = run.GetAdjustedRealTime() * ToNs(run.time_unit);
             auto items = run.counters.find("items_per_second");
             if (items != run.counters.end()) f.itemsPerSecond = items->second;
+            auto idle = run.counters.find("idle_cpu_percent");
+            if (idle != run.counters.end()) f.idleCpuPercent = idle->second;
             _figures.push_back(f);
         }
     }
@@ -78,6 +81,9 @@ public:
                 const double ratio = rival->realNs / pair.first->realNs;
                 std::printf("%-48s %11.1f ns %11.1f ns %8.2fx  (%s; >1 means ours is faster)\n", key.c_str(),
                             pair.first->realNs, rival->realNs, ratio, rival->name.c_str());
+                if (pair.first->idleCpuPercent >= 0) {
+                    std::printf("%-48s %11.2f %% of one core while idle\n", "", pair.first->idleCpuPercent);
+                }
             }
         }
         std::fflush(stdout);

@@ -1,6 +1,5 @@
-// The module's table of host handler classes, both groups: the one place a handler class is
-// listed so the bridge proxy registers it, and the makers of the entries whose payload is a host
-// record or a dictionary.
+// The makers of the handler-table entries whose payload is a host record or a dictionary; the
+// module's table itself (API/ModuleBridgeDataClasses.h) lists the handler classes above this layer.
 //
 //   static void onGetFarmInfo(int32_t result, const std::optional<FarmInfo>& info);
 //   RecordMethod("onGetFarmInfo", &FarmCppResponse::onGetFarmInfo)
@@ -9,7 +8,7 @@
 // payload that does not decode fails the dispatch with the decoder's text, and no handler runs.
 #pragma once
 
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 #include "comm/Bridge/BridgeDataHandler.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Core/TypeName.h"
@@ -24,23 +23,21 @@
 
 namespace QuenFramework::Bridge {
 
-[[nodiscard]] std::vector<BridgeDataClass> ModuleBridgeDataClasses();
-
 // A JSON object of named, untyped values.
 using Dictionary = Json;
 
-template <API::Json::HostRecord T>
+template <Network::Json::HostRecord T>
 [[nodiscard]] ParameterInfo RecordParameter() {
     auto fromJson = [](const Json& value) -> std::any {
         if (value.is_null()) return std::optional<T>();
-        auto decoded = API::Json::FromJson<T>(value);
+        auto decoded = Network::Json::FromJson<T>(value);
         if (!decoded) throw FormatException(Core::TypeName<T>() + ": " + decoded.Error());
         return std::optional<T>(std::move(decoded).Value());
     };
     return ParameterInfo{std::type_index(typeid(std::optional<T>)), Core::TypeName<T>(), std::move(fromJson)};
 }
 
-template <API::Json::HostRecord T>
+template <Network::Json::HostRecord T>
 [[nodiscard]] MethodInfo RecordMethod(std::string name, void (*function)(int32_t, const std::optional<T>&),
                                       std::vector<std::type_index> attributes = {}) {
     auto invoke = [function](int32_t result, std::any& payload) { function(result, *std::any_cast<std::optional<T>>(&payload)); };

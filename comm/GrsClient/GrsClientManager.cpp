@@ -1,6 +1,5 @@
 #include "comm/GrsClient/GrsClientManager.h"
 
-#include "comm/API/GRSResponse/MaskedBallGrsResponse.h"
 #include "comm/Bridge/InvokableDuringInitializing.h"
 #include "comm/Network/Codec/DefaultPacketDeserializer.h"
 #include "framework/App.h"
@@ -24,8 +23,6 @@ std::optional<uint64_t> ParseSessionID(const std::optional<std::string>& text) {
     if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     return static_cast<uint64_t>(value);
 }
-
-GrsClientManager::GrsClientManager() : GrsClientManager(API::GRSResponse::MaskedBallGrsResponse::HandlerClasses()) {}
 
 GrsClientManager::GrsClientManager(const std::vector<GrsDataClass>& handlerClasses)
     : _invokableDuringInitializingType(typeid(Bridge::InvokableDuringInitializing)) {

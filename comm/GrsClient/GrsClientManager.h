@@ -38,9 +38,7 @@ public:
     static constexpr const char* CodecThreadName = "GrsClientManagerCodecThread";
     static constexpr const char* HandlerNamespace = "API.GRSResponse";
 
-    // The module's handler table.
-    GrsClientManager();
-    // The given handler table.
+    // The given handler table (the module's: API::GRSResponse::MaskedBallGrsResponse::HandlerClasses()).
     explicit GrsClientManager(const std::vector<GrsDataClass>& handlerClasses);
     ~GrsClientManager();
     GrsClientManager(const GrsClientManager&) = delete;

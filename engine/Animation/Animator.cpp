@@ -83,7 +83,8 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     run.current = {index, normalizedTime * length, true};
 }
 
-void Animator::CrossFade(const std::string& stateName, float normalizedDuration, int layer, float normalizedTimeOffset) {
+void Animator::CrossFade(const std::string& stateName, float normalizedDuration, int layer, float normalizedTimeOffset,
+                         float normalizedTransitionTime) {
     int l = layer;
     int index = 0;
     if (!Find(StringToHash(stateName), l, index)) {
@@ -92,7 +93,7 @@ void Animator::CrossFade(const std::string& stateName, float normalizedDuration,
     }
     const AnimatorState* current = State(l, _layers[static_cast<size_t>(l)].current.state);
     const float currentLength = current != nullptr && current->motion ? current->motion->length() : 0;
-    StartFade(StringToHash(stateName), l, normalizedDuration * currentLength, normalizedTimeOffset, true);
+    StartFade(StringToHash(stateName), l, normalizedDuration * currentLength, normalizedTimeOffset, true, normalizedTransitionTime);
 }
 
 void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer, float fixedTimeOffset) {
@@ -105,7 +106,7 @@ void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds,
     StartFade(StringToHash(stateName), l, seconds, fixedTimeOffset, false);
 }
 
-void Animator::StartFade(int stateHash, int layer, float seconds, float offset, bool offsetIsNormalized) {
+void Animator::StartFade(int stateHash, int layer, float seconds, float offset, bool offsetIsNormalized, float transitionTime) {
     int l = layer;
     int index = 0;
     if (!Find(stateHash, l, index)) return;
@@ -122,7 +123,7 @@ void Animator::StartFade(int stateHash, int layer, float seconds, float offset, 
     }
     run.next = {index, start, true};
     run.fadeDuration = seconds;
-    run.fadeElapsed = 0;
+    run.fadeElapsed = std::clamp(transitionTime, 0.0f, 1.0f) * seconds;
 }
 
 AnimatorStateInfo Animator::Info(int layer, const Playing& playing) const {

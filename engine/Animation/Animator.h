@@ -38,8 +38,10 @@ public:
     // playing goes on, another starts at 0; otherwise it starts at normalizedTime.
     void Play(const std::string& stateName, int layer = -1, float normalizedTime = KeepTime);
     void Play(int stateHash, int layer = -1, float normalizedTime = KeepTime);
-    // Fades into the state over normalizedDuration x the current state's length.
-    void CrossFade(const std::string& stateName, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0);
+    // Fades into the state over normalizedDuration x the current state's length; the fade starts
+    // normalizedTransitionTime (0..1) of the way through, so 0.5 blends in over the second half.
+    void CrossFade(const std::string& stateName, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0,
+                   float normalizedTransitionTime = 0);
     void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1, float fixedTimeOffset = 0);
 
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -77,7 +79,7 @@ private:
     [[nodiscard]] const AnimatorState* State(int layer, int index) const;
     [[nodiscard]] bool Find(int stateHash, int& layer, int& index) const;
     [[nodiscard]] AnimatorStateInfo Info(int layer, const Playing& playing) const;
-    void StartFade(int stateHash, int layer, float seconds, float offsetSeconds, bool offsetIsNormalized);
+    void StartFade(int stateHash, int layer, float seconds, float offsetSeconds, bool offsetIsNormalized, float transitionTime = 0);
     // False when the animator changed under the events (then the rest of this advance stops).
     bool AdvancePlaying(int layer, Playing& playing, float deltaTime);
     bool FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);

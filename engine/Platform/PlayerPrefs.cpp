@@ -3,75 +3,18 @@
 #include "engine/Debug/Console.h"
 #include "engine/Engine.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/PlayerPrefsFile.h"
 
-#include <nlohmann/json.hpp>
-
-#include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <limits>
-#include <map>
 #include <mutex>
 #include <sstream>
-#include <variant>
 
 namespace TesselEngine {
 
 namespace {
 
-using Value = std::variant<std::string, int32_t, float>;
-using json = nlohmann::json;
-
-// File form: {"key": {"string": "text"} | {"int": 7} | {"float": 0.5}}. Non-finite floats are
-// written as the texts "NaN", "Infinity" and "-Infinity", which JSON numbers cannot hold.
-json FloatToJson(float value) {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-    return value;
-}
-
-bool FloatFromJson(const json& j, float& out) {
-    if (j.is_number()) {
-        out = j.get<float>();
-        return true;
-    }
-    if (!j.is_string()) return false;
-    const auto& text = j.get_ref<const std::string&>();
-    if (text == "NaN") out = std::numeric_limits<float>::quiet_NaN();
-    else if (text == "Infinity") out = std::numeric_limits<float>::infinity();
-    else if (text == "-Infinity") out = -std::numeric_limits<float>::infinity();
-    else return false;
-    return true;
-}
-
-json ToJson(const Value& value) {
-    if (const auto* s = std::get_if<std::string>(&value)) return {{"string", *s}};
-    if (const auto* i = std::get_if<int32_t>(&value)) return {{"int", *i}};
-    return {{"float", FloatToJson(std::get<float>(value))}};
-}
-
-bool FromJson(const json& entry, Value& out) {
-    if (!entry.is_object() || entry.size() != 1) return false;
-    const auto it = entry.begin();
-    const std::string& kind = it.key();
-    const json& value = it.value();
-    if (kind == "string" && value.is_string()) {
-        out = value.get<std::string>();
-        return true;
-    }
-    if (kind == "int" && value.is_number_integer()) {
-        const auto wide = value.get<int64_t>();
-        if (wide < std::numeric_limits<int32_t>::min() || wide > std::numeric_limits<int32_t>::max()) return false;
-        out = static_cast<int32_t>(wide);
-        return true;
-    }
-    float f = 0;
-    if (kind == "float" && FloatFromJson(value, f)) {
-        out = f;
-        return true;
-    }
-    return false;
-}
+using Value = PlayerPrefsFile::Value;
 
 // The store of one engine: loaded on first use, written on Save and when the engine shuts down
 // with changes pending.
@@ -137,29 +80,19 @@ private:
         if (!in) return;  // no file yet: an empty store
         std::stringstream text;
         text << in.rdbuf();
-        const json root = json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-        if (!root.is_object()) {
+        auto file = PlayerPrefsFile::Parse(text.str());
+        if (!file) {
             Console::LogWarning("PlayerPrefs: " + _path + " is damaged; starting with empty preferences");
             return;
         }
-        int skipped = 0;
-        for (const auto& [key, entry] : root.items()) {
-            Value value;
-            if (!FromJson(entry, value)) {
-                ++skipped;
-                continue;
-            }
-            _values.emplace(key, std::move(value));
-        }
-        if (skipped > 0) {
-            Console::LogWarning("PlayerPrefs: skipped " + std::to_string(skipped) + " damaged entries of " + _path);
+        _values = std::move(file->Entries);
+        if (file->Skipped > 0) {
+            Console::LogWarning("PlayerPrefs: skipped " + std::to_string(file->Skipped) + " damaged entries of " + _path);
         }
     }
 
     void WriteFile() {
-        json root = json::object();
-        for (const auto& [key, value] : _values) root[key] = ToJson(value);
-        const std::string text = root.dump(-1, ' ', false, json::error_handler_t::replace);
+        const std::string text = PlayerPrefsFile::Write(_values);
 
         const std::string temp = _path + ".tmp";
         {
@@ -185,7 +118,7 @@ private:
 
     std::mutex _mutex;
     std::string _path;
-    std::map<std::string, Value> _values;
+    PlayerPrefsFile::Values _values;
     bool _loaded = false;
     bool _dirty = false;
 };

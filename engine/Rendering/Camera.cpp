@@ -38,27 +38,27 @@ void Camera::RenderWithShader(const std::string& shaderName, const std::string& 
 
 void Camera::AddCommandBuffer(CameraEvent event, std::shared_ptr<CommandBuffer> buffer) {
     if (buffer == nullptr) return;
-    _commandBuffers[event].push_back(std::move(buffer));
+    _commandBuffers.byEvent[event].push_back(std::move(buffer));
 }
 
 void Camera::RemoveCommandBuffer(CameraEvent event, const std::shared_ptr<CommandBuffer>& buffer) {
-    const auto it = _commandBuffers.find(event);
-    if (it == _commandBuffers.end()) return;
+    const auto it = _commandBuffers.byEvent.find(event);
+    if (it == _commandBuffers.byEvent.end()) return;
     std::erase(it->second, buffer);
 }
 
-void Camera::RemoveCommandBuffers(CameraEvent event) { _commandBuffers.erase(event); }
+void Camera::RemoveCommandBuffers(CameraEvent event) { _commandBuffers.byEvent.erase(event); }
 
-void Camera::RemoveAllCommandBuffers() { _commandBuffers.clear(); }
+void Camera::RemoveAllCommandBuffers() { _commandBuffers.byEvent.clear(); }
 
 std::vector<std::shared_ptr<CommandBuffer>> Camera::GetCommandBuffers(CameraEvent event) const {
-    const auto it = _commandBuffers.find(event);
-    return it == _commandBuffers.end() ? std::vector<std::shared_ptr<CommandBuffer>>{} : it->second;
+    const auto it = _commandBuffers.byEvent.find(event);
+    return it == _commandBuffers.byEvent.end() ? std::vector<std::shared_ptr<CommandBuffer>>{} : it->second;
 }
 
 int Camera::commandBufferCount() const {
     size_t n = 0;
-    for (const auto& [event, list] : _commandBuffers) n += list.size();
+    for (const auto& [event, list] : _commandBuffers.byEvent) n += list.size();
     return static_cast<int>(n);
 }
 

@@ -154,7 +154,14 @@ private:
     std::optional<Matrix4x4> _projection;
     std::shared_ptr<RenderTexture> _targetTexture;
     int _depthTextureMode = DepthTextureNone;
-    std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>> _commandBuffers;
+    // Attached lists belong to this camera: a copy (Instantiate) starts without any.
+    struct CommandLists {
+        std::map<CameraEvent, std::vector<std::shared_ptr<CommandBuffer>>> byEvent;
+        CommandLists() = default;
+        CommandLists(const CommandLists&) {}
+        CommandLists& operator=(const CommandLists&) = delete;
+    };
+    CommandLists _commandBuffers;
 };
 
 } // namespace TesselEngine

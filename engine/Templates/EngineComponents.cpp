@@ -2,6 +2,9 @@
 #include "engine/Templates/ComponentRegistry.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Effects/ParticleSystem.h"
+#include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/SphereCollider.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
@@ -79,6 +82,12 @@ void ReadImage(Image& image, const Json& j) {
         image.SetSprite(std::move(named));
     }
     image.SetPreserveAspect(TJ::Bool(j, "preserveAspect", image.preserveAspect()));
+    image.SetType(Named(j, "imageType", image.type(), std::array{"Simple", "Sliced", "Tiled", "Filled"}));
+    image.SetFillMethod(Named(j, "fillMethod", image.fillMethod(), std::array{"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"}));
+    image.SetFillOrigin(TJ::Int(j, "fillOrigin", image.fillOrigin()));
+    image.SetFillAmount(TJ::Float(j, "fillAmount", image.fillAmount()));
+    image.SetFillClockwise(TJ::Bool(j, "fillClockwise", image.fillClockwise()));
+    image.SetFillCenter(TJ::Bool(j, "fillCenter", image.fillCenter()));
 }
 
 void ReadText(Text& text, const Json& j) {
@@ -91,6 +100,7 @@ void ReadText(Text& text, const Json& j) {
                                        "LowerCenter", "LowerRight"}));
     text.SetHorizontalOverflow(Named(j, "horizontalOverflow", text.horizontalOverflow(), std::array{"Wrap", "Overflow"}));
     text.SetVerticalOverflow(Named(j, "verticalOverflow", text.verticalOverflow(), std::array{"Truncate", "Overflow"}));
+    text.SetSupportRichText(TJ::Bool(j, "supportRichText", text.supportRichText()));
 }
 
 void ReadCanvas(Canvas& canvas, const Json& j) {
@@ -220,6 +230,14 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
+    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetSize(TJ::Vec3(j, "size", c.size())); });
+    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetRadius(TJ::Float(j, "radius", c.radius())); });
+    registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const Json& j) {
+        p.SetDuration(TJ::Float(j, "duration", p.duration()));
+        p.SetLoop(TJ::Bool(j, "loop", p.loop()));
+        p.SetPlayOnAwake(TJ::Bool(j, "playOnAwake", p.playOnAwake()));
+        p.SetStopAction(Named(j, "stopAction", p.stopAction(), std::array{"None", "Disable", "Destroy", "Callback"}));
+    });
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
     registry.Register<MeshRenderer>("MeshRenderer");

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <utility>
 #include <typeinfo>
 
 namespace QuenFramework::Core {
@@ -75,16 +76,19 @@ void EventLoopTaskScheduler::Run(std::function<void()> action) {
 
 void EventLoopTaskScheduler::QueueTask(std::shared_ptr<Task> task) {
     if (task == nullptr) throw ArgumentNullException("task");
+    bool added = false;
+    bool wake = false;
     {
         std::lock_guard lock(_mutex);
         if (!_addingCompleted) {
             _taskCollection.push_back(std::move(task));
-            // One completion per queued task; each takes whatever is at the front, so the queue's
-            // order holds however asio orders posts from the loop thread against posts from others.
-            asio::post(_ioContext, [this] { RunNextTask(); });
-            return;
+            added = true;
+            wake = std::exchange(_sleeping, false);
         }
     }
+    // Any handler ends the loop's wait; the loop then takes the task from the queue.
+    if (wake) asio::post(_ioContext, [] {});
+    if (added) return;
     QuenLogger::Error("EventLoopTaskScheduler.QueueTask failure, current threadName=" + TesselEngine::Thread::CurrentName() +
                       ", target EventLoop threadName=" + _threadName);
 }
@@ -105,16 +109,31 @@ void EventLoopTaskScheduler::DisposeAndJoin() {
 }
 
 void EventLoopTaskScheduler::Dispose() {
+    bool wake = false;
     {
         std::lock_guard lock(_mutex);
         if (_addingCompleted) return;
         _addingCompleted = true;
+        wake = std::exchange(_sleeping, false);
     }
-    // No post can follow, so the io_context runs out of work once the queue is drained.
-    _workGuard.reset();
+    if (wake) asio::post(_ioContext, [] {});
 }
 
 void EventLoopTaskScheduler::RunLoop() {
+    while (true) {
+        try {
+            if (RunReadyWork()) continue;
+            if (AddingCompletedAndEmpty()) break;
+            Sleep();
+        } catch (const std::exception& error) {
+            LogTaskFailure(error);
+        } catch (...) {
+            QuenLogger::Error("unknown exception");
+        }
+    }
+    // Nothing can be queued any more: what the io_context still holds (aborted socket
+    // operations, their completions) runs out, then the thread ends.
+    _workGuard.reset();
     while (true) {
         try {
             _ioContext.run();
@@ -127,15 +146,50 @@ void EventLoopTaskScheduler::RunLoop() {
     }
 }
 
-void EventLoopTaskScheduler::RunNextTask() {
-    std::shared_ptr<Task> task;
+bool EventLoopTaskScheduler::RunReadyWork() {
+    // Only what is queued now: tasks that keep queueing more do not keep completions waiting.
+    size_t count = 0;
     {
         std::lock_guard lock(_mutex);
-        if (_taskCollection.empty()) return;
-        task = std::move(_taskCollection.front());
-        _taskCollection.pop_front();
+        count = _taskCollection.size();
     }
-    (void)task->TryExecute();
+    bool ran = false;
+    for (; count > 0; --count) {
+        auto task = TakeTask();
+        if (task == nullptr) break;
+        ran = true;
+        (void)task->TryExecute();
+    }
+    return _ioContext.poll() > 0 || ran;
+}
+
+std::shared_ptr<EventLoopTaskScheduler::Task> EventLoopTaskScheduler::TakeTask() {
+    std::lock_guard lock(_mutex);
+    if (_taskCollection.empty()) return nullptr;
+    auto task = std::move(_taskCollection.front());
+    _taskCollection.pop_front();
+    return task;
+}
+
+void EventLoopTaskScheduler::Sleep() {
+    {
+        std::lock_guard lock(_mutex);
+        if (!_taskCollection.empty() || _addingCompleted) return;
+        _sleeping = true;
+    }
+    struct Awake {
+        EventLoopTaskScheduler& loop;
+        ~Awake() {
+            std::lock_guard lock(loop._mutex);
+            loop._sleeping = false;
+        }
+    } awake{*this};
+    (void)_ioContext.run_one();
+}
+
+bool EventLoopTaskScheduler::AddingCompletedAndEmpty() const {
+    std::lock_guard lock(_mutex);
+    return _addingCompleted && _taskCollection.empty();
 }
 
 bool EventLoopTaskScheduler::IsLoopThread() const { return TesselEngine::Thread::CurrentManagedThreadId() == _managedThreadId; }

@@ -7,6 +7,10 @@
 // The thread runs an asio::io_context, so an asynchronous socket operation started on it delivers
 // its completion back to the same thread: all code of one socket runs on its loop, one task at a
 // time. A task that throws is logged at Error and the loop goes on.
+//
+// The loop sleeps in the io_context whenever it has nothing to run. Only a task queued while it
+// sleeps pays for waking it (a system call on the sender's side); one queued while the loop is
+// busy is just added to the queue, and the loop takes it before it sleeps again.
 #pragma once
 
 #include "engine/Threading/Thread.h"
@@ -27,6 +31,7 @@ namespace QuenFramework::Core {
 
 class EventLoopTaskScheduler final {
 public:
+
     // One unit of work for a loop; it runs at most once, wherever it is offered.
     class Task final {
     public:
@@ -75,7 +80,13 @@ private:
     static std::string CountName(std::string threadName);
 
     void RunLoop();
-    void RunNextTask();
+    // Runs the tasks queued so far and the ready completions; false when there were none.
+    bool RunReadyWork();
+    [[nodiscard]] std::shared_ptr<Task> TakeTask();
+    // Sleeps until a task is queued or a completion is due. Returns at once once disposed.
+    void Sleep();
+    // Disposed and nothing queued: the io_context runs out what it still has.
+    [[nodiscard]] bool AddingCompletedAndEmpty() const;
     [[nodiscard]] bool IsLoopThread() const;
 
     static inline std::atomic<int32_t> _sThreadNum{0};
@@ -85,6 +96,7 @@ private:
     mutable std::mutex _mutex;
     std::deque<std::shared_ptr<Task>> _taskCollection;  // guarded by _mutex
     bool _addingCompleted = false;                      // guarded by _mutex
+    bool _sleeping = false;                             // guarded by _mutex: the loop waits in the io_context
     int _managedThreadId = 0;                           // set by the loop thread before the constructor returns
     TesselEngine::NamedThread _thread;
 };

@@ -2,7 +2,7 @@
 // same record; text that does not decode says why.
 #pragma once
 
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ namespace QuenFuzz {
 
 template <class T>
 void Exercise(std::string_view text) {
-    namespace Json = QuenFramework::API::Json;
+    namespace Json = QuenFramework::Network::Json;
     auto decoded = Json::Decode<T>(text);
     if (!decoded) {
         if (decoded.Error().empty()) __builtin_trap();

@@ -113,6 +113,23 @@ TEST(Animator, CrossFadeHoldsBothStatesUntilItEnds) {
     EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 }
 
+// A cross-fade that starts part of the way through: the offset places the next state, the
+// transition time says how much of the fade is already behind.
+TEST(Animator, CrossFadeCanStartPartWayThroughItsTransition) {
+    Rig rig;
+    rig.animator->CrossFade("Jump", 0.5f, 0, 0.5f, 0.5f);  // a 0.5 s fade of which 0.25 s is left
+    ASSERT_TRUE(rig.animator->IsInTransition(0));
+    EXPECT_FLOAT_EQ(rig.animator->GetNextAnimatorStateInfo(0).normalizedTime, 0.5f);
+    rig.engine.Step(Frame);
+    EXPECT_FALSE(rig.animator->IsInTransition(0));
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Jump"));
+    EXPECT_FLOAT_EQ(rig.animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.625f);
+
+    rig.animator->CrossFade("Idle", 0.2f, 0, 0, 1.0f);  // nothing of the fade left: a jump next frame
+    rig.engine.Step(Frame);
+    EXPECT_TRUE(rig.animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+}
+
 TEST(Animator, ClipEventsCallTheirReceiversAtTheirTimes) {
     struct Case {
         const char* name;

@@ -3,7 +3,9 @@
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
+#include "engine/Templates/TemplateReader.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/Text.h"
 
 #include <gtest/gtest.h>
 
@@ -112,4 +114,20 @@ TEST_F(ImageFixture, RadialFillStartsAtItsOriginAndTurnsItsWay) {
     image->SetFillClockwise(false);
     image->Rebuild();
     for (const auto& v : image->mesh().vertices()) EXPECT_GE(v.position.x, 50 - 1e-3f);
+}
+
+TEST_F(ImageFixture, TemplatesAuthorFillsAndRichText) {
+    auto tree = TemplateReader::Parse(R"({"name": "Ring", "components": [
+        {"type": "RectTransform"},
+        {"type": "Image", "imageType": "Filled", "fillMethod": "Radial90", "fillOrigin": 2, "fillAmount": 0.5,
+         "fillClockwise": false, "fillCenter": false},
+        {"type": "Text", "supportRichText": false}]})");
+    const auto* image = tree->GetComponent<Image>();
+    EXPECT_EQ(image->type(), Image::Type::Filled);
+    EXPECT_EQ(image->fillMethod(), Image::FillMethod::Radial90);
+    EXPECT_EQ(image->fillOrigin(), 2);
+    EXPECT_FLOAT_EQ(image->fillAmount(), 0.5f);
+    EXPECT_FALSE(image->fillClockwise());
+    EXPECT_FALSE(image->fillCenter());
+    EXPECT_FALSE(tree->GetComponent<Text>()->supportRichText());
 }

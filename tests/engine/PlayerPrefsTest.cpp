@@ -192,11 +192,12 @@ TEST_F(PrefsTest, DamagedFileReadsAsEmptyWithWarning) {
 TEST_F(PrefsTest, DamagedEntriesAreSkippedAndTheRestKept) {
     WriteFile(R"({"good": {"int": 1}, "text": {"string": "t"},
                   "wrongKind": {"int": "x"}, "tooWide": {"int": 99999999999}, "unknown": {"bool": true},
+                  "wrapsToMinusOne": {"int": 18446744073709551615},
                   "twoValues": {"int": 1, "float": 2}, "notObject": 5, "badFloat": {"float": "many"}})");
     Launch();
     EXPECT_EQ(PlayerPrefs::GetInt("good"), 1);
     EXPECT_EQ(PlayerPrefs::GetString("text"), "t");
-    for (const char* key : {"wrongKind", "tooWide", "unknown", "twoValues", "notObject", "badFloat"}) {
+    for (const char* key : {"wrongKind", "tooWide", "wrapsToMinusOne", "unknown", "twoValues", "notObject", "badFloat"}) {
         SCOPED_TRACE(key);
         EXPECT_FALSE(PlayerPrefs::HasKey(key));
     }

@@ -58,6 +58,13 @@ TEST_F(FarmSceneTest, OwnFarmOpensWithItsNineLandsAndAsksForEverythingOnItsHomeP
     EXPECT_EQ(Farm().MasterCouleInfo()->PeerID, Friend);
     EXPECT_EQ(Farm().CPFertilizerInfo().PeerID, Friend);
 
+    // The business managers in the farm's fixed order (the ones built so far).
+    EXPECT_EQ(Matching("====== Register "),
+              (std::vector<std::string>{"====== Register FarmVegetableConfig and onCreate", "====== Register FarmManager and onCreate",
+                                        "====== Register FarmCreatureManager and onCreate", "====== Register FarmEffectManager and onCreate",
+                                        "====== Register FarmVegetableManager and onCreate", "====== Register FarmLandManager and onCreate",
+                                        "====== Register FarmFriendManager and onCreate", "====== Register FarmTimerManager and onCreate"}));
+
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
     EXPECT_EQ(SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>(), nullptr);

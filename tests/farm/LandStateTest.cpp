@@ -66,7 +66,7 @@ TEST_F(FarmSceneTest, RefusalsShowTheirToastAndAskForTheLandsAgain) {
         {"onApplyFertilizer", 7, nullptr, false},
     };
     ASSERT_TRUE(OpenFarm());
-    const auto table = Lands().LandData();
+    Unanswered({"getFarmlandList"});
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + " " + std::to_string(c.result));
         const auto toasts = Toasts().size();
@@ -179,6 +179,7 @@ TEST_F(FarmSceneTest, LandIdsOutsideTheFarmAreRefused) {
 // A successful plant on the own farm asks for the lands again only while a land is still empty.
 TEST_F(FarmSceneTest, PlantingAsksForTheLandsWhileAnEmptyLandIsLeft) {
     ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmlandList"});
     EventLog events{Ids::OnPlantVegetables};
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(1, Empty), LandJson(2, Empty)})));
     size_t from = host.FrameCount();
@@ -202,7 +203,7 @@ TEST_F(FarmSceneTest, LeaseProtectionChangesOnAFriendsFarmAskForTheFriendList) {
     ASSERT_TRUE(AnsweredRequests("getFriendFarmList", 1));
     const size_t from = host.FrameCount();
     for (int lease : {0, 3, 3, 0}) Answer("onGetFarmlandList", LandList(Friend, Json::array({LandJson(1, Empty)}), lease));
-    EXPECT_TRUE(AnsweredRequests("getFriendFarmList", 2, from));
+    ASSERT_TRUE(AnsweredRequests("getFriendFarmList", 2, from));
     EXPECT_EQ(Requests("getFriendFarmList", from).size(), 2u);
 }
 

@@ -173,6 +173,7 @@ TEST_F(FarmSceneTest, SeedListsAreCachedWithAClosingTileAndOpenNearTheRemembered
     }
 
     (void)seeds.GetVegetables(Order::Speed);
+    Unanswered({"getVegetables"});
     const size_t from = host.FrameCount();
     Answer("onUnlockVegetables", {{"_vegID", 102}});
     EXPECT_FALSE(seeds.NeedScrollTo);

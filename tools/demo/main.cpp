@@ -98,6 +98,18 @@ bool RunUntil(TesselEngine::Engine& engine, double seconds, const std::function<
     return true;
 }
 
+// The farm's web vegetable config: the nine vegetables of the crop bundle's file.
+nlohmann::json VegetableWebConfig() {
+    const char* names[] = {"Carrot", "Cabbage", "Tomato", "Pumpkin", "Corn", "Strawberry", "Eggplant", "Watermelon", "Sunflower"};
+    nlohmann::json list = nlohmann::json::array();
+    for (int id = 1; id <= 9; ++id) {
+        list.push_back({{"veg_id", id}, {"veg_name", names[id - 1]}, {"veg_type", (id + 2) / 3}, {"grow_up_sec", 30 * id},
+                        {"unlock_farm_level", (id + 1) / 2}, {"reward_experience", 5 * id}, {"unlock_star_count", 5 * id},
+                        {"cost_star_count", id}, {"reward_star_count", 2 * id}});
+    }
+    return {{"code", 0}, {"list", list}};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -134,6 +146,7 @@ int main(int argc, char** argv) {
     if (!options.webBase) {
         web = std::make_unique<QuenTools::Web::WebPeer>();
         QuenTools::Web::ServeAssetBundles(*web, QUEN_REMOTE_ASSET_BUNDLES_DIR);
+        web->AddRoute(QuenTools::Web::Route::Json("/farm/vegetables", VegetableWebConfig()));
         web->Start();
         webBase = web->BaseUrl();
         std::printf("== web peer at %s serves the bundle list and the bundles of this build\n", webBase.c_str());

@@ -43,7 +43,8 @@ void ShaderPropertyController::UpdateMatrix32() {
     m.SetRow(1, {c, d, 0, Y - ty - c * X - d * Y});
     m.SetRow(2, {0, 0, 0, 0});
     m.SetRow(3, {0, 0, 0, 1});
-    auto* image = GetComponent<Image>();
+    if (!_image) _image = GetComponent<Image>();
+    Image* image = _image.Get();
     if (image == nullptr) return;
     if (image->material() != nullptr) image->material()->SetMatrix("_Matrix32", m);
     image->SetColor({1, 1, 1, _alpha});

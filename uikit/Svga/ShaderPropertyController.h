@@ -13,6 +13,9 @@
 namespace Svga {
 class SvgaPlayer;
 }
+namespace TesselEngine {
+class Image;
+}
 
 class ShaderPropertyController final : public TesselEngine::Behaviour {
 public:
@@ -36,4 +39,5 @@ private:
     float _alpha = 0;
     TesselEngine::Ref<Svga::SvgaPlayer> _svgaPlayer;
     TesselEngine::Vector2 _viewBoxRect;
+    TesselEngine::Ref<TesselEngine::Image> _image;  // found on first drawing
 };

@@ -1,9 +1,9 @@
 #include "comm/API/CppRequest/CharacterCppRequest.h"
 
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/HostLink.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 #include "comm/Modules/Character/ICharacterConfigManager.h"
+#include "comm/Modules/FeatureRegistry.h"
 #include "framework/Log/QuenLogger.h"
 
 namespace QuenFramework::API::CppRequest {
@@ -28,12 +28,12 @@ HostCall CharacterCppRequest::BuildQueryCurCharacterOutfit(int32_t userID) {
 
 HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<OutfitInfo>& outfits) {
     auto list = Json::array();
-    for (const auto& outfit : outfits) list.push_back(API::Json::ToJson(outfit));
+    for (const auto& outfit : outfits) list.push_back(Network::Json::ToJson(outfit));
     return {"setCharacterOutfit", Json{{"_list", std::move(list)}}};
 }
 
 HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<int32_t>& outfits) {
-    const auto* configs = FeatureSlot<ICharacterConfigManager>::Get();
+    const auto* configs = Modules::FeatureRegistry<ICharacterConfigManager>::Get();
     std::vector<OutfitInfo> infos;
     for (const int32_t outfitID : outfits) {
         Modules::Character::OutfitConfigEntry config;

@@ -1,7 +1,7 @@
 #include "comm/API/CppRequest/FriendCppRequest.h"
 
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/HostLink.h"
+#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 #include "framework/Utils/DateUtils.h"
 
@@ -31,7 +31,7 @@ struct PendingApplication final {
 } // namespace
 
 void FriendCppRequest::BuildAddFriend(int32_t userID, const std::string& remark, ApplyFriendModule applyModule, BuiltCallback onBuilt) {
-    auto* users = FeatureSlot<IUserLookup>::Get();
+    auto* users = Modules::FeatureRegistry<IUserLookup>::Get();
     if (users == nullptr) return;  // no user manager, no answers: the application never completes
 
     const auto module = static_cast<int32_t>(applyModule);

@@ -1,7 +1,7 @@
 #include "comm/API/CppRequest/GiftCppRequest.h"
 
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/HostLink.h"
+#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 
 namespace QuenFramework::API::CppRequest {
@@ -11,7 +11,7 @@ using Modules::Foundation::IUserLookup;
 
 HostCall GiftCppRequest::BuildSendGift(int32_t productID, int32_t toUser, const std::string& recverName, GiftGiveModule giveModule) {
     Json userName = "";
-    if (const auto* users = FeatureSlot<IUserLookup>::Get()) {
+    if (const auto* users = Modules::FeatureRegistry<IUserLookup>::Get()) {
         if (const auto card = users->TryGetUserCard(HostLink::Master().UserID)) userName = Text(card->UserName);
     }
     return {"giveGift", Json{{"_userName", std::move(userName)},

@@ -1,8 +1,8 @@
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/HostLink.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
+#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 #include "framework/DeviceInfo.h"
 #include "framework/Log/QuenLogger.h"
@@ -25,7 +25,7 @@ int32_t Value(E value) {
 
 std::optional<HostCall> MaskedBallCppRequest::BuildJoinMaskedBall(const std::vector<OutfitInfo>& outfitInfos) {
     const auto master = HostLink::Master();
-    const auto* users = FeatureSlot<IUserLookup>::Get();
+    const auto* users = Modules::FeatureRegistry<IUserLookup>::Get();
     const auto card = users != nullptr ? users->TryGetUserCard(master.UserID) : std::nullopt;
     const auto honor = users != nullptr ? users->TryGetUserHonor(master.UserID) : std::nullopt;
     // A join without the user's name and honour would put a nameless member in the room.
@@ -34,7 +34,7 @@ std::optional<HostCall> MaskedBallCppRequest::BuildJoinMaskedBall(const std::vec
         return std::nullopt;
     }
     auto outfits = Json::array();
-    for (const auto& outfit : outfitInfos) outfits.push_back(API::Json::ToJson(outfit));
+    for (const auto& outfit : outfitInfos) outfits.push_back(Network::Json::ToJson(outfit));
     return HostCall{"joinMaskedBall",
                     Json{{"_gameType", 1},
                          {"_userName", Text(card->UserName)},

@@ -1,7 +1,7 @@
 #include "comm/API/CppRequest/PetCppRequest.h"
 
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/HostLink.h"
+#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 
 namespace QuenFramework::API::CppRequest {
@@ -14,7 +14,7 @@ HostCall PetCppRequest::BuildQueryPetState(int32_t peerID) { return {"queryPetSt
 HostCall PetCppRequest::BuildQueryPetInfo(int64_t petID) { return {"queryPetInfo", Json{{"_petID", petID}}}; }
 
 void PetCppRequest::BuildFeedPet(int64_t petID, BuiltCallback onBuilt) {
-    auto* users = FeatureSlot<IUserLookup>::Get();
+    auto* users = Modules::FeatureRegistry<IUserLookup>::Get();
     if (users == nullptr) return;  // no user manager, no card: the request never completes
     // The id is noted now: the card may arrive after another user signed in.
     const int32_t self = HostLink::Master().UserID;

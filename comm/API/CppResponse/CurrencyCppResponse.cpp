@@ -1,7 +1,7 @@
 #include "comm/API/CppResponse/CurrencyCppResponse.h"
 
 #include "comm/API/CppResponse/Model/Currency/CurrencyInfo.h"
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
@@ -98,7 +98,7 @@ void CurrencyCppResponse::onCurrencyChg(int32_t result, const std::optional<Brid
     };
     std::array<Count, 4> counts{{{"coin", {}}, {"bind_coin", {}}, {"farm_stamp", {}}, {"gift_shard", {}}}};
     try {
-        const auto changes = Json::ParseHostJson(CurrencyInfoText(*info));
+        const auto changes = Network::Json::ParseHostJson(CurrencyInfoText(*info));
         if (!changes || !changes->is_object()) throw FormatException(std::string(CurrencyInfoKey) + " is no JSON object");
         // Every count is read before any is stored, so a change is taken whole or not at all.
         for (auto& count : counts) {
@@ -124,7 +124,7 @@ void CurrencyCppResponse::onGetCurrencyInfo(int32_t result, const std::optional<
 
     std::optional<Model::Currency::CurrencyInfo> currency;
     try {
-        auto decoded = Json::Decode<Model::Currency::CurrencyInfo>(CurrencyInfoText(*info));
+        auto decoded = Network::Json::Decode<Model::Currency::CurrencyInfo>(CurrencyInfoText(*info));
         if (!decoded) throw FormatException(decoded.Error());
         currency = std::move(decoded).Value();
     } catch (const std::exception& e) {

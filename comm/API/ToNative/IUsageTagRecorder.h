@@ -1,5 +1,5 @@
 // Records a usage tag with the maker's log server ("/trace/temp"), without a callback. The HTTP
-// log API registers itself in API::FeatureSlot<IUsageTagRecorder>.
+// log API registers itself in Modules::FeatureRegistry<IUsageTagRecorder>.
 #pragma once
 
 #include <cstdint>

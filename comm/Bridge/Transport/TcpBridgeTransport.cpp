@@ -51,7 +51,7 @@ void TcpBridgeTransport::SendAlivePacket() {
 }
 
 void TcpBridgeTransport::OnByteBuffersReceived(Network::Tcp::TcpConnection& connection, std::vector<Core::ByteBuffer>& packets) {
-    const std::string remote = connection.RemoteEndPoint().ToString();
+    const auto& remote = connection.RemoteEndPoint();
     for (auto& frame : packets) {
         Network::Codec::DefaultPacketDeserializer reader(frame);
         const uint8_t type = reader.ReadByte();
@@ -62,7 +62,7 @@ void TcpBridgeTransport::OnByteBuffersReceived(Network::Tcp::TcpConnection& conn
             break;
         }
         case PacketType::AliveAck:
-            QuenLogger::Info("Recv AliveAck Packet, remote={0}", remote);
+            QuenLogger::Info("Recv AliveAck Packet, remote={0}", remote.ToString());
             break;
         case PacketType::BridgeData: {
             const int32_t bridgeType = reader.ReadInt32();
@@ -72,13 +72,13 @@ void TcpBridgeTransport::OnByteBuffersReceived(Network::Tcp::TcpConnection& conn
         }
         case PacketType::Echo: {
             const int64_t value = reader.ReadInt64();
-            QuenLogger::Info("Recv Echo Packet, remote={0}, data={1}", remote, value);
+            QuenLogger::Info("Recv Echo Packet, remote={0}, data={1}", remote.ToString(), value);
             EchoPacket reply(PacketType::EchoReply, value);
             Send(reply);
             break;
         }
         case PacketType::EchoReply:
-            QuenLogger::Info("Recv EchoReply Packet, remote={0}, data={1}", remote, reader.ReadInt64());
+            QuenLogger::Info("Recv EchoReply Packet, remote={0}, data={1}", remote.ToString(), reader.ReadInt64());
             break;
         default:
             QuenLogger::Error("Recv unknown packet, packetType=" + Network::PacketDef::PacketTypeName(type) +

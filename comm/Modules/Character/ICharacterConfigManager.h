@@ -1,5 +1,5 @@
 // What the outfit requests read of the loaded scene's character configuration; the character
-// feature registers its CharacterConfigManager in FeatureSlot<ICharacterConfigManager>.
+// feature registers its CharacterConfigManager in FeatureRegistry<ICharacterConfigManager>.
 #pragma once
 
 #include <cstdint>

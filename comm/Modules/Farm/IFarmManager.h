@@ -1,5 +1,5 @@
 // What the host operations read and write of the farm scene's farm manager; the farm registers
-// its manager in FeatureSlot<IFarmManager> while the farm scene runs.
+// its manager in FeatureRegistry<IFarmManager> while the farm scene runs.
 #pragma once
 
 #include <cstdint>

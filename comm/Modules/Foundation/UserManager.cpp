@@ -1,7 +1,6 @@
 #include "comm/Modules/Foundation/UserManager.h"
 
 #include "comm/API/CppRequest/CommonCppRequest.h"
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
@@ -45,13 +44,13 @@ UserManager::UserManager(Timer::ITimer& timer)
       _userHonorCallbackHolder(timer, std::chrono::seconds(TimeoutSeconds)),
       _userAccountStateCallbackHolder(timer, std::chrono::seconds(TimeoutSeconds)),
       _defaultAvatarDisplayOpts(Detail::PlaceholderDisplayOptions()) {
-    API::FeatureSlot<IUserLookup>::Register(this);
+    FeatureRegistry<IUserLookup>::Register(this);
     FeatureRegistry<UserManagerHandlers>::Register(this);
 }
 
 UserManager::~UserManager() {
     FeatureRegistry<UserManagerHandlers>::Unregister(this);
-    API::FeatureSlot<IUserLookup>::Unregister(this);
+    FeatureRegistry<IUserLookup>::Unregister(this);
 }
 
 void UserManager::GetUserCard(int32_t userID, GetUserCardCallback callback, bool forceSync) {

@@ -12,7 +12,7 @@
 // std::make_shared (queued work holds it weakly).
 #pragma once
 
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 #include "comm/Network/Http/CallbackSchedule.h"
 #include "comm/Network/Http/HttpCallbacks.h"
 #include "comm/Network/Http/HttpRequest.h"
@@ -155,7 +155,7 @@ HttpResponseCallback<std::string> TesselHttpService::DecodeStep(HttpResponseCall
             return;
         }
         try {
-            auto decoded = API::Json::Decode<T>(text ? *text : std::string());
+            auto decoded = Network::Json::Decode<T>(text ? *text : std::string());
             if (!decoded) {
                 InvokeWebRequestCallback<T>(loop, callback, schedule, false, headers, std::nullopt, decoded.Error());
                 return;

@@ -85,8 +85,11 @@ void TcpConnection::WriteNext() {
             self->CloseOnLoop();
             return;
         }
-        QuenLogger::Verbose("TcpConnection send done: [{0}] -> [{1}], sendBytes={2}", self->LocalText(),
-                            self->_remoteEndPoint.ToString(), sent);
+        // Its arguments cost a system call and two texts per frame: built only when kept.
+        if (QuenLogger::CurrentLogLevel() <= Log::LogLevel::Verbose) {
+            QuenLogger::Verbose("TcpConnection send done: [{0}] -> [{1}], sendBytes={2}", self->LocalText(),
+                                self->_remoteEndPoint.ToString(), sent);
+        }
         self->_sendQueue.pop_front();
         self->WriteNext();
     });

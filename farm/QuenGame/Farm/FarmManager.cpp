@@ -3,7 +3,6 @@
 #include "comm/API/CppRequest/CoupleCppRequest.h"
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "comm/API/CppRequest/PetCppRequest.h"
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Farm/FarmOpenScene.h"
@@ -63,11 +62,11 @@ void FarmManager::OnStart() {
     _info = {};
     _cpFertilizerInfo = {};
     FeatureRegistry<FarmManagerHandlers>::Register(this);
-    QuenFramework::API::FeatureSlot<IFarmManager>::Register(this);
+    FeatureRegistry<IFarmManager>::Register(this);
 }
 
 void FarmManager::OnStop() {
-    QuenFramework::API::FeatureSlot<IFarmManager>::Unregister(this);
+    FeatureRegistry<IFarmManager>::Unregister(this);
     FeatureRegistry<FarmManagerHandlers>::Unregister(this);
 }
 
@@ -87,12 +86,14 @@ void FarmManager::GetFarmData(int32_t userID) {
 }
 
 bool FarmManager::IsLowLevelLimit() const {
-    if (_commonConfig == nullptr) {
-        if (const auto* config = TesselEngine::GameObject::Find("__Config")) _commonConfig = config->GetComponent<Scenes::Farm::Home::FarmCommonConfig>();
+    if (_commonConfig.Get() == nullptr) {
+        if (auto* config = TesselEngine::GameObject::Find("__Config")) _commonConfig = config->GetComponent<Scenes::Farm::Home::FarmCommonConfig>();
     }
-    const Scenes::Farm::Home::FarmCommonConfig defaults;
-    const auto& thresholds = _commonConfig != nullptr ? *_commonConfig : defaults;
-    const auto* users = QuenFramework::API::FeatureSlot<QuenFramework::Modules::Foundation::IUserLookup>::Get();
+    // A scene without its config object keeps the shipped thresholds.
+    const auto* config = _commonConfig.Get();
+    const int32_t wealthThreshold = config != nullptr ? config->wealthLevel : Scenes::Farm::Home::FarmCommonConfig::DefaultWealthLevel;
+    const int32_t onlineThreshold = config != nullptr ? config->onlineLevel : Scenes::Farm::Home::FarmCommonConfig::DefaultOnlineLevel;
+    const auto* users = FeatureRegistry<QuenFramework::Modules::Foundation::IUserLookup>::Get();
     const auto honor = users != nullptr ? users->TryGetUserHonor(MasterID()) : std::nullopt;
     if (!honor) return true;
     const auto& tables = GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>();
@@ -101,7 +102,7 @@ bool FarmManager::IsLowLevelLimit() const {
     const auto* online = tables.Get<::Modules::Foundation::ConfigTables::OnlineLevelTable>().GetLevelByValue(honor->OnlineMinutes);
     const int32_t wealthLevel = wealth != nullptr ? wealth->Level() : 0;
     const int32_t onlineLevel = online != nullptr ? online->Level() : 0;
-    return !(wealthLevel >= thresholds.wealthLevel || onlineLevel >= thresholds.onlineLevel);
+    return !(wealthLevel >= wealthThreshold || onlineLevel >= onlineThreshold);
 }
 
 void FarmManager::GetFarmEventRedBadgeState(std::function<void(bool)> callback) {

@@ -12,6 +12,8 @@
 #include "comm/API/FromNative/Model/Init/InitModels.h"
 #include "comm/Modules/Farm/FarmHandlers.h"
 #include "comm/Modules/Farm/IFarmManager.h"
+#include "engine/Objects/Object.h"
+#include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
@@ -19,9 +21,6 @@
 #include <optional>
 #include <vector>
 
-namespace Scenes::Farm::Home {
-class FarmCommonConfig;
-}
 
 namespace QuenGame::Farm {
 
@@ -84,7 +83,7 @@ private:
     bool _isVisitor = false;
     std::optional<CoupleInfo> _masterCoupeInfo;
     std::vector<std::function<void(bool)>> _eventRedbadgeAction;  // in the order they were added
-    mutable const Scenes::Farm::Home::FarmCommonConfig* _commonConfig = nullptr;  // found on first use
+    mutable TesselEngine::Ref<Scenes::Farm::Home::FarmCommonConfig> _commonConfig;  // found on first use
 };
 
 } // namespace QuenGame::Farm

@@ -13,10 +13,20 @@
 #include <any>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <string>
 #include <vector>
 
 namespace QuenTest {
+
+// Puts a test's stand-in in the place of whichever implementation holds the interface now: the
+// registry refuses a second registration, so the holder is taken off first.
+template <class I>
+void TakeOver(I* standIn) {
+    using Registry = QuenFramework::Modules::FeatureRegistry<I>;
+    if (auto* holder = Registry::Get()) Registry::Unregister(holder);
+    Registry::Register(standIn);
+}
 
 using namespace QuenFramework::Modules::Foundation;
 using namespace QuenFramework::Modules::Farm;
@@ -53,18 +63,25 @@ class FeatureManagers final : public AppManagerHandlers,
                                  public DiceGameManagerHandlers {
 public:
     static constexpr int32_t NoResult = -999;
-    // Registers itself for every interface while it lives.
-    FeatureManagers() { ForEach([this](auto* self) { RegisterAs(self); }); }
-    ~FeatureManagers() override { ForEach([this](auto* self) { UnregisterAs(self); }); }
+    FeatureManagers() = default;
+    ~FeatureManagers() override { ForEach([](auto* self) { QuenFramework::Modules::FeatureRegistry<std::remove_pointer_t<decltype(self)>>::Unregister(self); }); }
     FeatureManagers(const FeatureManagers&) = delete;
     FeatureManagers& operator=(const FeatureManagers&) = delete;
 
-    // Takes back the places that the real app, user and sensitive-word managers took when the
+    // Registers itself, once the engine runs, for every interface that no global manager of
+    // the module takes when the master data creates the managers.
+    void Register() {
+        ForEach([](auto* self) {
+            using Interface = std::remove_pointer_t<decltype(self)>;
+            if constexpr (!IsGlobalManagers<Interface>) QuenFramework::Modules::FeatureRegistry<Interface>::Register(self);
+        });
+    }
+    // Takes over the places that the real app, user and sensitive-word managers took when the
     // master data created them.
     void RegisterOverGlobalManagers() {
-        RegisterAs(static_cast<AppManagerHandlers*>(this));
-        RegisterAs(static_cast<UserManagerHandlers*>(this));
-        RegisterAs(static_cast<SensitiveWordManagerHandlers*>(this));
+        TakeOver(static_cast<AppManagerHandlers*>(this));
+        TakeOver(static_cast<UserManagerHandlers*>(this));
+        TakeOver(static_cast<SensitiveWordManagerHandlers*>(this));
     }
 
     // "OnUnlockLand(7)": the operation and its result; the model of the last call is kept.
@@ -198,10 +215,10 @@ private:
         Note(name, result);
     }
     void Note(const char* name, int32_t result) { calls.push_back(result == NoResult ? std::string(name) : std::string(name) + "(" + std::to_string(result) + ")"); }
+    // The interfaces that the module's own global managers register.
     template <class I>
-    static void RegisterAs(I* self) { QuenFramework::Modules::FeatureRegistry<I>::Register(self); }
-    template <class I>
-    static void UnregisterAs(I* self) { QuenFramework::Modules::FeatureRegistry<I>::Unregister(self); }
+    static constexpr bool IsGlobalManagers = std::is_same_v<I, AppManagerHandlers> || std::is_same_v<I, UserManagerHandlers> ||
+                                             std::is_same_v<I, SensitiveWordManagerHandlers> || std::is_same_v<I, ConfigTableManagerHandlers>;
     template <class F>
     void ForEach(F each) {
         each(static_cast<AppManagerHandlers*>(this));

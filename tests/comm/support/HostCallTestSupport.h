@@ -3,10 +3,10 @@
 // holds its callbacks until the test answers, as the host would later.
 #pragma once
 
-#include "comm/API/FeatureSlot.h"
 #include "comm/API/HostCall.h"
 #include "comm/API/HostLink.h"
 #include "comm/Bridge/BridgeJson.h"
+#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/IUserLookup.h"
 #include "engine/Time/Clock.h"
 #include "support/WallClockOverride.h"
@@ -53,8 +53,8 @@ inline void ExpectCalls(const std::vector<Case>& cases) {
 // others wait for Answer*.
 class UserLookupStandIn final : public IUserLookup {
 public:
-    UserLookupStandIn() { QuenFramework::API::FeatureSlot<IUserLookup>::Register(this); }
-    ~UserLookupStandIn() override { QuenFramework::API::FeatureSlot<IUserLookup>::Unregister(this); }
+    UserLookupStandIn() { QuenFramework::Modules::FeatureRegistry<IUserLookup>::Register(this); }
+    ~UserLookupStandIn() override { QuenFramework::Modules::FeatureRegistry<IUserLookup>::Unregister(this); }
     UserLookupStandIn(const UserLookupStandIn&) = delete;
     UserLookupStandIn& operator=(const UserLookupStandIn&) = delete;
 

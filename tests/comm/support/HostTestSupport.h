@@ -81,6 +81,7 @@ protected:
         engine = std::make_unique<TesselEngine::Engine>(settings);
         if (App::CoreServiceProvider() == nullptr && App::Current().State() == App::AppState::None) QuenFramework::InstallCommServices();
         LoadModule();
+        features.Register();
         _proxy = App::Current().BridgeProxy();
         // A process that loaded the module without the comm layer's services: the same proxy,
         // made the way start-up makes it.

@@ -1,7 +1,7 @@
 // Decodes a host record in a test and fails the test, not the process, when it is refused.
 #pragma once
 
-#include "comm/API/Json/HostJson.h"
+#include "comm/Network/Json/HostJson.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -15,7 +15,7 @@ namespace QuenTest {
 
 template <class T>
 std::optional<T> DecodeOrFail(const std::string& json) {
-    auto result = QuenFramework::API::Json::Decode<T>(json);
+    auto result = QuenFramework::Network::Json::Decode<T>(json);
     if (!result) {
         ADD_FAILURE() << "refused: " << result.Error();
         return std::nullopt;
@@ -56,7 +56,7 @@ RecordCase Case(const char* name, std::string json, Check check) {
         auto record = DecodeOrFail<T>(json);
         if (!record) return;
         check(*record);
-        const auto encoded = nlohmann::json::parse(QuenFramework::API::Json::ToJsonText(*record));
+        const auto encoded = nlohmann::json::parse(QuenFramework::Network::Json::ToJsonText(*record));
         EXPECT_TRUE(Contains(encoded, nlohmann::json::parse(json))) << "encoded as " << encoded.dump();
     }};
 }

@@ -187,3 +187,17 @@ TEST(Camera, IsReadFromTemplates) {
     EXPECT_EQ(camera->clearFlags(), CameraClearFlags::SolidColor);
     EXPECT_EQ(camera->backgroundColor(), Color::black());
 }
+
+TEST(Camera, ACopyKeepsTheSettingsButNotTheAttachedCommandLists) {
+    Engine engine;
+    auto tree = GameObject::CreateTemplate("Camera");
+    auto* camera = tree->AddComponent<Camera>();
+    camera->SetFieldOfView(30);
+    camera->AddCommandBuffer(CameraEvent::AfterEverything, std::make_shared<CommandBuffer>("mine"));
+    GameObject* copy = Object::Instantiate(*tree);
+    auto* copied = copy->GetComponent<Camera>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_FLOAT_EQ(copied->fieldOfView(), 30);
+    EXPECT_EQ(copied->commandBufferCount(), 0);
+    EXPECT_EQ(camera->commandBufferCount(), 1);
+}

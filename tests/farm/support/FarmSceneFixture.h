@@ -58,11 +58,22 @@ public:
     std::vector<QuenFramework::Core::EventMessage> messages;
 };
 
+// A land record as the host writes it.
+inline Json LandJson(int32_t id, int status, int plant = 0, int left = 0, int farmer = Master) {
+    return {{"_landID", id}, {"_landStatus", status}, {"_plantStatus", plant}, {"_farmerID", farmer}, {"_matureLeftDT", left},
+            {"_showMatureLeftDT", left}, {"_vegID", status == 3 ? 1 : 0}};
+}
+// A land list of that farm with the given lands (the rest are left out).
+inline Json LandList(int32_t userID, Json lands, int lease = 0, int speedStatus = 1, int speedLeft = 0) {
+    return {{"_farmID", userID}, {"_userID", userID}, {"_speedStatus", speedStatus}, {"_speedLeftDT", speedLeft}, {"_list", std::move(lands)},
+            {"_leaseState", lease}};
+}
+
 class FarmSceneTest : public ModuleBoot {
 protected:
     void SetUp() override {
         ModuleBoot::SetUp();
-        UseScenario(Host::Scenario::Load(E2E_HOST_SCENARIO));
+        UseScenario(Host::Scenario::Load(FARM_HOST_SCENARIO));
         QuenGame::Farm::FarmScene::Register();
     }
     void TearDown() override {
@@ -75,9 +86,16 @@ protected:
         host.SetScenario(std::move(scenario));
         if (auto farm = host.Farm()) farm->SetClock([clock = _peerClock] { return clock->load(); });
     }
+    // From here on the farm host leaves these requests unanswered (they are still recorded), so
+    // that its own state does not replace what a test sent as the host.
+    void Unanswered(const std::vector<std::string>& funcs) {
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+        for (const auto& func : funcs) scenario.Answers[func] = {Host::BridgeType::CppResponse, "onLeftUnanswered", 0, "{}"};
+        UseScenario(std::move(scenario));
+    }
     // The start-up script with the open-scene request for that user's farm.
     void OpenSceneFor(int32_t userID, bool isFriend) {
-        auto scenario = Host::Scenario::Load(E2E_HOST_SCENARIO);
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
         for (auto& op : scenario.Init) {
             if (op.Name != "openScene") continue;
             auto data = nlohmann::json::parse(op.Text);
@@ -95,13 +113,16 @@ protected:
     }
 
     // Boots into the farm (agreeing to the download) and waits, without moving the clock, until
-    // the shown farm's lands have arrived.
+    // the farm host's answers to the home page's first requests have all been handled, so that
+    // none of them lands in the middle of a test.
     bool OpenFarm() {
+        const size_t from = host.FrameCount();
         LoadModule();
         if (!StepUntil([] { return InFarm() || QuestionShown(); })) return false;
         if (QuestionShown()) ClickDownload();
         if (!StepUntil(InFarm)) return false;
-        return Pump([] { return Lands().LandData().size() == 9; });
+        if (!Pump([] { return Lands().LandData().size() == 9; })) return false;
+        return AnsweredRequests(Farm().IsOwner() ? "getFarmLotteryDrawCfg" : "queryPetState", 1, from);
     }
 
     // Steps frames of no game time until done holds; the link's threads run meanwhile.
@@ -167,17 +188,6 @@ protected:
     [[nodiscard]] static const LandItem& Land(int32_t id) { return *Lands().GetLand(id); }
     [[nodiscard]] static std::vector<std::string> Toasts() { return TesselEngine::Kits::Toast::Current().Shown(); }
     [[nodiscard]] static std::string Text(const char* key) { return QuenFramework::LocalizedString::Get(key); }
-
-    // A land record as the host writes it.
-    static Json LandJson(int32_t id, int status, int plant = 0, int left = 0, int farmer = Master) {
-        return {{"_landID", id}, {"_landStatus", status}, {"_plantStatus", plant}, {"_farmerID", farmer}, {"_matureLeftDT", left},
-                {"_showMatureLeftDT", left}, {"_vegID", status == 3 ? 1 : 0}};
-    }
-    // A land list of that farm with the given lands (the rest are left out).
-    static Json LandList(int32_t userID, Json lands, int lease = 0, int speedStatus = 1, int speedLeft = 0) {
-        return {{"_farmID", userID}, {"_userID", userID}, {"_speedStatus", speedStatus}, {"_speedLeftDT", speedLeft}, {"_list", std::move(lands)},
-                {"_leaseState", lease}};
-    }
 
 private:
     QuenTest::HostMarker _marker;

@@ -1,4 +1,5 @@
-// Named task loops: inline runs on their own thread, queued runs in order, failures logged.
+// Named task loops: inline runs on their own thread, queued runs in order, failures logged,
+// sleep while idle.
 #include "framework/Core/EventLoopTaskScheduler.h"
 
 #include "engine/Threading/Thread.h"
@@ -8,10 +9,16 @@
 #include <asio/post.hpp>
 #include <gtest/gtest.h>
 
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 using QuenFramework::Core::EventLoopTaskScheduler;
@@ -191,4 +198,80 @@ TEST(EventLoopTaskScheduler, DisposeRunsWhatIsQueuedAndRefusesTheRest) {
     EXPECT_EQ(order, std::vector<int>{1});
     EXPECT_EQ(log.Messages(), std::vector<std::string>{
                                   "EventLoopTaskScheduler.QueueTask failure, current threadName=Caller, target EventLoop threadName=DisposedLoop"});
+}
+
+namespace {
+
+// The kernel's one-letter state of a thread of this process ('S' asleep, 'R' running).
+char ThreadState(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');  // the name in parentheses may hold spaces
+    return close == std::string::npos || close + 2 >= text.size() ? '?' : text[close + 2];
+}
+
+} // namespace
+
+// An idle loop sleeps rather than polling for work, and a task queued then wakes it.
+TEST(EventLoopTaskScheduler, AnIdleLoopSleepsUntilATaskArrives) {
+    EventLoopTaskScheduler loop("Loop");
+    std::promise<pid_t> tid;
+    loop.Run([&] { tid.set_value(static_cast<pid_t>(::syscall(SYS_gettid))); });
+    auto future = tid.get_future();
+    ASSERT_EQ(future.wait_for(Guard), std::future_status::ready);
+    const pid_t loopTid = future.get();
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const auto deadline = std::chrono::steady_clock::now() + Guard;
+        while (ThreadState(loopTid) != 'S' && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        EXPECT_EQ(ThreadState(loopTid), 'S');
+        Drain(loop);  // queued while it sleeps: it wakes and runs it
+    }
+}
+
+// Tasks queued from several threads while the loop is busy, and from its own completions, all
+// run once, each sender's in the order it queued them.
+TEST(EventLoopTaskScheduler, KeepsEachSendersOrderUnderConcurrentQueueing) {
+    constexpr int Senders = 4;
+    constexpr int PerSender = 2'000;
+    EventLoopTaskScheduler loop("Loop");
+    std::vector<std::vector<int>> seen(Senders + 1);  // touched only on the loop thread
+    Gate gate(loop);
+    std::vector<std::thread> senders;
+    for (int s = 0; s < Senders; ++s) {
+        senders.emplace_back([&loop, &seen, s] {
+            for (int i = 0; i < PerSender; ++i) loop.Run([&seen, s, i] { seen[static_cast<size_t>(s)].push_back(i); });
+        });
+    }
+    // A completion that queues tasks from the loop thread itself, as socket handlers do.
+    asio::post(loop.IoContext(), [&] {
+        for (int i = 0; i < PerSender; ++i) {
+            loop.QueueTask(std::make_shared<EventLoopTaskScheduler::Task>([&seen, i] { seen[Senders].push_back(i); }));
+        }
+    });
+    gate.Open();
+    for (auto& sender : senders) sender.join();
+    Drain(loop);
+    Drain(loop);  // the completion's tasks were queued behind the first drain at the latest
+
+    std::vector<int> want(PerSender);
+    for (int i = 0; i < PerSender; ++i) want[static_cast<size_t>(i)] = i;
+    for (size_t s = 0; s < seen.size(); ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(seen[s], want);
+    }
+}
+
+// A loop asleep when it is disposed still ends, and a disposed one ends once its queue is empty.
+TEST(EventLoopTaskScheduler, DisposeWakesASleepingLoop) {
+    EventLoopTaskScheduler loop("Loop");
+    Drain(loop);  // from here the loop has nothing to do
+    std::promise<void> joined;
+    TesselEngine::NamedThread disposer("Disposer", [&] {
+        loop.DisposeAndJoin();
+        joined.set_value();
+    });
+    EXPECT_EQ(joined.get_future().wait_for(Guard), std::future_status::ready);
+    disposer.Join();
 }

@@ -13,7 +13,7 @@
 #include "engine/Templates/ComponentRegistry.h"
 #include "tests/uikit/support/FrameLog.h"
 #include "uikit/fx/FreeCamera.h"
-#include "uikit/fx/FxComponents.h"
+#include "uikit/UikitComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -288,9 +288,9 @@ TEST(FreeCamera, ShowsTheReflectionTexturesOverTheScreen) {
     EXPECT_EQ(gui[2].texture, ShaderTexture(r.reflection->m_RTHeightAtten));
 }
 
-TEST(FxComponents, CopiesOfTemplatesKeepTheAuthoredFields) {
+TEST(UikitComponents, CopiesOfTemplatesKeepTheAuthoredFields) {
     Room r;
-    FxComponents::Register(ComponentRegistry::Current());
+    UikitComponents::Register(ComponentRegistry::Current());
     auto tree = GameObject::CreateTemplate("System");
     auto* authored = tree->AddComponent<PlanarReflection>();
     authored->m_Camera = r.main;

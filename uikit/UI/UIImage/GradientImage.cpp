@@ -8,9 +8,9 @@ using namespace TesselEngine;
 
 void GradientImage::ModifyMesh(VertexHelper& vh) {
     if (!IsActive() || vh.currentVertCount() == 0) return;
+    if (GradientType != Type::Vertical && GradientType != Type::Horizontal) return;
     vertexList.assign(vh.vertices().begin(), vh.vertices().end());
     const auto axis = [this](const UIVertex& v) { return GradientType == Type::Vertical ? v.position.y : v.position.x; };
-    if (GradientType != Type::Vertical && GradientType != Type::Horizontal) return;
     float min = axis(vertexList.front());
     float max = min;
     for (const UIVertex& v : vertexList) {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/Character/OutfitModels.h"
-#include "comm/API/Json/FieldKeys.h"
+#include "comm/Network/Json/FieldKeys.h"
 #include "comm/Modules/MaskedBall/MaskedBallEnums.h"
 #include "comm/UI/RecyclerView/ItemData.h"
 
@@ -38,13 +38,13 @@ struct MaskedBallMemberInfo final : UI::RecyclerView::ItemData {
 
     template <class V, class Self>
     static void Describe(V& v, Self& r) {
-        v("MaskedID", Json::Keys("masked_id", "_maskedID"), r.MaskedID);
-        v("RoleID", Json::Keys("_roleID", "role_id"), r.RoleID);
-        v("Gender", Json::Keys("_gender", "gender"), r.Gender);
-        v("SeatID", Json::Keys("_seat", "seat_num"), r.SeatID);
-        v("OutfitInfos", Json::Keys("_curOutfitList", "outfit"), r.OutfitInfos);
-        v("MakedBallName", Json::Keys("_maskedName", "masked_name"), r.MakedBallName);
-        v("MaskedAvatar", Json::Keys("_maskedAvatar", "masked_avatar"), r.MaskedAvatar);
+        v("MaskedID", Network::Json::Keys("masked_id", "_maskedID"), r.MaskedID);
+        v("RoleID", Network::Json::Keys("_roleID", "role_id"), r.RoleID);
+        v("Gender", Network::Json::Keys("_gender", "gender"), r.Gender);
+        v("SeatID", Network::Json::Keys("_seat", "seat_num"), r.SeatID);
+        v("OutfitInfos", Network::Json::Keys("_curOutfitList", "outfit"), r.OutfitInfos);
+        v("MakedBallName", Network::Json::Keys("_maskedName", "masked_name"), r.MakedBallName);
+        v("MaskedAvatar", Network::Json::Keys("_maskedAvatar", "masked_avatar"), r.MaskedAvatar);
         v("WineID", "wine_id", r.WineID);
         v("WineCnt", "cur_action_cnt", r.WineCnt);
     }

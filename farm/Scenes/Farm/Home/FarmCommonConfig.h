@@ -11,8 +11,11 @@ namespace Scenes::Farm::Home {
 
 class FarmCommonConfig final : public TesselEngine::Component {
 public:
-    int32_t wealthLevel = 11;
-    int32_t onlineLevel = 13;
+    static constexpr int32_t DefaultWealthLevel = 11;
+    static constexpr int32_t DefaultOnlineLevel = 13;
+
+    int32_t wealthLevel = DefaultWealthLevel;
+    int32_t onlineLevel = DefaultOnlineLevel;
 
     // The component type "FarmCommonConfig" with its two fields, once per registry.
     static void Register(TesselEngine::ComponentRegistry& registry);

@@ -5,6 +5,7 @@
 #include "comm/API/CppRequest/CurrencyCppRequest.h"
 #include "comm/API/CppRequest/GiftCppRequest.h"
 #include "comm/API/CppRequest/PetCppRequest.h"
+#include "engine/Engine.h"
 #include "tests/comm/support/HostCallTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ TEST(HostRequestAccount, EachRequestCarriesItsKeysInOrder) {
 // The sender's name comes from the cache alone; no lookup is made for it.
 TEST(HostRequestAccount, GiftCarriesTheCachedNameOrAnEmptyOne) {
     SignedIn user;
+    TesselEngine::Engine engine;  // the registry's places live with it
     UserLookupStandIn users;
     const std::string rest = R"("_recverID":42,"_productID":300,"_productCnt":1,"_giveModule":25,"_recverName":"","_exInfo":""})";
 

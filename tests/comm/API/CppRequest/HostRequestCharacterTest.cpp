@@ -2,6 +2,7 @@
 // configuration.
 #include "comm/API/CppRequest/CharacterCppRequest.h"
 #include "comm/Modules/Character/ICharacterConfigManager.h"
+#include "engine/Engine.h"
 #include "support/LogCapture.h"
 #include "tests/comm/support/HostCallTestSupport.h"
 
@@ -9,7 +10,7 @@
 
 #include <map>
 
-using QuenFramework::API::FeatureSlot;
+using QuenFramework::Modules::FeatureRegistry;
 using QuenFramework::API::CppRequest::CharacterCppRequest;
 using QuenFramework::Modules::Character::ICharacterConfigManager;
 using QuenFramework::Modules::Character::OutfitConfigEntry;
@@ -27,9 +28,9 @@ struct CatalogueOutfit {
 class Catalogue final : public ICharacterConfigManager {
 public:
     explicit Catalogue(std::map<int32_t, OutfitConfigEntry> entries) : _entries(std::move(entries)) {
-        FeatureSlot<ICharacterConfigManager>::Register(this);
+        FeatureRegistry<ICharacterConfigManager>::Register(this);
     }
-    ~Catalogue() override { FeatureSlot<ICharacterConfigManager>::Unregister(this); }
+    ~Catalogue() override { FeatureRegistry<ICharacterConfigManager>::Unregister(this); }
     Catalogue(const Catalogue&) = delete;
     Catalogue& operator=(const Catalogue&) = delete;
 
@@ -62,6 +63,7 @@ TEST(HostRequestCharacter, EachRequestCarriesItsKeysInOrder) {
 }
 
 TEST(HostRequestCharacter, DressingByIdLooksEachIdUpAndLeavesOutTheUnknown) {
+    TesselEngine::Engine engine;  // the registry's places live with it
     Catalogue catalogue({{501, {1, 2}}, {77, {3, 0}}});
     QuenTest::LogCapture log;
 

@@ -52,6 +52,7 @@ protected:
         TesselEngine::LaunchSettings settings;
         settings.androidIntentIntExtras = {{"ServerPort", peer.Port()}};
         engine = std::make_unique<TesselEngine::Engine>(settings);
+        QuenFramework::Modules::FeatureRegistry<IUserLookup>::Register(&users);  // made before the engine
         SetLocalClock(100'000);
         if (App::CoreServiceProvider() == nullptr && App::Current().State() == App::AppState::None) QuenFramework::InstallCommServices();
         QuenTest::LoadModule();

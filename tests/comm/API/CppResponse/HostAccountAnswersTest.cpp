@@ -67,13 +67,13 @@ TEST_F(HostHandlerTest, OnlyASuccessfulLoginReplacesTheSession) {
             QuenFramework::GlobalManagerCenter::Get<MasterManager>().SetSessionID(info.SessionID);
         }
     } login;
-    QuenFramework::Modules::FeatureRegistry<QuenFramework::Modules::Foundation::AppManagerHandlers>::Register(&login);
+    QuenTest::TakeOver<QuenFramework::Modules::Foundation::AppManagerHandlers>(&login);
 
     Answer("onLogin", R"({"_session":"bad"})", 1020010);
     EXPECT_EQ(Master().SessionID(), "s-1");
     Answer("onLogin", R"({"_session":"s-2"})");
     EXPECT_EQ(Master().SessionID(), "s-2");
-    QuenFramework::Modules::FeatureRegistry<QuenFramework::Modules::Foundation::AppManagerHandlers>::Register(&features);
+    QuenTest::TakeOver<QuenFramework::Modules::Foundation::AppManagerHandlers>(&features);
 }
 
 TEST_F(HostHandlerTest, SuccessfulPurchasesAreAnnouncedInEveryScene) {

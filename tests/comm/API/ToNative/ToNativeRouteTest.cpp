@@ -3,16 +3,17 @@
 #include "comm/API/ToNative/IUsageTagRecorder.h"
 #include "comm/API/ToNative/RouteOpToNative.h"
 #include "comm/Modules/Farm/IFarmManager.h"
+#include "engine/Engine.h"
 #include "framework/App.h"
-#include "tests/framework/support/LoadedModule.h"
 #include "support/LogCapture.h"
 #include "tests/comm/support/HostCallTestSupport.h"
+#include "tests/framework/support/LoadedModule.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-using QuenFramework::API::FeatureSlot;
+using QuenFramework::Modules::FeatureRegistry;
 using QuenFramework::API::ToNative::IUsageTagRecorder;
 using QuenFramework::API::ToNative::RouteOpToNative;
 using QuenFramework::Modules::Farm::IFarmManager;
@@ -22,8 +23,8 @@ namespace {
 
 class FarmStandIn final : public IFarmManager {
 public:
-    FarmStandIn() { FeatureSlot<IFarmManager>::Register(this); }
-    ~FarmStandIn() override { FeatureSlot<IFarmManager>::Unregister(this); }
+    FarmStandIn() { FeatureRegistry<IFarmManager>::Register(this); }
+    ~FarmStandIn() override { FeatureRegistry<IFarmManager>::Unregister(this); }
     FarmStandIn(const FarmStandIn&) = delete;
     FarmStandIn& operator=(const FarmStandIn&) = delete;
 
@@ -37,8 +38,8 @@ public:
 
 class TagLog final : public IUsageTagRecorder {
 public:
-    TagLog() { FeatureSlot<IUsageTagRecorder>::Register(this); }
-    ~TagLog() override { FeatureSlot<IUsageTagRecorder>::Unregister(this); }
+    TagLog() { FeatureRegistry<IUsageTagRecorder>::Register(this); }
+    ~TagLog() override { FeatureRegistry<IUsageTagRecorder>::Unregister(this); }
     TagLog(const TagLog&) = delete;
     TagLog& operator=(const TagLog&) = delete;
 
@@ -79,12 +80,14 @@ TEST(ToNativeRoute, EachOperationCarriesItsKeysInOrder) {
 
 // The farm reads the id back later, so it is kept also when nothing reaches the host.
 TEST(ToNativeRoute, OpeningAProfileLeavesTheIdWithTheFarm) {
+    TesselEngine::Engine engine;  // the registry's places live with it
     FarmStandIn farm;
     RouteOpToNative::OpenUserProfile(42);
     EXPECT_EQ(farm.toProfileUserID, 42);
 }
 
 TEST(ToNativeRoute, UsageTagsFollowTheMagicBoxAndTradingPagesUnlessTheFarmLimitsThem) {
+    TesselEngine::Engine engine;  // the registry's places live with it
     struct Case { const char* name; bool lowLevelLimit; void (*open)(); std::vector<int32_t> tags; };
     const Case cases[] = {
         {"magic box", false, &RouteOpToNative::OpenMagicBox, {212}},

@@ -1,7 +1,6 @@
 // The foundation managers as the module creates them: their registration order, the handler and
 // lookup places they take while they live, the signed-in user's prefetch, the sensitive-word
 // check and the login notice against the host peer.
-#include "comm/API/FeatureSlot.h"
 #include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/AppManager.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
@@ -74,7 +73,7 @@ TEST_F(GlobalManagers, CreatedManagersAnswerTheHostHandlersUntilTheyAreDestroyed
     RegisteredTypes types(CommTypes());
     GlobalManagerCenter::CreateManagers();
     auto& userManager = GlobalManagerCenter::Get<UserManager>();
-    EXPECT_EQ(QuenFramework::API::FeatureSlot<IUserLookup>::Get(), &userManager);
+    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<IUserLookup>::Get(), &userManager);
     EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<UserManagerHandlers>::Get(), &userManager);
     EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<AppManagerHandlers>::Get(), &GlobalManagerCenter::Get<AppManager>());
     EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<SensitiveWordManagerHandlers>::Get(),
@@ -87,7 +86,7 @@ TEST_F(GlobalManagers, CreatedManagersAnswerTheHostHandlersUntilTheyAreDestroyed
     EXPECT_EQ(Sent(Host::IsToNativeOp("syncUserHonor")), (std::vector<std::string>{R"({"op_name":"syncUserHonor","data":"{\"user_id\":1001}"})"}));
 
     GlobalManagerCenter::DestroyManagers();
-    EXPECT_EQ(QuenFramework::API::FeatureSlot<IUserLookup>::Get(), nullptr);
+    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<IUserLookup>::Get(), nullptr);
     EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<UserManagerHandlers>::Get(), nullptr);
     EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<AppManagerHandlers>::Get(), nullptr);
     EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<SensitiveWordManagerHandlers>::Get(), nullptr);
@@ -114,6 +113,9 @@ TEST_F(GlobalManagers, ALoginReplacesTheSessionOnlyOnceTheMasterDataHasArrived) 
     users.reset();
     RegisteredTypes types(CommTypes());
     GlobalManagerCenter::CreateManagers();
+    auto& created = GlobalManagerCenter::Get<UserManager>();
+    QuenFramework::Modules::FeatureRegistry<IUserLookup>::Unregister(&created);
+    QuenFramework::Modules::FeatureRegistry<UserManagerHandlers>::Unregister(&created);
     users = std::make_unique<UserManager>();  // for Settle, in the created one's place
     auto& master = GlobalManagerCenter::Get<MasterManager>();
     Recorder recorder;

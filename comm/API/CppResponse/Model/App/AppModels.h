@@ -1,7 +1,7 @@
 // Answers about the app session: being logged out, logging in again, text checks, account states.
 #pragma once
 
-#include "comm/API/Json/FieldKeys.h"
+#include "comm/Network/Json/FieldKeys.h"
 
 #include <cstdint>
 #include <optional>
@@ -25,7 +25,7 @@ struct LoginInfo final {
 
     template <class V, class Self>
     static void Describe(V& v, Self& r) {
-        v("SessionID", "_session", r.SessionID, Json::Secret);
+        v("SessionID", "_session", r.SessionID, Network::Json::Secret);
     }
 };
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/Farm/FarmLandModels.h"
-#include "comm/API/Json/RecordAccess.h"
+#include "comm/Network/Json/RecordAccess.h"
 
 #include <cstdint>
 #include <optional>
@@ -65,7 +65,7 @@ struct FarmStealVegetableInfo final {
     }
 
 private:
-    friend struct Json::RecordAccess;
+    friend struct Network::Json::RecordAccess;
     FarmStealVegetableInfo() = default;
 };
 

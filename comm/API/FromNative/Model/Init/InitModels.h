@@ -1,7 +1,7 @@
 // The payloads of the host's start-up operations and of the scene it asks the module to open.
 #pragma once
 
-#include "comm/API/Json/FieldKeys.h"
+#include "comm/Network/Json/FieldKeys.h"
 
 #include <cstdint>
 #include <optional>
@@ -35,7 +35,7 @@ struct InitMasterData final {
     template <class V, class Self>
     static void Describe(V& v, Self& r) {
         v("MasterID", "master_id", r.MasterID);
-        v("SessionID", "session_id", r.SessionID, Json::Secret);
+        v("SessionID", "session_id", r.SessionID, Network::Json::Secret);
         v("GoldCoins", "gold_coins", r.GoldCoins);
         v("BindCoins", "bind_coins", r.BindCoins);
         v("FarmStamp", "farm_stamp", r.FarmStamp);

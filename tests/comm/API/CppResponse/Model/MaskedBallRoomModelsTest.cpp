@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace Json = QuenFramework::API::Json;
+namespace Json = QuenFramework::Network::Json;
 namespace Room = QuenFramework::Modules::MaskedBall;
 using namespace QuenFramework::API::CppResponse::Model;
 using QuenFramework::Scenes::MaskedBall::Gift::IBarrageInfo;

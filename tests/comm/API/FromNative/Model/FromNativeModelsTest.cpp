@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Json = QuenFramework::API::Json;
+namespace Json = QuenFramework::Network::Json;
 using namespace QuenFramework::API::FromNative::Model;
 using QuenTest::Case;
 

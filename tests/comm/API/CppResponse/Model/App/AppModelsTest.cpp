@@ -9,7 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace Json = QuenFramework::API::Json;
+namespace Json = QuenFramework::Network::Json;
 using namespace QuenFramework::API::CppResponse::Model;
 using QuenTest::Case;
 

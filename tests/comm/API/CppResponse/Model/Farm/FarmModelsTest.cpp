@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-namespace Json = QuenFramework::API::Json;
+namespace Json = QuenFramework::Network::Json;
 using namespace QuenFramework::API::CppResponse::Model::Farm;
 using QuenFramework::Modules::Farm::FarmVegetableOrderType;
 using QuenTest::Case;

@@ -1,0 +1,31 @@
+// The host peer's scenario files, which tests and users write by hand: any text either reads as
+// a scenario or is refused with a ScenarioError naming what is wrong, and every envelope of a
+// scenario that reads can be written out.
+#include "tools/host_peer/Scenario.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+using namespace QuenTools::Host;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    Scenario scenario;
+    try {
+        scenario = Scenario::Parse(text);
+    } catch (const ScenarioError& error) {
+        if (std::string_view(error.what()).empty()) __builtin_trap();
+        return 0;
+    }
+    for (const auto& op : scenario.Init) (void)op.EnvelopeText();
+    for (const auto& [func, answer] : scenario.Answers) {
+        if (scenario.AnswerFor(func) != &answer) __builtin_trap();
+        (void)answer.EnvelopeText();
+    }
+    for (const auto& notice : scenario.Notices) {
+        (void)notice.Envelope.EnvelopeText();
+        (void)scenario.NoticesAfter(notice.After);
+    }
+    return 0;
+}

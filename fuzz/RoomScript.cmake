@@ -1,0 +1,1 @@
+set(lib room_peer)

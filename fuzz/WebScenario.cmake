@@ -1,0 +1,1 @@
+set(lib web_peer)
