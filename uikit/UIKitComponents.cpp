@@ -1,12 +1,18 @@
 #include "uikit/UIKitComponents.h"
 
 #include "engine/Templates/ComponentRegistry.h"
+#include "engine/Templates/TemplateJson.h"
 #include "framework/Scenes/SceneDebugViews.h"
 #include "uikit/overlays/DebugViews.h"
 #include "uikit/overlays/LoadUI.h"
 #include "uikit/overlays/ToastAnimUI.h"
 #include "uikit/adapt/AdaptComponents.h"
+#include "uikit/list/GDropDown.h"
+#include "uikit/list/RefreshComponent.h"
 #include "uikit/list/ScrollView.h"
+#include "uikit/text/ImageFrameAnimation.h"
+#include "uikit/text/ScrollText.h"
+#include "uikit/text/TextExpand.h"
 
 namespace QuenFramework::UI {
 
@@ -23,6 +29,39 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
             if (j.contains("IP") && j["IP"].is_string()) view.IP = j["IP"].get<std::string>();
         });
     }
+    using Json = TesselEngine::ComponentRegistry::Json;
+    if (!registry.IsRegistered("TextExpand")) {
+        registry.Register<TextExpand::TextExpand>("TextExpand", [](TextExpand::TextExpand& e, const Json& j) {
+            namespace TJ = TesselEngine::TemplateJson;
+            e.useGradientColor = TJ::Bool(j, "useGradientColor", e.useGradientColor);
+            e.useAlign = TJ::Bool(j, "useAlign", e.useAlign);
+            e.wordSpace = TJ::Float(j, "wordSpace", e.wordSpace);
+            e.lineSpace = TJ::Float(j, "lineSpace", e.lineSpace);
+            e.useUnderline = TJ::Bool(j, "useUnderline", e.useUnderline);
+            e.ignoreBreakSign = TJ::Bool(j, "ignoreBreakSign", e.ignoreBreakSign);
+            e.SetLineHeight(TJ::Float(j, "lineHeight", e.lineHeight()));
+            e.lineHeightJustify = TJ::Bool(j, "lineHeightJustify", e.lineHeightJustify);
+            e.lineOffset = TJ::Float(j, "lineOffset", e.lineOffset);
+            e.lineAlignToMiddle = TJ::Bool(j, "lineAlignToMiddle", e.lineAlignToMiddle);
+            e.useCustomLineIndexArray = TJ::Bool(j, "useCustomLineIndexArray", e.useCustomLineIndexArray);
+        });
+    }
+    if (!registry.IsRegistered("ScrollText")) registry.Register<TextExpand::ScrollText>("ScrollText");
+    if (!registry.IsRegistered("ImageFrameAnimation")) {
+        registry.Register<ImageFrameAnimation::ImageFrameAnimation>("ImageFrameAnimation", [](ImageFrameAnimation::ImageFrameAnimation& player, const Json& j) {
+            if (j.contains("FrameRate") && j["FrameRate"].is_number()) player.SetFrameRate(j["FrameRate"].get<float>());
+        });
+    }
+    auto readDistance = [](QuenFrameWrok::UI::RefreshControl::RefreshComponent& refresh, const Json& j) {
+        if (j.contains("Distance") && j["Distance"].is_number()) refresh.SetDistance(j["Distance"].get<float>());
+    };
+    if (!registry.IsRegistered("RefreshFooter")) {
+        registry.Register<QuenFrameWrok::UI::RefreshControl::RefreshFooter>("RefreshFooter", [readDistance](auto& c, const Json& j) { readDistance(c, j); });
+    }
+    if (!registry.IsRegistered("RefreshHeader")) {
+        registry.Register<QuenFrameWrok::UI::RefreshControl::RefreshHeader>("RefreshHeader", [readDistance](auto& c, const Json& j) { readDistance(c, j); });
+    }
+    GDropDown::Register(registry);
     Scenes::SceneDebugViews::SetInstaller([](TesselEngine::GameObject& controller) {
         controller.AddComponent<Debug::FPSView>();
         controller.AddComponent<Debug::MemoryView>();

@@ -23,6 +23,7 @@
 #include "engine/UI/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/RectMask2D.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Scrollbar.h"
 #include "engine/UI/Toggle.h"
 #include "engine/UI/Text.h"
@@ -154,6 +155,11 @@ void ReadScrollbar(Scrollbar& bar, const Json& j) {
     bar.SetHandlePath(TJ::String(j, "handleRect", ""));
 }
 
+void ReadScrollRect(ScrollRect& scroll, const Json& j) {
+    scroll.SetHorizontal(TJ::Bool(j, "horizontal", scroll.horizontal()));
+    scroll.SetVertical(TJ::Bool(j, "vertical", scroll.vertical()));
+}
+
 void ReadToggle(Toggle& toggle, const Json& j) {
     toggle.SetInteractable(TJ::Bool(j, "interactable", toggle.interactable()));
     toggle.SetIsOnWithoutNotify(TJ::Bool(j, "isOn", toggle.isOn()));
@@ -220,6 +226,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<Scrollbar>("Scrollbar", ReadScrollbar);
     registry.Register<Toggle>("Toggle", ReadToggle);
+    registry.Register<ScrollRect>("ScrollRect", ReadScrollRect);
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);

@@ -12,6 +12,7 @@
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/RectMask2D.h"
+#include "engine/UI/ScrollRect.h"
 #include "engine/UI/Scrollbar.h"
 #include "engine/UI/Toggle.h"
 
@@ -207,4 +208,33 @@ TEST(CanvasGroupAndMask, DecideWhatATouchCanReach) {
         ui.engine.RunFrames(2);
         EXPECT_EQ(clicks, c.clicks);
     }
+}
+
+// A scroll area moves its content with the finger along its enabled axes only, and never past
+// the viewport's edges.
+TEST(ScrollRect, DragMovesContentAlongEnabledAxesWithinTheView) {
+    Ui ui;
+    GameObject* area = ui.Rect("area", {540, 960}, {400, 400});
+    GameObject* content = ui.Rect("content", {540, 960}, {400, 1200}, area);
+    auto* contentRect = dynamic_cast<RectTransform*>(content->transform());
+    contentRect->SetAnchorMin({0.5f, 1});
+    contentRect->SetAnchorMax({0.5f, 1});
+    contentRect->SetPivot({0.5f, 1});
+    contentRect->SetAnchoredPosition({0, 0});
+    auto* scroll = area->AddComponent<ScrollRect>();
+    scroll->SetContent(contentRect);
+    scroll->SetHorizontal(false);
+
+    ui.Touch(TouchPhase::Began, {540, 960});
+    ui.Touch(TouchPhase::Moved, {540, 980});
+    ui.Touch(TouchPhase::Moved, {600, 1280});  // 300 up and 60 sideways
+    ui.Touch(TouchPhase::Ended, {600, 1280});
+    EXPECT_EQ(contentRect->anchoredPosition().x, 0);
+    EXPECT_NEAR(contentRect->anchoredPosition().y, 300, 1e-3);
+
+    ui.Touch(TouchPhase::Began, {540, 960});
+    ui.Touch(TouchPhase::Moved, {540, 980});
+    ui.Touch(TouchPhase::Moved, {540, 1900});  // far beyond the end: held at 800
+    ui.Touch(TouchPhase::Ended, {540, 1900});
+    EXPECT_NEAR(contentRect->anchoredPosition().y, 800, 1e-3);
 }

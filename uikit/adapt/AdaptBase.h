@@ -52,7 +52,8 @@ public:
         const std::type_index key(typeid(C));
         auto found = ComponentDict.find(key);
         if (found == ComponentDict.end()) {
-            TesselEngine::Component* component = gameObject() != nullptr ? gameObject()->GetComponent<C>() : nullptr;
+            const TesselEngine::GameObject* owner = gameObject();
+            TesselEngine::Component* component = owner != nullptr ? owner->GetComponent<C>() : nullptr;
             found = ComponentDict.emplace(key, TesselEngine::Ref<TesselEngine::Component>(component)).first;
         }
         return dynamic_cast<C*>(found->second.Get());

@@ -6,9 +6,11 @@
 #include "uikit/adapt/AdaptManager.h"
 #include "uikit/adapt/AnimatorAdapt.h"
 #include "uikit/adapt/CallbackAdapt.h"
+#include "uikit/adapt/CameraAdapt.h"
 #include "uikit/adapt/CanvasAdapt.h"
 #include "uikit/adapt/GridLayoutGroupAdapt.h"
 #include "uikit/adapt/RectTransformAdapt.h"
+#include "uikit/adapt/ScrollRectAdapt.h"
 #include "uikit/adapt/TransformAdapt.h"
 
 namespace ScreenAdapt {
@@ -58,6 +60,13 @@ void Read(AnimatorAdaptConfig& c, const Json& j) {
 
 void Read(CallbackAdaptConfig& c, const Json& j) { c.param = TJ::String(j, "param", c.param); }
 
+void Read(CameraAdaptConfig& c, const Json& j) { c.orthographicSize = TJ::Float(j, "orthographicSize", c.orthographicSize); }
+
+void Read(ScrollRectConfig& c, const Json& j) {
+    c.vertical = TJ::Bool(j, "vertical", c.vertical);
+    c.horizontal = TJ::Bool(j, "horizontal", c.horizontal);
+}
+
 template <typename E>
 E Index(const Json& j, const char* key, E fallback, int count) {
     const int value = TJ::Int(j, key, static_cast<int>(fallback));
@@ -97,6 +106,8 @@ void RegisterAdaptComponents(TesselEngine::ComponentRegistry& registry) {
     Add<AnimatorAdapt>(registry, "AnimatorAdapt");
     Add<CallbackAdapt>(registry, "CallbackAdapt");
     Add<GridLayoutGroupAdapt>(registry, "GridLayoutGroupAdapt");
+    Add<CameraAdapt>(registry, "CameraAdapt");
+    Add<ScrollRectAdapt>(registry, "ScrollRectAdapt");
 }
 
 } // namespace ScreenAdapt

@@ -25,7 +25,7 @@
 #include "engine/UI/UIEvent.h"
 #include "uikit/list/BaseViewCell.h"
 #include "uikit/list/DataContext.h"
-#include "uikit/list/ItemData.h"
+#include "comm/UI/RecyclerView/ItemData.h"
 #include "uikit/list/ScrollRenderEvent.h"
 
 #include <array>
@@ -33,7 +33,6 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -115,7 +114,7 @@ public:
     }
     // The record at index as a T; null for another type or (logged) an index out of range.
     template <typename T>
-    [[nodiscard]] std::shared_ptr<T> GetData(int index, std::source_location caller = std::source_location::current()) const {
+    [[nodiscard]] std::shared_ptr<T> GetData(int index, const char* caller = __builtin_FUNCTION()) const {
         return std::dynamic_pointer_cast<T>(GetRecord(index, caller));
     }
     void RefreshList(int index);
@@ -212,7 +211,7 @@ public:
 
     void RemapReferences(const TesselEngine::ObjectMap& map) override;
 
-    // Template fields (paths of the parts are relative to the list's object):
+    // Template fields (the viewport, content, cell template and bars are paths from the list's object):
     //   {"type": "ScrollView", "viewport": "Viewport", "content": "Viewport/Content", "prefab": "Cell",
     //    "motionType": "Vertical", "movementType": "Elastic", "fixedCount": 3, "space": [10, 10],
     //    "margin": [left, right, top, bottom], "loop": false, "autoAttach": false, "attachSnap": [0.5, 0.3], ...}
@@ -265,7 +264,7 @@ private:
 
     // Recycling half.
     void ResetRecords(std::vector<std::shared_ptr<ItemData>> records, int index);
-    [[nodiscard]] std::shared_ptr<ItemData> GetRecord(int index, const std::source_location& caller) const;
+    [[nodiscard]] std::shared_ptr<ItemData> GetRecord(int index, const char* caller) const;
     TesselEngine::Routine RebuildRoutine(int index);
     void SetNumItems(uint32_t count, int index);
     [[nodiscard]] RectTransform* CreateCell();
@@ -322,7 +321,6 @@ private:
     TesselEngine::Ref<RectTransform> m_Rect;
     TesselEngine::Ref<RectTransform> m_HorizontalScrollbarRect;
     TesselEngine::Ref<RectTransform> m_VerticalScrollbarRect;
-    std::array<TesselEngine::Vector3, 4> m_Corners{};
     uint64_t _hBarToken = 0;
     uint64_t _vBarToken = 0;
     bool _badFrameTimeLogged = false;  // one line per run of non-positive frame times
@@ -359,7 +357,7 @@ private:
     float _builtViewLength = 0;        // viewport length along the axis at the last capacity
     bool _pitchLogged = false;
 
-    // Paths of the parts, from the template, resolved when the list wakes.
+    // Paths of the viewport, content, cell template and bars, from the template, resolved when the list wakes.
     struct PartPaths {
         std::string viewport, content, prefab, horizontalScrollbar, verticalScrollbar;
     } _paths;

@@ -130,10 +130,10 @@ void ScrollView::ResetRecords(std::vector<std::shared_ptr<ItemData>> records, in
     StartCoroutine(RebuildRoutine(index));
 }
 
-std::shared_ptr<ItemData> ScrollView::GetRecord(int index, const std::source_location& caller) const {
+std::shared_ptr<ItemData> ScrollView::GetRecord(int index, const char* caller) const {
     if (index < 0 || static_cast<size_t>(index) >= itemDatas.size()) {
         Console::Log(Utils::Format("ScrollView.GetData:数组越界；index:{0}<<数据长度itemDatas.count:{1}<<Stack:{2}", index, itemDatas.size(),
-                                   std::string(caller.function_name())));
+                                   std::string(caller != nullptr ? caller : "")));
         return nullptr;
     }
     return itemDatas[static_cast<size_t>(index)];
@@ -273,8 +273,11 @@ void ScrollView::SetNumItems(uint32_t count, int index) {
         size.x = w * lines + left + right + m_Space.x * (lines - 1);
         size.y = std::max(viewSize.y, h * across + top + bottom + m_Space.y * (across - 1));
     }
+    const Vector2 before = m_Content->rect().size();
     m_Content->SetSizeWithCurrentAnchors(0, size.x);
     m_Content->SetSizeWithCurrentAnchors(1, size.y);
+    // New content dimensions: the bars and the viewport they may narrow are laid out again.
+    if (m_Content->rect().size() != before) SetDirty();
     UpdatePosition(true, index);
 }
 
@@ -319,6 +322,7 @@ void ScrollView::FollowViewportSize() {
     const float length = Get(view->rect().size(), Axis());
     if (std::fabs(length - _builtViewLength) < 0.01f) return;
     _builtViewLength = length;
+    SetDirty();
     m_MaxInit = ComputeCapacity();
     SetNumItems(m_NumItems, 0);
 }

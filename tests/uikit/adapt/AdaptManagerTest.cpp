@@ -7,7 +7,9 @@
 #include "engine/Objects/RectTransform.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateReader.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/Screen.h"
+#include "engine/UI/ScrollRect.h"
 #include "uikit/UIKitComponents.h"
 #include "uikit/adapt/AdaptManager.h"
 #include "uikit/adapt/AnimatorAdapt.h"
@@ -158,4 +160,20 @@ TEST(CallbackAdapt, CallsItsEventWithTheConfiguredString) {
     scene.Turn(1920, 1080);
     scene.Turn(1080, 1920);
     EXPECT_EQ(got, (std::vector<std::string>{"wide", "tall"}));
+}
+
+// The camera and scroll-area adapters set their targets per orientation.
+TEST(AdaptManager, CameraAndScrollAreaFollowTheTurn) {
+    AdaptScene scene(R"(
+      {"name": "Camera", "components": [{"type": "Transform"}, {"type": "Camera", "orthographic": true}, {"type": "CameraAdapt",
+         "LandscapeConfig": {"orthographicSize": 3}, "PortraitConfig": {"orthographicSize": 8}}]},
+      {"name": "Scroll", "components": [{"type": "RectTransform"}, {"type": "ScrollRect"}, {"type": "ScrollRectAdapt",
+         "LandscapeConfig": {"vertical": false, "horizontal": true}, "PortraitConfig": {"vertical": true, "horizontal": false}}]})");
+    EXPECT_EQ(scene.Get<Camera>("Camera")->orthographicSize(), 8);
+    EXPECT_TRUE(scene.Get<ScrollRect>("Scroll")->vertical());
+    EXPECT_FALSE(scene.Get<ScrollRect>("Scroll")->horizontal());
+    scene.Turn(1920, 1080);
+    EXPECT_EQ(scene.Get<Camera>("Camera")->orthographicSize(), 3);
+    EXPECT_FALSE(scene.Get<ScrollRect>("Scroll")->vertical());
+    EXPECT_TRUE(scene.Get<ScrollRect>("Scroll")->horizontal());
 }

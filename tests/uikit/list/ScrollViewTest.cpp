@@ -5,6 +5,7 @@
 
 #include "engine/Debug/Console.h"
 #include "engine/UI/Screen.h"
+#include "engine/UI/Scrollbar.h"
 
 #include <gtest/gtest.h>
 
@@ -309,7 +310,7 @@ TEST(ScrollView, EmptyResetDisablesTheListAndGetDataGuardsItsRange) {
     Console::Clear();
     EXPECT_EQ(screen.list->GetData<Row>(-1), nullptr);
     EXPECT_EQ(screen.list->GetData<Row>(40), nullptr);
-    EXPECT_EQ(CountLines("ScrollView.GetData:数组越界；index:-1<<数据长度itemDatas.count:40<<Stack:"), 1);
+    EXPECT_EQ(CountLines("ScrollView.GetData:数组越界；index:-1<<数据长度itemDatas.count:40<<Stack:TestBody"), 1);
     EXPECT_EQ(CountLines("index:40<<"), 1);
 }
 
@@ -409,4 +410,67 @@ TEST(ScrollView, HorizontalListScrollsAlongX) {
     screen.engine.Step();
     EXPECT_NEAR(screen.offset().x, -400, 1e-3);
     EXPECT_EQ(screen.VisibleRecords().front(), 2);
+}
+
+// A vertical bar that auto-hides and expands the viewport: shown, with the viewport narrowed by
+// its width, while the content is taller than the view; hidden, with the viewport over the whole
+// list, otherwise. Its size and value follow the list; dragging its handle scrolls the list.
+TEST(ScrollView, ScrollBarFollowsTheListAndScrollsIt) {
+    const std::string bar = R"(,
+      {"name": "Bar", "components": [{"type": "RectTransform", "anchorMin": [1, 0], "anchorMax": [1, 1], "pivot": [1, 1], "sizeDelta": [20, 0]},
+          {"type": "Image"}, {"type": "Scrollbar", "direction": "BottomToTop", "handleRect": "Area/Handle"}],
+       "children": [{"name": "Area", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}],
+         "children": [{"name": "Handle", "components": [{"type": "RectTransform", "sizeDelta": [0, 0]}, {"type": "Image"}]}]}]})";
+    ListScreen screen(R"("verticalScrollbar": "Bar", "verticalScrollbarVisibility": "AutoHideAndExpandViewport", "movementType": "Clamped")", {200, 100}, bar);
+    auto* barObject = screen.root->transform()->Find("List/Bar")->gameObject();
+    auto* scrollbar = barObject->GetComponent<Scrollbar>();
+    auto* viewport = screen.list->viewport();
+
+    auto few = Rows(5);
+    screen.Reset(few);
+    EXPECT_FALSE(barObject->activeSelf());
+    EXPECT_EQ(viewport->rect().width, 600);
+
+    auto many = Rows(50);
+    screen.Reset(many);
+    screen.engine.RunFrames(2);
+    EXPECT_TRUE(barObject->activeSelf());
+    EXPECT_EQ(viewport->rect().width, 580);
+    EXPECT_NEAR(scrollbar->size(), 0.2f, 1e-4);
+    EXPECT_NEAR(scrollbar->value(), 1, 1e-4);  // at the top
+
+    // The handle spans the top fifth of the bar (y 1260..1460); drag it to the bottom.
+    screen.Drag({830, 1360}, {830, 400}, 1, 40);
+    screen.engine.RunFrames(2);
+    EXPECT_NEAR(scrollbar->value(), 0, 1e-3);
+    EXPECT_NEAR(screen.offset().y, 4000, 0.5f);
+    EXPECT_NEAR(screen.list->verticalNormalizedPosition(), 0, 1e-3);
+
+    // The wheel back up moves the bar with the list.
+    InputScript::MoveMouse(Vector2{540, 960});
+    InputScript::ScrollWheel(2000.0f);
+    screen.engine.RunFrames(2);
+    EXPECT_NEAR(scrollbar->value(), 0.5f, 1e-3);
+}
+
+// With the scale curve each visible cell is scaled by its distance from the viewport's centre
+// (relative to the viewport's length): 1 at the centre, 0.5 at a full length away.
+TEST(ScrollView, ScaleCurveShrinksCellsAwayFromTheCentre) {
+    ListScreen screen(R"("scaleCurve": true, "movementType": "Unrestricted")");
+    auto rows = Rows(100);
+    screen.Reset(rows);
+    InputScript::MoveMouse(Vector2{540, 960});
+    InputScript::ScrollWheel(-50.0f);  // any change of position runs the pass
+    screen.engine.RunFrames(2);
+    // Offset 50: record 5's centre (content y -550) sits at the viewport's centre (-500).
+    for (const auto& item : screen.list->cellsInUse()) {
+        if (!item.active) continue;
+        const float distance = std::fabs(-(static_cast<float>(item.actualIndex) * 100 + 50) + 50 + 500) / 1000;
+        SCOPED_TRACE(item.actualIndex);
+        EXPECT_NEAR(item.transform->localScale().x, screen.list->scaleAnimation().Evaluate(distance), 1e-4);
+    }
+    const auto& cells = screen.list->cellsInUse();
+    auto centre = std::find_if(cells.begin(), cells.end(), [](const auto& item) { return item.actualIndex == 5; });
+    ASSERT_NE(centre, cells.end());
+    EXPECT_NEAR(centre->transform->localScale().x, 1, 1e-4);
 }

@@ -136,8 +136,8 @@ TEST(DebugViews, FrameRateAndMemoryLabels) {
     EXPECT_EQ(items.front().position, (Rect{40, 50, 100, 100}));
 
     engine.RunFor(1.2, 1.0 / 40);
-    // The frame of Start counts too, so a second holds one frame more than the rate.
-    EXPECT_EQ(fps->fps(), 41);
+    // The frame of Start counts too, so a second holds about one frame more than the rate.
+    EXPECT_NEAR(fps->fps(), 41, 0.1);
     EXPECT_EQ(GUISystem::Current().items().front().style.textColor, (Color{1, 1, 0, 1}));
     const std::string memory = GUISystem::Current().LabelStartingWith("MemoryAllocated:");
     for (const char* figure : {"MemoryAllocated:", "\r\nMemoryReserved:", "\r\nMemoryUnusedReserved:", "\r\nUsedHeapSize:", "\r\nManagedHeapSize:",

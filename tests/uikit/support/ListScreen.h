@@ -77,8 +77,9 @@ struct ListScreen {
     ScrollView* list = nullptr;
 
     // listFields: extra JSON fields of the ScrollView component ("\"fixedCount\": 3, ...").
-    explicit ListScreen(const std::string& listFields = "", TesselEngine::Vector2 cellSize = {200, 100}, TesselEngine::LaunchSettings settings = {})
-        : engine(std::move(settings)) {
+    // extraChildren: more children of the list object (",{...}").
+    explicit ListScreen(const std::string& listFields = "", TesselEngine::Vector2 cellSize = {200, 100}, const std::string& extraChildren = "")
+        : engine() {
         auto& registry = TesselEngine::ComponentRegistry::Current();
         QuenFramework::UI::RegisterUIKitComponents(registry);
         if (!registry.IsRegistered("TestCell")) registry.Register<TestCell>("TestCell");
@@ -99,7 +100,7 @@ struct ListScreen {
                 "children": [{"name": "Content", "components": [{"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [0, 1], "pivot": [0, 1]}]}]},
                {"name": "Cell", "active": false, "components": [
                   {"type": "RectTransform", "sizeDelta": )" + cell + R"(},
-                  {"type": "Image"}, {"type": "Button"}, {"type": "TestCell"}]}]}]})");
+                  {"type": "Image"}, {"type": "Button"}, {"type": "TestCell"}]})" + extraChildren + R"(]}]})");
         list = root->transform()->Find("List")->GetComponent<ScrollView>();
         for (auto* cellBehaviour : root->transform()->Find("List/Cell")->gameObject()->GetComponents<TestCell>()) cellBehaviour->log = log;
         engine.Step();

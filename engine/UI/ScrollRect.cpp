@@ -1,0 +1,50 @@
+#include "engine/UI/ScrollRect.h"
+
+#include "engine/EventSystem/PointerEventData.h"
+#include "engine/UI/RectTransformUtility.h"
+
+#include <algorithm>
+
+namespace TesselEngine {
+
+RectTransform* ScrollRect::View() const {
+    if (_viewport) return _viewport.Get();
+    return dynamic_cast<RectTransform*>(transform());
+}
+
+void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
+    RectTransform* view = View();
+    if (eventData.button != PointerEventData::InputButton::Left || !_content || view == nullptr) return;
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, _pointerStart);
+    _contentStart = _content->anchoredPosition();
+}
+
+void ScrollRect::OnDrag(PointerEventData& eventData) {
+    RectTransform* view = View();
+    if (eventData.button != PointerEventData::InputButton::Left || !_content || view == nullptr) return;
+    Vector2 local;
+    if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position, local)) return;
+    const Vector2 moved = local - _pointerStart;
+    Vector2 position = _content->anchoredPosition();
+    const Vector2 start = _contentStart;
+    // Keep the content over the view: it may move by at most how far it overhangs on each side.
+    const Rect viewArea = view->rect();
+    auto clampAxis = [&](int axis, float wanted) {
+        const auto corners = _content->GetWorldCorners();
+        const Vector3 low = view->InverseTransformPoint(corners[0]);
+        const Vector3 high = view->InverseTransformPoint(corners[2]);
+        const float current = axis == 0 ? position.x : position.y;
+        const float lowEdge = (axis == 0 ? low.x : low.y) - current;
+        const float highEdge = (axis == 0 ? high.x : high.y) - current;
+        const float viewLow = axis == 0 ? viewArea.xMin() : viewArea.yMin();
+        const float viewHigh = axis == 0 ? viewArea.xMax() : viewArea.yMax();
+        const float min = viewHigh - highEdge;
+        const float max = viewLow - lowEdge;
+        return min > max ? (min + max) / 2 : std::clamp(wanted, min, max);
+    };
+    if (_horizontal) position.x = clampAxis(0, start.x + moved.x);
+    if (_vertical) position.y = clampAxis(1, start.y + moved.y);
+    _content->SetAnchoredPosition(position);
+}
+
+} // namespace TesselEngine
