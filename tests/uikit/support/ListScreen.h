@@ -84,7 +84,11 @@ struct ListScreen {
         QuenFramework::UI::RegisterUIKitComponents(registry);
         if (!registry.IsRegistered("TestCell")) registry.Register<TestCell>("TestCell");
         TesselEngine::GameObject::Create("EventSystem")->AddComponent<TesselEngine::EventSystem>();
-        const std::string cell = "[" + std::to_string(cellSize.x) + ", " + std::to_string(cellSize.y) + "]";
+        std::string cell = "[";
+        cell += std::to_string(cellSize.x);
+        cell += ", ";
+        cell += std::to_string(cellSize.y);
+        cell += ']';
         root = TesselEngine::TemplateReader::Instantiate(R"({"name": "Screen",
           "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
           "children": [
