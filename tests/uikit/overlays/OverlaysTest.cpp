@@ -135,9 +135,11 @@ TEST(DebugViews, FrameRateAndMemoryLabels) {
     EXPECT_EQ(items.front().style.textColor, (Color{1, 0, 0, 1}));
     EXPECT_EQ(items.front().position, (Rect{40, 50, 100, 100}));
 
-    engine.RunFor(1.2, 1.0 / 40);
-    // The frame of Start counts too, so a second holds about one frame more than the rate.
-    EXPECT_NEAR(fps->fps(), 41, 0.1);
+    // Frames of 0.03 s cross the one-second interval at 1.02 s, clear of a rounding tie at the
+    // boundary (the real clock since start carries the time before the engine began). The frame
+    // of Start counts too: 35 frames over 1.02 s.
+    engine.RunFor(1.2, 0.03);
+    EXPECT_NEAR(fps->fps(), 35 / 1.02, 0.01);
     EXPECT_EQ(GUISystem::Current().items().front().style.textColor, (Color{1, 1, 0, 1}));
     const std::string memory = GUISystem::Current().LabelStartingWith("MemoryAllocated:");
     for (const char* figure : {"MemoryAllocated:", "\r\nMemoryReserved:", "\r\nMemoryUnusedReserved:", "\r\nUsedHeapSize:", "\r\nManagedHeapSize:",
