@@ -13,6 +13,18 @@
 #include "uikit/text/ImageFrameAnimation.h"
 #include "uikit/text/ScrollText.h"
 #include "uikit/text/TextExpand.h"
+#include "uikit/Svga/ShaderPropertyController.h"
+#include "uikit/Svga/SvgaLoader.h"
+#include "uikit/Svga/SvgaPlayer.h"
+#include "uikit/fx/Blur.h"
+#include "uikit/fx/CustomBloom.h"
+#include "uikit/fx/FreeCamera.h"
+#include "uikit/fx/GlowObject.h"
+#include "uikit/fx/PlanarReflection.h"
+#include "uikit/fx/PostProcessing.h"
+#include "uikit/fx/Shadow_CmdBufCtrl.h"
+#include "uikit/fx/VaribleCtl.h"
+#include "uikit/fx/VaribleCtr.h"
 
 namespace QuenFramework::UI {
 
@@ -62,6 +74,22 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
         registry.Register<QuenFrameWrok::UI::RefreshControl::RefreshHeader>("RefreshHeader", [readDistance](auto& c, const Json& j) { readDistance(c, j); });
     }
     GDropDown::Register(registry);
+    // The SVGA player and the rendering effects carry no authored fields of their own.
+    auto add = [&registry]<typename T>(const char* name) {
+        if (!registry.IsRegistered(name)) registry.Register<T>(name);
+    };
+    add.operator()<Svga::SvgaPlayer>("SvgaPlayer");
+    add.operator()<Svga::SvgaLoader>("SvgaLoader");
+    add.operator()<ShaderPropertyController>("ShaderPropertyController");
+    add.operator()<Shadow_CmdBufCtrl>("Shadow_CmdBufCtrl");
+    add.operator()<VaribleCtr>("VaribleCtr");
+    add.operator()<VaribleCtl>("VaribleCtl");
+    add.operator()<GlowObject>("GlowObject");
+    add.operator()<CustomBloom>("CustomBloom");
+    add.operator()<Blur>("Blur");
+    add.operator()<PostProcessing>("PostProcessing");
+    add.operator()<PlanarReflection>("PlanarReflection");
+    add.operator()<FreeCamera>("FreeCamera");
     Scenes::SceneDebugViews::SetInstaller([](TesselEngine::GameObject& controller) {
         controller.AddComponent<Debug::FPSView>();
         controller.AddComponent<Debug::MemoryView>();

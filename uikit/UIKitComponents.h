@@ -1,6 +1,7 @@
 // Registers the UI kit's template component types (lists, adapters, overlays, text effects,
-// pull-to-refresh) with an engine's component registry (types already there are left alone), and
-// gives the engine's scenes their debug views for the show-frame-rate switch.
+// pull-to-refresh, the SVGA player and loader, the rendering effects) with an engine's component
+// registry (types already there are left alone), and gives the engine's scenes their debug views
+// for the show-frame-rate switch.
 #pragma once
 
 namespace TesselEngine {

@@ -10,7 +10,7 @@
 #include "engine/UI/Image.h"
 #include "tests/uikit/support/SvgaFixture.h"
 #include "uikit/Svga/ShaderPropertyController.h"
-#include "uikit/UikitComponents.h"
+#include "uikit/UIKitComponents.h"
 #include "uikit/Svga/SvgaPlayer.h"
 
 #include <gtest/gtest.h>
@@ -141,8 +141,8 @@ TEST(SvgaLoader, DestroyingTheViewEndsTheMovieWithItsSprites) {
 
 TEST(SvgaLoader, ACopyOfATemplateWithALoaderPlaysItsMovie) {
     View v;  // the engine
-    UikitComponents::Register(ComponentRegistry::Current());
-    UikitComponents::Register(ComponentRegistry::Current());  // twice: harmless
+    QuenFramework::UI::RegisterUIKitComponents(ComponentRegistry::Current());
+    QuenFramework::UI::RegisterUIKitComponents(ComponentRegistry::Current());  // twice: harmless
     auto material = std::make_shared<Material>(std::make_shared<Shader>("UI/Svga"));
     auto tree = GameObject::CreateTemplate("PetSvga");
     tree->AddComponent<RectTransform>();

@@ -14,7 +14,7 @@
 #include "engine/Templates/ComponentRegistry.h"
 #include "tests/uikit/support/FrameLog.h"
 #include "uikit/fx/FreeCamera.h"
-#include "uikit/UikitComponents.h"
+#include "uikit/UIKitComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -289,9 +289,9 @@ TEST(FreeCamera, ShowsTheReflectionTexturesOverTheScreen) {
     EXPECT_EQ(gui[2].texture, ShaderTexture(r.reflection->m_RTHeightAtten));
 }
 
-TEST(UikitComponents, CopiesOfTemplatesKeepTheAuthoredFields) {
+TEST(UIKitComponents, CopiesOfTemplatesKeepTheAuthoredFields) {
     Room r;
-    UikitComponents::Register(ComponentRegistry::Current());
+    QuenFramework::UI::RegisterUIKitComponents(ComponentRegistry::Current());
     auto tree = GameObject::CreateTemplate("System");
     auto* authored = tree->AddComponent<PlanarReflection>();
     authored->m_Camera = r.main;
