@@ -77,17 +77,17 @@ void EventLoopTaskScheduler::Run(std::function<void()> action) {
 void EventLoopTaskScheduler::QueueTask(std::shared_ptr<Task> task) {
     if (task == nullptr) throw ArgumentNullException("task");
     bool added = false;
-    bool wake = false;
     {
         std::lock_guard lock(_mutex);
         if (!_addingCompleted) {
             _taskCollection.push_back(std::move(task));
             added = true;
-            wake = std::exchange(_sleeping, false);
+            // Any handler ends the loop's wait; the loop then takes the task from the queue. Posted
+            // under the lock: once the loop has seen the queue empty after a dispose it may end and
+            // its io_context go, which must not happen while this post is still under way.
+            if (std::exchange(_sleeping, false)) asio::post(_ioContext, [] {});
         }
     }
-    // Any handler ends the loop's wait; the loop then takes the task from the queue.
-    if (wake) asio::post(_ioContext, [] {});
     if (added) return;
     QuenLogger::Error("EventLoopTaskScheduler.QueueTask failure, current threadName=" + TesselEngine::Thread::CurrentName() +
                       ", target EventLoop threadName=" + _threadName);
@@ -109,14 +109,10 @@ void EventLoopTaskScheduler::DisposeAndJoin() {
 }
 
 void EventLoopTaskScheduler::Dispose() {
-    bool wake = false;
-    {
-        std::lock_guard lock(_mutex);
-        if (_addingCompleted) return;
-        _addingCompleted = true;
-        wake = std::exchange(_sleeping, false);
-    }
-    if (wake) asio::post(_ioContext, [] {});
+    std::lock_guard lock(_mutex);
+    if (_addingCompleted) return;
+    _addingCompleted = true;
+    if (std::exchange(_sleeping, false)) asio::post(_ioContext, [] {});
 }
 
 void EventLoopTaskScheduler::RunLoop() {
