@@ -62,7 +62,8 @@ TEST_F(FarmSceneTest, OwnFarmOpensWithItsNineLandsAndAsksForEverythingOnItsHomeP
     EXPECT_EQ(Matching("====== Register "),
               (std::vector<std::string>{"====== Register FarmVegetableConfig and onCreate", "====== Register FarmManager and onCreate",
                                         "====== Register FarmCreatureManager and onCreate", "====== Register FarmEffectManager and onCreate",
-                                        "====== Register FarmVegetableManager and onCreate", "====== Register FarmLandManager and onCreate",
+                                        "====== Register FarmVegetableManager and onCreate", "====== Register FarmTaskManager and onCreate",
+                                        "====== Register FarmLandManager and onCreate",
                                         "====== Register FarmFriendManager and onCreate", "====== Register FarmTimerManager and onCreate"}));
 
     App::Current().Unload();

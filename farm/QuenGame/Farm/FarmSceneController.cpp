@@ -11,6 +11,10 @@
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
+#include "farm/QuenGame/Farm/FarmTaskManager.h"
+#include "farm/QuenGame/Farm/FarmUIComponentTypes.h"
+#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
+#include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
@@ -54,6 +58,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
+    RegisterFarmUIComponentTypes(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
 }
@@ -93,7 +98,11 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 }
 
 // The farm's screens in their fixed order; each joins here as it is built.
-void FarmSceneController::RegisterControllers() { RegisterViewController<FarmViewController>(); }
+void FarmSceneController::RegisterControllers() {
+    RegisterViewController<FarmViewController>();
+    RegisterViewController<Friend::ApplyFriendViewController>();
+    RegisterViewController<Task::TaskViewController>();
+}
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.
@@ -104,6 +113,7 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmCreatureManager>();
     RegisterManager<FarmEffectManager>();
     RegisterManager<FarmVegetableManager>();
+    RegisterManager<FarmTaskManager>();
     RegisterManager<FarmLandManager>();
     RegisterManager<FarmFriendManager>();
     RegisterManager<Timer::FarmTimerManager>();
