@@ -3,11 +3,11 @@
 // and a reward type the row has no icon for.
 #include "farm/support/FarmScreens.h"
 
-#include "farm/QuenGame/Farm/FarmTaskManager.h"
+#include "farm/Modules/Farm/FarmTaskManager.h"
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
 
 using namespace QuenFarmTest;
-using QuenGame::Farm::FarmTaskManager;
+using ::Modules::Farm::FarmTaskManager;
 using QuenGame::Farm::Task::TaskViewController;
 using TaskReward = QuenFramework::API::CppResponse::Model::Farm::FarmTaskReward;
 

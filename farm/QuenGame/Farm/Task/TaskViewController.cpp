@@ -1,7 +1,7 @@
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
-#include "farm/QuenGame/Farm/FarmTaskManager.h"
+#include "farm/Modules/Farm/FarmTaskManager.h"
 #include "farm/QuenGame/Farm/Task/TaskView.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
@@ -36,7 +36,7 @@ void TaskViewController::HandleEventMessage(const QuenFramework::Core::EventMess
     const auto* view = GetContentView<TaskView>();
     if (view == nullptr || !view->ScrollView) return;
     if (message.Type == EventMsgTypes::Farm::GetFarmTaskList) {
-        if (const auto* list = std::any_cast<FarmTaskList>(&message.Data)) view->ScrollView->ResetList(*list, 0);
+        if (const auto* list = std::any_cast<::Modules::Farm::FarmTaskList>(&message.Data)) view->ScrollView->ResetList(*list, 0);
         return;
     }
     if (message.Type == EventMsgTypes::Farm::OnGetFarmTaskReward || message.Type == EventMsgTypes::Farm::OnNotifyFarmTaskState) {
@@ -47,7 +47,7 @@ void TaskViewController::HandleEventMessage(const QuenFramework::Core::EventMess
 void TaskViewController::OnClaim(int index) {
     const auto* view = GetContentView<TaskView>();
     if (view == nullptr || !view->ScrollView) return;
-    const auto task = view->ScrollView->GetData<FarmTaskItem>(index);
+    const auto task = view->ScrollView->GetData<::Modules::Farm::FarmTaskItem>(index);
     if (!task) return;
     QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskReward(task->TaskID);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-namespace QuenGame::Farm {
+namespace Modules::Farm {
 
 using FarmTaskItem = QuenFramework::API::CppResponse::Model::Farm::FarmTaskItem;
 using FarmTaskItemPtr = std::shared_ptr<FarmTaskItem>;
@@ -38,4 +38,4 @@ private:
     FarmTaskList _tasks;
 };
 
-} // namespace QuenGame::Farm
+} // namespace Modules::Farm

@@ -1,4 +1,4 @@
-#include "farm/QuenGame/Farm/FarmTaskManager.h"
+#include "farm/Modules/Farm/FarmTaskManager.h"
 
 #include "comm/Modules/FeatureRegistry.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace QuenGame::Farm {
+namespace Modules::Farm {
 
 using QuenFramework::App;
 using QuenFramework::Core::EventMessage;
@@ -25,7 +25,7 @@ void Post(int32_t id, std::any data) { App::Current().EventBus()->Post(EventMess
 
 FarmTaskManager::~FarmTaskManager() { FeatureRegistry<FarmTaskManagerHandlers>::Unregister(this); }
 
-FarmTaskManager& FarmTaskManager::Get() { return FarmSceneManager<FarmTaskManager>(); }
+FarmTaskManager& FarmTaskManager::Get() { return QuenGame::Farm::FarmSceneManager<FarmTaskManager>(); }
 
 void FarmTaskManager::OnCreate() { _tasks.clear(); }
 
@@ -64,4 +64,4 @@ bool FarmTaskManager::HasTaskReward() const {
     return std::any_of(_tasks.begin(), _tasks.end(), [](const FarmTaskItemPtr& task) { return task->TaskStatus == FarmTaskStatus::Reward; });
 }
 
-} // namespace QuenGame::Farm
+} // namespace Modules::Farm
