@@ -1,6 +1,6 @@
 // The farm's add-friend dialog over a visited farm: the friend request it sends for the farm's
 // owner, with the typed remark or the default one, and its cancel button.
-#include "farm/support/FarmScreens.h"
+#include "farm/support/FarmSocialFixture.h"
 
 #include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
 
@@ -9,7 +9,7 @@ using QuenGame::Farm::Friend::ApplyFriendViewController;
 
 constexpr int32_t Stranger = 30003;
 
-TEST_F(FarmScreensTest, TheAddFriendDialogSendsTheRequestWithTheRemark) {
+TEST_F(FarmSocialTest, TheAddFriendDialogSendsTheRequestWithTheRemark) {
     ASSERT_TRUE(OpenFarm());
     struct Case { const char* name; const char* typed; std::string remark; };
     const Case cases[] = {
@@ -23,11 +23,11 @@ TEST_F(FarmScreensTest, TheAddFriendDialogSendsTheRequestWithTheRemark) {
         auto* dialog = Find("ApplyFriendUI");
         ASSERT_NE(dialog, nullptr);
         if (*c.typed != '\0') {
-            TapOn(Part(dialog, "Content/InputField"));
+            Touch(Part(dialog, "Content/InputField"));
             TesselEngine::InputScript::TypeText(c.typed);
             engine->Step(0);
         }
-        TapOn(Part(dialog, "Content/ConfirmButton"));
+        Touch(Part(dialog, "Content/ConfirmButton"));
         // The request goes out once the host has told both names and the sender's honours.
         Operation("onSyncUserCard", {{"user_id", Stranger}, {"user_name", "Cy"}});
         Operation("onSyncUserCard", {{"user_id", Master}, {"user_name", "Me"}});
@@ -46,7 +46,7 @@ TEST_F(FarmScreensTest, TheAddFriendDialogSendsTheRequestWithTheRemark) {
     // Cancel closes the dialog and sends nothing.
     const size_t from = host.FrameCount();
     Open<ApplyFriendViewController>(Stranger);
-    TapOn(Part(Find("ApplyFriendUI"), "Content/CancelButton"));
+    Touch(Part(Find("ApplyFriendUI"), "Content/CancelButton"));
     engine->RunFrames(2);
     EXPECT_EQ(Find("ApplyFriendUI"), nullptr);
     EXPECT_TRUE(Requests("addFriend", from).empty());

@@ -1,7 +1,7 @@
 // The friend strip over the farm host's friend list: the rows with what each farm offers and
 // their countdowns on the farm timer, the couple partner first, names from other users shown as
 // plain text, a tap on a row that visits that farm, and the strip's start position.
-#include "farm/support/FarmScreens.h"
+#include "farm/support/FarmSocialFixture.h"
 
 #include "farm/QuenGame/Farm/Friend/FriendListCell.h"
 #include "framework/UI/UriImage.h"
@@ -23,7 +23,7 @@ std::string Texture(const char* name) { return QuenGame::PathUtils::FarmTexture(
 
 } // namespace
 
-class FriendStripTest : public FarmScreensTest {
+class FriendStripTest : public FarmSocialTest {
 protected:
     [[nodiscard]] ScrollView& List() const { return *StripScreen::view->ScrollView(); }
     bool UserCardAsked(int32_t userID) {
@@ -90,7 +90,7 @@ TEST_F(FriendStripTest, ATapOnAFriendVisitsThatFarmAndSelectsItsRow) {
     ASSERT_TRUE(OpenFarm());
     OpenStrip();
     const size_t from = host.FrameCount();
-    TapOn(Cell(List(), 1));
+    Touch(Cell(List(), 1));
     EXPECT_EQ(StripScreen::switched, std::vector<int32_t>{Protected});
     ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
     // The visit asks for that farm's data, byte for byte as the host reads it.
@@ -109,7 +109,7 @@ TEST_F(FriendStripTest, ATapOnAFriendVisitsThatFarmAndSelectsItsRow) {
     EXPECT_FALSE(Shown(Cell(List(), 0), "ArrowImage"));
 
     // The own row goes home and clears the selection.
-    TapOn(StripScreen::view->GetChild("FriendCell"));
+    Touch(StripScreen::view->GetChild("FriendCell"));
     EXPECT_EQ(StripScreen::switched, (std::vector<int32_t>{Protected, Master}));
     engine->RunFrames(2);
     EXPECT_FALSE(Shown(Cell(List(), 1), "ArrowImage"));

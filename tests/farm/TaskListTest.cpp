@@ -1,7 +1,7 @@
 // The task screen over the farm host's tasks: the rows with progress, state and reward, a claim
 // from the state button (request and reward), the host's notice that a task became claimable,
 // and a reward type the row has no icon for.
-#include "farm/support/FarmScreens.h"
+#include "farm/support/FarmSocialFixture.h"
 
 #include "farm/Modules/Farm/FarmTaskManager.h"
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
@@ -33,7 +33,7 @@ bool Claimable(TesselEngine::GameObject* cell) {
 
 } // namespace
 
-class TaskListTest : public FarmScreensTest {
+class TaskListTest : public FarmSocialTest {
 protected:
     [[nodiscard]] static ScrollView& List() {
         return *Find("TaskUI")->GetComponentInChildren<ScrollView>();
@@ -83,8 +83,8 @@ TEST_F(TaskListTest, ClaimingATaskSendsItsIdAndShowsItFinished) {
     const size_t from = host.FrameCount();
 
     // A task under way cannot be claimed: its button sends nothing.
-    TapOn(Part(Cell(List(), 1), StateButton));
-    TapOn(Part(Cell(List(), 0), StateButton));
+    Touch(Part(Cell(List(), 1), StateButton));
+    Touch(Part(Cell(List(), 0), StateButton));
     ASSERT_TRUE(AnsweredRequests("getFarmTaskReward", 1, from));
     EXPECT_EQ(RequestNames(from), std::vector<std::string>{"getFarmTaskReward"});
     EXPECT_EQ(Requests("getFarmTaskReward", from).front(), (Json{{"_taskID", 1}}));

@@ -11,6 +11,7 @@
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmUIComponentTypes.h"
 #include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
@@ -21,6 +22,7 @@
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/SceneMapUtils.h"
+#include "uikit/UIKitComponents.h"
 
 namespace QuenGame::Farm {
 
@@ -58,6 +60,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
+    QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
     RegisterFarmUIComponentTypes(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
@@ -102,6 +105,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
     RegisterViewController<Friend::ApplyFriendViewController>();
     RegisterViewController<Task::TaskViewController>();
+    RegisterViewController<Common::AlertViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and

@@ -1,6 +1,6 @@
-// The component types the farm's screen templates use beyond the engine's own: the recycling
-// list, the image loader's slots, the text input and the farm's list cells. Registered while the
-// farm scene loads, before its templates are read; a name registered already is left as it is.
+// The component types the farm's screen templates use beyond the engine's and the UI kit's: the
+// text input and the farm's list cells. Registered while the farm scene loads, after the UI
+// kit's, before the farm's templates are read; a name registered already is left as it is.
 #pragma once
 
 #include "engine/Templates/ComponentRegistry.h"

@@ -1,123 +1,50 @@
-// The farm's popups and its friend strip as the home page opens them, on a screen stack of the
-// test's own over the farm scene's canvas, its template cache and the farm's UI bundle; taps land
-// on screen points of their widgets. The stack goes before the scene does.
+// The farm's screens as a finger meets them: the scene's stack of screens, popups opened on it as
+// the home page would open them, and taps at the middle of a widget through the event system.
 #pragma once
 
-#include "farm/support/FarmSceneFixture.h"
-
-#include "engine/UI/Button.h"
-#include "engine/UI/Text.h"
-#include "farm/Modules/Farm/FarmFriendManager.h"
-#include "farm/QuenGame/Farm/Friend/FriendView.h"
-#include "framework/Modules/EventMsgTypes.h"
-#include "framework/QuenGame/PathUtils.h"
+#include "engine/Input/Input.h"
+#include "engine/Objects/RectTransform.h"
+#include "farm/QuenGame/Farm/FarmSceneController.h"
+#include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
-#include "uikit/list/ScrollView.h"
 
-#include <memory>
-#include <vector>
+#include <any>
+#include <gtest/gtest.h>
 
 namespace QuenFarmTest {
 
-using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::UI::RecyclerView::ScrollView;
-using ::Modules::Farm::FarmFriendManager;
+[[nodiscard]] inline QuenFramework::Scenes::UI::SceneViewControllerStack& Screens() {
+    auto* controller = QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
+    return *controller->ViewControllerStack();
+}
+// The top screen as a T, or null when the top is another screen.
+template <class T>
+[[nodiscard]] T* TopScreen() {
+    auto& screens = Screens();
+    return screens.IsEmpty() ? nullptr : dynamic_cast<T*>(&screens.Peek());
+}
+// Opens a popup over the top screen, as a button of that screen would.
+template <class T>
+void PopupOnTop(std::any param = {}) {
+    Screens().Peek().Popup<T>(std::move(param));
+}
 
-inline constexpr int FarmUIBundle = 1000001;
+// The middle of a widget's rectangle in screen points (the farm's canvas is screen space).
+[[nodiscard]] inline TesselEngine::Vector2 PointOf(const TesselEngine::GameObject& widget) {
+    const auto corners = widget.GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
 
-// The friend strip hung on a screen as the home page hangs it: a row's tap switches the farm
-// (the home page's farm switch asks the host for that farm's data), and every friend-list
-// event redraws the rows.
-class StripScreen final : public QuenFramework::Scenes::UI::SceneViewController {
-public:
-    static inline QuenGame::Farm::Friend::FriendView* view = nullptr;
-    static inline std::vector<int32_t> switched;
-
-    void HandleEventMessage(const QuenFramework::Core::EventMessage& message) override {
-        if (message.Type == EventMsgTypes::Farm::OnGetFriendFarmList && view != nullptr) view->ShowFriendList();
-    }
-
-protected:
-    void OnCreate(const std::any&) override {
-        auto strip = std::make_unique<QuenGame::Farm::Friend::FriendView>(*GameObjectCache());
-        view = strip.get();
-        view->SetCallback([](int32_t userID) {
-            switched.push_back(userID);
-            if (userID != FarmManager::Get().UserID()) FarmManager::Get().GetFarmData(userID);
-        });
-        AddSubview(std::move(strip), nullptr);
-        RegisterEventMessage(EventMsgTypes::Farm::OnGetFriendFarmList);
-        view->RefreshView();
-        view->ShowFriendList();
-    }
-    void OnDestroy() override { view = nullptr; }
-};
-
-class FarmScreensTest : public FarmSceneTest {
-protected:
-    void TearDown() override {
-        if (_stack) _stack->Destroy();
-        _stack.reset();
-        StripScreen::switched.clear();
-        FarmSceneTest::TearDown();
-    }
-
-    [[nodiscard]] QuenFramework::Scenes::UI::SceneViewControllerStack& Stack() {
-        if (!_stack) {
-            auto& controller = *SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-            _stack = std::make_unique<QuenFramework::Scenes::UI::SceneViewControllerStack>(TesselEngine::GameObject::Find("__UICanvas"),
-                                                                                          &controller.GameObjectCache(), FarmUIBundle);
-        }
-        return *_stack;
-    }
-    template <typename T>
-    void Open(std::any param = {}) {
-        Stack().Push<T>(true, std::move(param));
-        engine->RunFrames(3);  // lists build their cells at the end of a frame
-    }
-    // The strip's template as the home page's loading step caches it.
-    void OpenStrip() {
-        auto& controller = *SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-        controller.GameObjectCache().TryAddUIPrefab(QuenGame::PathUtils::FarmUI(QuenGame::Farm::Friend::FriendView::Template));
-        Stack().Push<StripScreen>(false);
-        engine->RunFrames(3);
-    }
-
-    // The object of the shown cell of a record, or null.
-    static TesselEngine::GameObject* Cell(const ScrollView& list, int index) {
-        for (const auto& item : list.cellsInUse()) {
-            if (item.active && item.actualIndex == index && item.transform) return item.transform->gameObject();
-        }
-        return nullptr;
-    }
-    static TesselEngine::GameObject* Part(TesselEngine::GameObject* root, const std::string& path) {
-        auto* found = root != nullptr ? root->transform()->Find(path) : nullptr;
-        return found != nullptr ? found->gameObject() : nullptr;
-    }
-    static std::string TextOf(TesselEngine::GameObject* root, const std::string& path) {
-        auto* object = Part(root, path);
-        auto* text = object != nullptr ? object->GetComponent<TesselEngine::Text>() : nullptr;
-        return text != nullptr ? text->text() : "<missing " + path + ">";
-    }
-    static bool Shown(TesselEngine::GameObject* root, const std::string& path) {
-        auto* object = Part(root, path);
-        return object != nullptr && object->activeInHierarchy();
-    }
-    // A finger's tap in the middle of the widget, and the frame that delivers it.
-    void TapOn(TesselEngine::GameObject* widget) {
-        ASSERT_NE(widget, nullptr);
-        Tap(CenterOf(*widget->transform()));
-        engine->Step(0);
-        engine->Step(0);
-    }
-    // The named object anywhere on the canvas (the first one, depth first).
-    static TesselEngine::GameObject* Find(const std::string& name) {
-        auto* canvas = TesselEngine::GameObject::Find("__UICanvas");
-        return canvas != nullptr ? QuenFramework::Scenes::UI::SceneView::GetChild(canvas, name) : nullptr;
-    }
-
-private:
-    std::unique_ptr<QuenFramework::Scenes::UI::SceneViewControllerStack> _stack;
-};
+// A finger's tap at that point: down in one frame, up in the next, then one more frame for what
+// the click started. Game time does not move.
+inline void TapAt(TesselEngine::Engine& engine, TesselEngine::Vector2 point) {
+    TesselEngine::InputScript::Tap(point);
+    for (int frame = 0; frame < 3; ++frame) engine.Step(0);
+}
+inline void TapOn(TesselEngine::Engine& engine, const TesselEngine::Component* widget) {
+    ASSERT_NE(widget, nullptr);
+    engine.Step(0);  // the canvas lays out what was opened this frame
+    TapAt(engine, PointOf(*widget->gameObject()));
+}
 
 } // namespace QuenFarmTest
