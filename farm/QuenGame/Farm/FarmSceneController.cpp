@@ -15,6 +15,11 @@
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmUIComponentTypes.h"
 #include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
+#include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
@@ -104,8 +109,13 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
     RegisterViewController<Friend::ApplyFriendViewController>();
+    RegisterViewController<Land::HarvestSpecialGiftViewController>();
+    RegisterViewController<Land::HarvestThiefViewController>();
+    RegisterViewController<Land::HarvestVegetablesViewController>();
+    RegisterViewController<Land::StealVegetablesInfoViewController>();
     RegisterViewController<Task::TaskViewController>();
     RegisterViewController<Common::AlertViewController>();
+    RegisterViewController<Pesticides::PesticidesViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
