@@ -18,6 +18,7 @@ void FarmCreatureManager::UpdateFarmCrop(const FarmLandList&) {}
 void FarmCreatureManager::UpdateFarmCropPest(const FarmLandItem&) {}
 void FarmCreatureManager::UpdateMouseMole() {}
 void FarmCreatureManager::CancelHighlighted(int32_t) {}
+void FarmCreatureManager::SetLandHighlighted(int32_t, bool) {}
 void FarmCreatureManager::UpdateMagicBox() {}
 void FarmCreatureManager::UpdatePetHouse() {}
 

@@ -29,6 +29,7 @@ public:
     void UpdateMouseMole();
     void CutCropAnimator(const FarmLandItem& land, CropAnimState state);
     void CancelHighlighted(int32_t landID);
+    void SetLandHighlighted(int32_t landID, bool select);
     void UpdateMagicBox();
     void UpdatePetHouse();
     // Shrinks the crop of every land of the snapshot that is no longer planted and still has a
