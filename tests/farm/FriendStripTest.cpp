@@ -9,7 +9,6 @@
 
 using namespace QuenFarmTest;
 using QuenGame::Farm::Friend::FriendListCell;
-using QuenGame::Farm::Friend::FriendView;
 
 namespace {
 
@@ -25,7 +24,7 @@ std::string Texture(const char* name) { return QuenGame::PathUtils::FarmTexture(
 
 class FriendStripTest : public FarmSocialTest {
 protected:
-    [[nodiscard]] ScrollView& List() const { return *StripScreen::view->ScrollView(); }
+    [[nodiscard]] static ScrollView& List() { return StripList(); }
     bool UserCardAsked(int32_t userID) {
         return Pump([&] {
             for (const auto& frame : host.Frames()) {
@@ -38,14 +37,13 @@ protected:
 
 TEST_F(FriendStripTest, ListsTheHostsFriendsWithWhatTheirFarmsOfferAndCountsTheirCropsDown) {
     ASSERT_TRUE(OpenFarm());
-    OpenStrip();
-    ASSERT_NE(StripScreen::view, nullptr);
+    ASSERT_NE(Strip(), nullptr);
 
     // The signed-in user has the row above the list; the couple partner heads the friends.
-    auto* own = StripScreen::view->GetChild("FriendCell");
+    auto* own = Part(Strip(), "FriendCell");
     EXPECT_EQ(TextOf(own, "LevelText"), "Lv3");
     EXPECT_EQ(TextOf(own, "UserNameText"), Text("myself"));
-    EXPECT_FALSE(StripScreen::view->EmptyTextObject()->activeSelf());
+    EXPECT_FALSE(Part(Strip(), "EmptyText")->activeSelf());
     ASSERT_EQ(List().numItems(), 2u);
 
     struct Row { int32_t id; const char* level; const char* icon; int countdown; bool couple; };
@@ -88,10 +86,8 @@ TEST_F(FriendStripTest, ListsTheHostsFriendsWithWhatTheirFarmsOfferAndCountsThei
 
 TEST_F(FriendStripTest, ATapOnAFriendVisitsThatFarmAndSelectsItsRow) {
     ASSERT_TRUE(OpenFarm());
-    OpenStrip();
     const size_t from = host.FrameCount();
     Touch(Cell(List(), 1));
-    EXPECT_EQ(StripScreen::switched, std::vector<int32_t>{Protected});
     ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
     // The visit asks for that farm's data, byte for byte as the host reads it.
     std::vector<std::string> sent;
@@ -108,21 +104,24 @@ TEST_F(FriendStripTest, ATapOnAFriendVisitsThatFarmAndSelectsItsRow) {
     EXPECT_FALSE(Shown(selected, "TimeText"));
     EXPECT_FALSE(Shown(Cell(List(), 0), "ArrowImage"));
 
-    // The own row goes home and clears the selection.
-    Touch(StripScreen::view->GetChild("FriendCell"));
-    EXPECT_EQ(StripScreen::switched, (std::vector<int32_t>{Protected, Master}));
+    // Once the switch curtain lets touches through, the own row goes home and clears the selection.
+    Advance(0.5, 0.1);
+    const size_t home = host.FrameCount();
+    Touch(Part(Strip(), "FriendCell"));
+    ASSERT_TRUE(AnsweredRequests("queryPetState", 1, home));
+    EXPECT_EQ(Requests("getFarmInfo", home), (std::vector<Json>{Json{{"_userID", Master}}}));
+    EXPECT_EQ(Farm().UserID(), Master);
     engine->RunFrames(2);
     EXPECT_FALSE(Shown(Cell(List(), 1), "ArrowImage"));
 }
 
 TEST_F(FriendStripTest, AnEmptyFriendListShowsTheEmptyText) {
     ASSERT_TRUE(OpenFarm());
-    OpenStrip();
     Answer("onGetFriendFarmList", {{"_list", Json::array({{{"_userID", Master}, {"_farmLevel", 3}}})}});
     engine->RunFrames(2);
-    EXPECT_TRUE(StripScreen::view->EmptyTextObject()->activeInHierarchy());
+    EXPECT_TRUE(Part(Strip(), "EmptyText")->activeInHierarchy());
     EXPECT_EQ(List().numItems(), 0u);
-    EXPECT_EQ(StripScreen::view->EmptyTextObject()->GetComponent<TesselEngine::Text>()->text(), Text("farm_friend_list_empty"));
+    EXPECT_EQ(Part(Strip(), "EmptyText")->GetComponent<TesselEngine::Text>()->text(), Text("farm_friend_list_empty"));
 }
 
 // Where the strip starts: the shown farm's row third in view, or the last five rows near the end.
@@ -141,12 +140,11 @@ TEST_F(FriendStripTest, StartsWithTheShownFarmsRowInView) {
     }
 }
 
-// A farm opened on a friend's page scrolls the strip to that friend once.
+// A farm opened on a friend's page scrolls the strip to that friend and selects it, once.
 TEST_F(FriendStripTest, AFarmOpenedOnAFriendScrollsToThatFriendOnce) {
     OpenSceneFor(Friend, true);
     ASSERT_TRUE(OpenFarm());
-    EXPECT_EQ(FarmManager::FriendID(), Friend);
-    OpenStrip();
+    engine->RunFrames(3);
     EXPECT_EQ(List().DataContext->SelectedTag, Friend);
     EXPECT_EQ(FarmManager::FriendID(), 0);
     EXPECT_TRUE(Shown(Cell(List(), 0), "ArrowImage"));

@@ -14,10 +14,16 @@
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
+#include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
+#include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/QuenGame/PathUtils.h"
 #include "framework/Utils/AndroidStatusBar.h"
 #include "framework/Utils/EnvUtils.h"
 
@@ -91,6 +97,7 @@ FarmViewController::FarmViewController() = default;
 FarmViewController::~FarmViewController() = default;
 
 void FarmViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
+    controller.GameObjectCache().TryAddUIPrefab(PathUtils::FarmUI(Friend::FriendView::Template));
     SwitchAnimation::SwitchAnimationView::OnSceneLoading(controller);
 }
 
@@ -106,6 +113,10 @@ void FarmViewController::CreateViews() {
     if (auto* cache = GameObjectCache()) {
         _animaitonView = std::make_unique<SwitchAnimation::SwitchAnimationView>(*cache);
         _animaitonView->SetVisibility(false);
+        auto strip = std::make_unique<Friend::FriendView>(*cache);
+        strip->SetCallback([this](int32_t userID) { OnFarmSwitched(userID); });
+        _friendView = strip.get();
+        AddSubview(std::move(strip), nullptr);
     }
     QuenFramework::Utils::AndroidStatusBar::SetStatusBarColor(0);
 }
@@ -147,7 +158,9 @@ void FarmViewController::ResetFarmer(int32_t userID, bool visitor, bool initMast
     LoadData(userID, initMaster);
 }
 
-void FarmViewController::ResetFarmerView() {}
+void FarmViewController::ResetFarmerView() {
+    if (_friendView) _friendView->SetVisibility(!FarmManager::Get().ISVisitor());
+}
 
 void FarmViewController::LoadData(int32_t userID, bool initMaster) {
     auto& farm = FarmManager::Get();
@@ -256,7 +269,9 @@ void FarmViewController::ExitRemoveVegetables() {
     ShowToast("farm_exit_remove_veg");
 }
 
-void FarmViewController::RefreshAllView() {}
+void FarmViewController::RefreshAllView() {
+    if (_friendView) _friendView->RefreshMatserView();
+}
 
 void FarmViewController::RefreshMasterExpShow() {}
 
@@ -277,6 +292,19 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
     case EventMsgTypes::Farm::OnHarvestVegetables:
         if (const auto* data = std::any_cast<FarmModel::FarmHarvestVegetableInfo>(&payload)) DisplayHarvestVegetablesAnimaiton(*data);
         return;
+    case EventMsgTypes::Farm::OnGetFriendFarmList:
+        if (_friendView && _friendView->Visibility()) _friendView->ShowFriendList();
+        return;
+    case EventMsgTypes::Farm::OnStealVegetables:
+        if (const auto* info = std::any_cast<FarmModel::FarmStealVegetableInfo>(&payload); info != nullptr && info->ThiefCoin != 0) {
+            Popup<Land::StealVegetablesInfoViewController>(*info);
+        }
+        return;
+    case EventMsgTypes::Farm::OnPesticidesViewOpen: {
+        const auto* reward = std::any_cast<FarmModel::FarmTaskReward>(&payload);
+        Popup<Pesticides::PesticidesViewController>(FarmModel::FarmReward{reward != nullptr ? *reward : FarmModel::FarmTaskReward{}, nullptr});
+        return;
+    }
     case EventMsgTypes::Farm::OnRefreshMasterExpShow: RefreshMasterExpShow(); return;
     case EventMsgTypes::App::OnLogin: FarmManager::Get().GetFarmData(FarmManager::Get().UserID()); return;
     case EventMsgTypes::App::OnNotifySceneParamsChanged: {
@@ -345,6 +373,13 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
     }
 }
 
-bool FarmViewController::OpenHarvestResultPopup(HarvestShowType, const std::shared_ptr<HarvestVegetableParams>&) { return false; }
+bool FarmViewController::OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data) {
+    switch (step) {
+    case HarvestShowType::Coin: Popup<Land::HarvestVegetablesViewController>(data); return true;
+    case HarvestShowType::Steal: Popup<Land::HarvestThiefViewController>(data); return true;
+    case HarvestShowType::Gift: Popup<Land::HarvestSpecialGiftViewController>(data); return true;
+    default: return false;
+    }
+}
 
 } // namespace QuenGame::Farm

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/QuenGame/Farm/Friend/FriendView.h"
 #include "farm/QuenGame/Farm/SwitchAnimation/SwitchAnimationView.h"
 #include "framework/Scenes/ExecuteInSceneLoading.h"
 #include "framework/Scenes/UI/SceneViewController.h"
@@ -84,6 +85,7 @@ private:
     // Opens the result popup of one step; false when the step has nothing to show.
     [[nodiscard]] bool OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data);
 
+    Friend::FriendView* _friendView = nullptr;  // the friend strip, one of this screen's subviews
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
     bool _isTopMost = false;  // the home page is the top of the stack
 };

@@ -8,9 +8,9 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
-#include "farm/QuenGame/Farm/Friend/FriendView.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/QuenGame/PathUtils.h"
+#include "framework/Scenes/UI/SceneView.h"
 #include "uikit/list/ScrollView.h"
 
 #include <memory>
@@ -22,34 +22,6 @@ using QuenFramework::Modules::EventMsgTypes;
 using QuenFramework::UI::RecyclerView::ScrollView;
 using ::Modules::Farm::FarmFriendManager;
 
-// The friend strip hung on a screen as the home page hangs it: a row's tap switches the farm
-// (the home page's farm switch asks the host for that farm's data), and every friend-list
-// event redraws the rows.
-class StripScreen final : public QuenFramework::Scenes::UI::SceneViewController {
-public:
-    static inline QuenGame::Farm::Friend::FriendView* view = nullptr;
-    static inline std::vector<int32_t> switched;
-
-    void HandleEventMessage(const QuenFramework::Core::EventMessage& message) override {
-        if (message.Type == EventMsgTypes::Farm::OnGetFriendFarmList && view != nullptr) view->ShowFriendList();
-    }
-
-protected:
-    void OnCreate(const std::any&) override {
-        auto strip = std::make_unique<QuenGame::Farm::Friend::FriendView>(*GameObjectCache());
-        view = strip.get();
-        view->SetCallback([](int32_t userID) {
-            switched.push_back(userID);
-            if (userID != FarmManager::Get().UserID()) FarmManager::Get().GetFarmData(userID);
-        });
-        AddSubview(std::move(strip), nullptr);
-        RegisterEventMessage(EventMsgTypes::Farm::OnGetFriendFarmList);
-        view->RefreshView();
-        view->ShowFriendList();
-    }
-    void OnDestroy() override { view = nullptr; }
-};
-
 class FarmSocialTest : public FarmSceneTest {
 protected:
     // The friend whose farm an earlier test opened outlives its scene, as it does in the app.
@@ -57,22 +29,14 @@ protected:
         FarmSceneTest::SetUp();
         FarmManager::SetFriendID(0);
     }
-    void TearDown() override {
-        StripScreen::switched.clear();
-        FarmSceneTest::TearDown();
-    }
-
     template <typename T>
     void Open(std::any param = {}) {
         PopupOnTop<T>(std::move(param));
         engine->RunFrames(3);  // lists build their cells at the end of a frame
     }
-    // The strip's template as the home page's loading step caches it.
-    void OpenStrip() {
-        auto& controller = *SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-        controller.GameObjectCache().TryAddUIPrefab(QuenGame::PathUtils::FarmUI(QuenGame::Farm::Friend::FriendView::Template));
-        Open<StripScreen>();
-    }
+    // The home page's friend strip and its list.
+    static TesselEngine::GameObject* Strip() { return Find("FriendUI"); }
+    static ScrollView& StripList() { return *Strip()->GetComponentInChildren<ScrollView>(); }
 
     // The object of the shown cell of a record, or null.
     static TesselEngine::GameObject* Cell(const ScrollView& list, int index) {
