@@ -3,6 +3,7 @@
 // figures it was opened with; the harvest popups hand over to the next step as they close.
 #include "farm/support/FarmSocialFixture.h"
 
+#include "comm/API/CppRequest/FarmCppRequest.h"
 #include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
@@ -14,7 +15,7 @@
 using namespace QuenFarmTest;
 using namespace QuenGame::Farm::Land;
 using QuenGame::Farm::Pesticides::PesticidesViewController;
-namespace Model = QuenFramework::API::CppResponse::Model::Farm;
+namespace FarmModels = QuenFramework::API::CppResponse::Model::Farm;
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST_F(HarvestPopupTest, TheThiefPopupListsWhoStoleWhatWithTheirNamesAsText) {
     auto params = Harvest(9, 4, 0, 0);
     params->Info.TotalCoin = 0;  // no coins in this harvest: the coin total is hidden
     params->Info.TotalStar = 30;
-    params->Info.ThiefInfos = std::vector<Model::FarmThiefInfo>(2);
+    params->Info.ThiefInfos = std::vector<FarmModels::FarmThiefInfo>(2);
     (*params->Info.ThiefInfos)[0].ThiefID = Friend;
     (*params->Info.ThiefInfos)[0].ThiefStar = 2;
     (*params->Info.ThiefInfos)[1].ThiefID = Protected;
@@ -122,7 +123,7 @@ TEST_F(HarvestPopupTest, TheGiftPopupFillsOneSlotPerGiftAndNeverPastTheGrid) {
 
 TEST_F(HarvestPopupTest, TheStolenGoodsPopupShowsWhatWasStolenAndCloses) {
     ASSERT_TRUE(OpenFarm());
-    Open<StealVegetablesInfoViewController>(Model::FarmStealVegetableInfo(1, 2, 1));
+    Open<StealVegetablesInfoViewController>(FarmModels::FarmStealVegetableInfo(1, 2, 1));
     auto* popup = Find("StealVegetablesUI");
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(TextOf(popup, "Content/GoldText"), "2");
@@ -134,8 +135,8 @@ TEST_F(HarvestPopupTest, TheStolenGoodsPopupShowsWhatWasStolenAndCloses) {
 
 TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
     ASSERT_TRUE(OpenFarm());
-    Model::FarmReward reward;
-    reward.taskReward.RewardType = Model::FarmRewardType::Star;
+    FarmModels::FarmReward reward;
+    reward.taskReward.RewardType = FarmModels::FarmRewardType::Star;
     reward.taskReward.RewardCnt = 3;
     Open<PesticidesViewController>(reward);
     auto* popup = Find("PesticidesUI");
@@ -154,6 +155,86 @@ TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
     Open<PesticidesViewController>(reward);
     ASSERT_NE(Find("PesticidesUI"), nullptr);
     TapAt(*engine, {20, 20});
+    engine->RunFrames(2);
+    EXPECT_EQ(Find("PesticidesUI"), nullptr);
+}
+
+// After a harvest the home page opens the result popups one after another, each showing the
+// answer's figures. The harvest is the one a tap on the ripe crop of land 3 sends.
+TEST_F(HarvestPopupTest, AHarvestOpensItsResultPopupsInOrder) {
+    ASSERT_TRUE(OpenFarm());
+    const size_t from = host.FrameCount();
+    QuenFramework::API::CppRequest::FarmCppRequest::HarvestVegetables(Master, 3);
+    ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
+    EXPECT_EQ(Requests("harvestVegetables", from).front(), (Json{{"_farmID", Master}, {"_landID", 3}}));
+    // The crop shrinks before the result shows: the harvest's own coins, stars and experience.
+    Advance(3, 0.1);
+    auto* coins = Find("HarvestVegetableUI");
+    ASSERT_NE(coins, nullptr);
+    const auto kept = host.Farm()->Snapshot().Farms.front();
+    EXPECT_EQ(TextOf(coins, "Content/GoldText"), "9");   // vegetable 3 of the farm host
+    EXPECT_EQ(TextOf(coins, "Content/StarText"), "6");
+    EXPECT_EQ(TextOf(coins, "Content/ExpText"), std::to_string(kept.Exp));
+    Touch(Part(coins, "Content/ConfirmButton"));
+    engine->RunFrames(2);
+    EXPECT_EQ(Find("HarvestVegetableUI"), nullptr);
+
+    // A helper's harvest with thieves and a gift: the thieves first, the gift once they are closed.
+    Json land = LandJson(1, 2);
+    land["_thiefList"] = Json::array({{{"_thiefID", Friend}, {"_thiefStar", 1}, {"_thiefCoin", 2}}});
+    land["_productID"] = 55;
+    land["_productCnt"] = 2;
+    Answer("onHarvestVegetables", {{"_farmID", Master}, {"_harvestType", 0}, {"_rewardCoin", 4}, {"_rewardStar", 5}, {"_totalCoin", 300},
+                                   {"_totalStar", 30}, {"_totalExp", 60}, {"_pestStar", 0}, {"_landList", Json::array({land})}});
+    Advance(3, 0.1);
+    auto* thieves = Find("HarvestVegetableThiefUI");
+    ASSERT_NE(thieves, nullptr);
+    EXPECT_EQ(Find("HarvestSpecialGiftUI"), nullptr);
+    EXPECT_EQ(TextOf(thieves, "Content/GoldItem/GoldText"), "4");
+    EXPECT_EQ(TextOf(thieves, "Content/StarItem/StarText"), "5");
+    EXPECT_EQ(thieves->GetComponentInChildren<ScrollView>()->numItems(), 1u);
+    Touch(Part(thieves, "Content/ConfirmButton"));
+    engine->RunFrames(2);
+    auto* gifts = Find("HarvestSpecialGiftUI");
+    ASSERT_NE(gifts, nullptr);
+    EXPECT_EQ(Find("HarvestVegetableThiefUI"), nullptr);
+    EXPECT_EQ(TextOf(gifts, "Content/GridImage/Slot0/GoldImage/CntText"), "2");
+    EXPECT_FALSE(Shown(gifts, "Content/GridImage/Slot1"));
+    Touch(Part(gifts, "Content/ConfirmButton"));
+    engine->RunFrames(2);
+    EXPECT_EQ(Find("HarvestSpecialGiftUI"), nullptr);
+}
+
+// The farm host's answers open the stolen-goods and the pesticide popups through the home page.
+TEST_F(HarvestPopupTest, AStealAndASprayShowWhatTheHostGave) {
+    OpenSceneFor(Friend, true);
+    ASSERT_TRUE(OpenFarm());
+    size_t from = host.FrameCount();
+    QuenFramework::API::CppRequest::FarmCppRequest::StealVegetables(Friend, 1);  // the friend's ripe crop
+    ASSERT_TRUE(AnsweredRequests("stealVegetables", 1, from));
+    EXPECT_EQ(Requests("stealVegetables", from).front(), (Json{{"_userID", Friend}, {"_landID", 1}}));
+    engine->RunFrames(3);
+    auto* stolen = Find("StealVegetablesUI");
+    ASSERT_NE(stolen, nullptr);
+    EXPECT_EQ(TextOf(stolen, "Content/GoldText"), "2");
+    EXPECT_EQ(TextOf(stolen, "Content/StarText"), "1");
+    Touch(Part(stolen, "Content/ConfirmButton"));
+    engine->RunFrames(2);
+
+    // Back home, the spray kills the pest of land 5 and earns one star.
+    FarmManager::Get().GetFarmData(Master);
+    ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
+    from = host.FrameCount();
+    EventLog sprayed{EventMsgTypes::Farm::OnPesticidesViewOpen};
+    QuenFramework::API::CppRequest::FarmCppRequest::SprinklePesticide(Master);
+    ASSERT_TRUE(AnsweredRequests("sprinklePesticide", 1, from));
+    // The spray plays before the reward shows, which then stays for a second.
+    for (int step = 0; step < 100 && sprayed.Count(EventMsgTypes::Farm::OnPesticidesViewOpen) == 0; ++step) engine->Step(0.05);
+    engine->RunFrames(2);
+    auto* reward = Find("PesticidesUI");
+    ASSERT_NE(reward, nullptr);
+    EXPECT_EQ(TextOf(reward, "Content/PesticidesView/ValueText"), "x1");
+    Advance(1.1, 0.1);
     engine->RunFrames(2);
     EXPECT_EQ(Find("PesticidesUI"), nullptr);
 }
