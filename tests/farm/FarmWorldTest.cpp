@@ -487,3 +487,35 @@ TEST_F(FarmWorldTest, CropsPlayTheirAnimationStatesOverTheirLife) {
     EXPECT_EQ(world.CropState(2), CropAnimState::growA);
     EXPECT_FALSE(ModelOf<World::Star>(2)->activeSelf());
 }
+
+// The dog house tells the owner without a pet that there is none; on a friend's farm the dog
+// house and the magic box stay quiet.
+TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
+    const auto opens = [this](size_t from) {
+        size_t count = 0;
+        for (const auto& frame : host.Frames()) count += frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "openMagicBox";
+        return count;
+    };
+    ASSERT_TRUE(OpenFarm());
+    AddFarmBehaviour();
+    auto expected = Toasts();
+    TapModel(GameObject::Find("farm_doghouse_01"));
+    expected.push_back(Text("farm_pet_not_has"));
+    EXPECT_EQ(Toasts(), expected);
+    App::Current().Unload();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    ASSERT_TRUE(StepUntilLinkEnded());
+
+    OpenSceneFor(Friend, true);
+    ASSERT_TRUE(OpenFarm());
+    AddFarmBehaviour();
+    const size_t from = host.FrameCount();
+    expected = Toasts();
+    TapModel(GameObject::Find("farm_doghouse_01"));
+    TapModel(GameObject::Find("farm_magicbox_01"));
+    EXPECT_EQ(Toasts(), expected);
+    Settle();
+    QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();
+    ASSERT_TRUE(WaitForRequests("getFarmTaskList", 1, from));
+    EXPECT_EQ(opens(from), 0u);
+}
