@@ -356,7 +356,9 @@ void FarmCreatureManager::PlayPestDeadAnimation(const FarmLandItem& item) {
         return;
     }
     auto* watch = model->AddComponent<QuenFramework::Model::AnimatorEvent>();
-    watch->OnEndEvent = [this, land = item] { UpdateFarmCropPest(land); };
+    watch->OnEndEvent = [land = item] {
+        if (auto* world = Find()) world->UpdateFarmCropPest(land);
+    };
     animator->Play("Dead", 0, 0);
 }
 
