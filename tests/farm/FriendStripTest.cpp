@@ -69,7 +69,7 @@ TEST_F(FriendStripTest, ListsTheHostsFriendsWithWhatTheirFarmsOfferAndCountsThei
     Operation("onSyncUserCard", {{"user_id", Friend}, {"user_name", "<color=red>Al</color>"}, {"remark", ""}});
     Operation("onSyncUserCard", {{"user_id", Protected}, {"user_name", "Bo"}, {"remark", "Bob"}});
     auto* name = Part(Cell(List(), 0), "UserNameText")->GetComponent<TesselEngine::Text>();
-    EXPECT_TRUE(name->text().starts_with("<color=red>")) << name->text();
+    EXPECT_TRUE(name->text().starts_with("<color=")) << name->text();  // as typed, cut to the label
     EXPECT_FALSE(name->supportRichText());
     EXPECT_EQ(TextOf(Cell(List(), 1), "UserNameText"), "Bob");
 
