@@ -2,8 +2,10 @@
 // its thieves, its special gifts, the stolen goods and the pesticide reward, each showing the
 // figures it was opened with; the harvest popups hand over to the next step as they close.
 #include "farm/support/FarmSocialFixture.h"
+#include "farm/support/FarmWorld.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
+#include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
@@ -32,7 +34,11 @@ std::string Unit(int64_t count) { return QuenFramework::Utils::ConvertUtils::Chi
 
 } // namespace
 
-class HarvestPopupTest : public FarmSocialTest {};
+class HarvestPopupTest : public FarmSocialTest {
+protected:
+    // The farm's per-frame component, which reads the taps on the 3D farm, as the home page adds it.
+    static void AddFarmBehaviour() { TesselEngine::GameObject::Create("HomeObject")->AddComponent<QuenGame::FarmBehaviour>(); }
+};
 
 TEST_F(HarvestPopupTest, TheHarvestPopupShowsTheRewardsAndThePestLineOnlyWhenPestsAte) {
     ASSERT_TRUE(OpenFarm());
@@ -160,13 +166,15 @@ TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
 }
 
 // After a harvest the home page opens the result popups one after another, each showing the
-// answer's figures. The harvest is the one a tap on the ripe crop of land 3 sends.
+// answer's figures; a tap on a ripe crop starts it.
 TEST_F(HarvestPopupTest, AHarvestOpensItsResultPopupsInOrder) {
     ASSERT_TRUE(OpenFarm());
+    AddFarmBehaviour();
     const size_t from = host.FrameCount();
-    QuenFramework::API::CppRequest::FarmCppRequest::HarvestVegetables(Master, 3);
+    TapAt(*engine, ScreenPointOf(*CropOf(3)));  // ripe, stolen from by a friend
     ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
-    EXPECT_EQ(Requests("harvestVegetables", from).front(), (Json{{"_farmID", Master}, {"_landID", 3}}));
+    // A ripe crop of the own farm harvests every ripe crop (land 0); here only land 3 is ripe.
+    EXPECT_EQ(Requests("harvestVegetables", from).front(), (Json{{"_farmID", Master}, {"_landID", 0}}));
     // The crop shrinks before the result shows: the harvest's own coins, stars and experience.
     Advance(3, 0.1);
     auto* coins = Find("HarvestVegetableUI");
@@ -209,8 +217,9 @@ TEST_F(HarvestPopupTest, AHarvestOpensItsResultPopupsInOrder) {
 TEST_F(HarvestPopupTest, AStealAndASprayShowWhatTheHostGave) {
     OpenSceneFor(Friend, true);
     ASSERT_TRUE(OpenFarm());
+    AddFarmBehaviour();
     size_t from = host.FrameCount();
-    QuenFramework::API::CppRequest::FarmCppRequest::StealVegetables(Friend, 1);  // the friend's ripe crop
+    TapAt(*engine, ScreenPointOf(*CropOf(1)));  // the friend's ripe crop
     ASSERT_TRUE(AnsweredRequests("stealVegetables", 1, from));
     EXPECT_EQ(Requests("stealVegetables", from).front(), (Json{{"_userID", Friend}, {"_landID", 1}}));
     engine->RunFrames(3);
