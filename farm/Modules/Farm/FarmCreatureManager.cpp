@@ -20,6 +20,7 @@ void FarmCreatureManager::UpdateMouseMole() {}
 void FarmCreatureManager::CancelHighlighted(int32_t) {}
 void FarmCreatureManager::UpdateMagicBox() {}
 void FarmCreatureManager::UpdatePetHouse() {}
+TesselEngine::Vector3 FarmCreatureManager::LandPosition(int32_t) const { return {}; }
 
 void FarmCreatureManager::CutCropAnimator(const FarmLandItem& land, CropAnimState state) {
     if (IsLandID(land.LandID)) _cropStates[land.LandID] = state;

@@ -6,6 +6,7 @@
 
 #include "framework/Scenes/SceneBusinessManager.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
+#include "engine/Objects/Vector.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,6 +32,8 @@ public:
     void CancelHighlighted(int32_t landID);
     void UpdateMagicBox();
     void UpdatePetHouse();
+    // The world position of the land's plot object; the origin for a land without a plot.
+    [[nodiscard]] TesselEngine::Vector3 LandPosition(int32_t landID) const;
     // Shrinks the crop of every land of the snapshot that is no longer planted and still has a
     // crop model; completion runs when the first shrink ends. False when no shrink started, in
     // which case completion is never called.

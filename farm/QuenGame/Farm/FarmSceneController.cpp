@@ -12,6 +12,9 @@
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -93,7 +96,12 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 }
 
 // The farm's screens in their fixed order; each joins here as it is built.
-void FarmSceneController::RegisterControllers() { RegisterViewController<FarmViewController>(); }
+void FarmSceneController::RegisterControllers() {
+    RegisterViewController<FarmViewController>();
+    RegisterViewController<Home::FarmInfoViewController>();
+    RegisterViewController<Home::FarmUpgradeViewController>();
+    RegisterViewController<Home::UpgradeSuccessUIViewController>();
+}
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.
