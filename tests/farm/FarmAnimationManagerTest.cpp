@@ -47,18 +47,14 @@ class FarmAnimationTest : public FarmSceneTest {
 protected:
     bool OpenBars() {
         if (!OpenFarm()) return false;
-        _bars = std::make_unique<HomeBarsStack>();
+        _bars = &OpenHomeBars();
         return Settle();
     }
-    void TearDown() override {
-        _bars.reset();
-        FarmSceneTest::TearDown();
-    }
-    [[nodiscard]] FarmAnimationManager& Rewards() const { return *_bars->Host().rewards; }
+    [[nodiscard]] FarmAnimationManager& Rewards() const { return *_bars->rewards; }
     // The active objects of that name right under the home page's root, in order.
     [[nodiscard]] std::vector<TesselEngine::GameObject*> Under(const char* name) const {
         std::vector<TesselEngine::GameObject*> found;
-        for (const auto& child : _bars->Host().GameObject()->children()) {
+        for (const auto& child : _bars->GameObject()->children()) {
             if (child->name() == name && child->activeSelf()) found.push_back(child.get());
         }
         return found;
@@ -69,7 +65,7 @@ protected:
         return texts;
     }
 
-    std::unique_ptr<HomeBarsStack> _bars;
+    HomeBarsHost* _bars = nullptr;
 };
 
 } // namespace

@@ -19,6 +19,8 @@ using Ui = HomeTopView::FuncUIEnum;
 
 namespace {
 
+constexpr int HomeOnly = 2;  // the home screen and the bars over it, no dialog
+
 Json InfoJson(int32_t user, int level, int64_t exp, int64_t maxExp, int64_t star, int unlockStar = 0, int fertilizer = 0, int coin = 0) {
     return {{"_userID", user},   {"_curLevel", level},         {"_curExp", exp},          {"_curLevelMaxExp", maxExp},
             {"_star", star},     {"_unLockStar", unlockStar}, {"_fertilizer", fertilizer}, {"_totalCoin", coin}};
@@ -43,30 +45,21 @@ protected:
     // Boots into the farm and puts the bars up as the home page does.
     bool OpenBars() {
         if (!OpenFarm()) return false;
-        _bars = std::make_unique<HomeBarsStack>();
+        _bars = &OpenHomeBars();
         return Settle();
     }
-    void TearDown() override {
-        _bars.reset();
-        FarmSceneTest::TearDown();
-    }
-    [[nodiscard]] HomeBarsHost& Bars() const { return _bars->Host(); }
+    [[nodiscard]] HomeBarsHost& Bars() const { return *_bars; }
     [[nodiscard]] HomeTopView& Top() const { return *Bars().top; }
     [[nodiscard]] HomeBottomView& Bottom() const { return *Bars().bottom; }
-    [[nodiscard]] QuenFramework::Scenes::UI::SceneViewController& Shown() const { return _bars->Peek(); }
+    [[nodiscard]] static QuenFramework::Scenes::UI::SceneViewController& Shown() { return Screens().Peek(); }
 
-    // A finger on the widget; the press and release take two frames.
-    void Press(const TesselEngine::Component* widget) {
-        ASSERT_NE(widget, nullptr);
-        Tap(CenterOf(*widget));
-        engine->Step(0);
-        engine->Step(0);
-    }
+    // A finger on the widget.
+    static void Press(const TesselEngine::Component* widget) { TapOn(*engine, widget); }
     TesselEngine::Button* TopButton(HomeTopView::FuncBtnEnum button) const {
         return Top().GetChild(HomeTopView::Name(button))->GetComponent<TesselEngine::Button>();
     }
 
-    std::unique_ptr<HomeBarsStack> _bars;
+    HomeBarsHost* _bars = nullptr;
 };
 
 } // namespace
@@ -236,7 +229,7 @@ TEST_F(HomeBarsTest, FarmCardOpensTheInfoAndLevelUpDialogs) {
     EXPECT_EQ(infoView->RewardGoldText->agoText, Text("farm_gold_total_reward") + "[coin]" + QuenFramework::Utils::ConvertUtils::ChineseUnit(12345));
     EXPECT_TRUE(infoView->RewardGoldText->gameObject()->activeSelf()) << "the owner's farm";
     Press(infoView->CloseButton.Get());
-    EXPECT_EQ(_bars->Count(), 1);
+    EXPECT_EQ(Screens().Count(), HomeOnly);
 
     Answer("onGetFarmInfo", InfoJson(Master, 3, 100, 100, 5, 20, 0, 12345));
     EXPECT_TRUE(Top().GetChild("UpgradeImage")->activeSelf() == false) << "full, but not enough stars for the mark";
@@ -261,7 +254,7 @@ TEST_F(HomeBarsTest, FarmCardOpensTheInfoAndLevelUpDialogs) {
     Press(upgradeView->UpgradeButton.Get());
     ASSERT_TRUE(WaitForRequests("unlockFarmLevel", 1, from));
     EXPECT_EQ(Requests("unlockFarmLevel", from).front(), Json::object());
-    EXPECT_EQ(_bars->Count(), 1) << "the dialog closed";
+    EXPECT_EQ(Screens().Count(), HomeOnly) << "the dialog closed";
 
     Answer("onUnlockFarmLevel", {{"_curLevel", 4}});
     auto* success = dynamic_cast<QuenGame::Farm::Home::UpgradeSuccessUIViewController*>(&Shown());
@@ -270,7 +263,7 @@ TEST_F(HomeBarsTest, FarmCardOpensTheInfoAndLevelUpDialogs) {
     EXPECT_EQ(successView->Info.CurLevel, 4);
     EXPECT_EQ(successView->LevelText->text(), "Lv4");
     Press(successView->CloseButton.Get());
-    EXPECT_EQ(_bars->Count(), 1);
+    EXPECT_EQ(Screens().Count(), HomeOnly);
 }
 
 // A touch beside the information dialog closes it; its avatar opens the owner's profile page.
@@ -278,17 +271,15 @@ TEST_F(HomeBarsTest, InfoDialogClosesOutsideAndOpensTheProfile) {
     ASSERT_TRUE(OpenBars());
     Press(TopButton(HomeTopView::FuncBtnEnum::eFB_BtnFarmInfo));
     ASSERT_NE(dynamic_cast<QuenGame::Farm::Home::FarmInfoViewController*>(&Shown()), nullptr);
-    Tap({20, 960});
-    engine->Step(0);
-    engine->Step(0);
-    EXPECT_EQ(_bars->Count(), 1);
+    TapAt(*engine, {20, 960});
+    EXPECT_EQ(Screens().Count(), HomeOnly);
 
     Press(TopButton(HomeTopView::FuncBtnEnum::eFB_BtnFarmInfo));
     auto* view = Shown().GetContentView<QuenGame::Farm::Home::FarmInfoView>();
     ASSERT_NE(view, nullptr);
     const size_t from = host.FrameCount();
     Press(view->AvatarButton.Get());
-    EXPECT_EQ(_bars->Count(), 1);
+    EXPECT_EQ(Screens().Count(), HomeOnly);
     ASSERT_TRUE(Pump([&] {
         for (const auto& frame : host.Frames()) {
             if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "openUserProfile") return true;

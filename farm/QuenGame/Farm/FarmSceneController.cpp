@@ -10,6 +10,7 @@
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
@@ -20,6 +21,7 @@
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/SceneMapUtils.h"
+#include "uikit/UIKitComponents.h"
 
 namespace QuenGame::Farm {
 
@@ -57,6 +59,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
+    QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
 }
@@ -101,6 +104,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Home::FarmInfoViewController>();
     RegisterViewController<Home::FarmUpgradeViewController>();
     RegisterViewController<Home::UpgradeSuccessUIViewController>();
+    RegisterViewController<Common::AlertViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and

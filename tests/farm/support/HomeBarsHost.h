@@ -1,8 +1,7 @@
 // The home page's bars and reward animations as the home controller builds and drives them: a
-// screen on its own view-controller stack over the farm scene's canvas (with the scene's
-// template cache), the two bars as its subviews, the fly-to manager over its root, the farm
-// card's button opening the info or level-up dialog, and the redraws of the currency, farm-info
-// and level-up events. Tests press its widgets with scripted touches.
+// screen over the farm's home screen, the two bars as its subviews, the fly-to manager over its
+// root, the farm card's button opening the info or level-up dialog, and the redraws of the
+// currency, farm-info and level-up events. Tests press its widgets with scripted touches.
 #pragma once
 
 #include "comm/Modules/Foundation/MasterManager.h"
@@ -18,7 +17,7 @@
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Scenes/SceneControllerManager.h"
-#include "framework/Scenes/UI/SceneViewControllerStack.h"
+#include "farm/support/FarmScreens.h"
 
 #include <memory>
 #include <vector>
@@ -99,28 +98,14 @@ private:
     }
 };
 
-// The host's stack on the farm scene's canvas; the bars' templates are cached first, as the
-// home controller's scene-loading hook does.
-class HomeBarsStack final {
-public:
-    HomeBarsStack() {
-        auto* scene = QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-        HomeBarsHost::Top::OnSceneLoading(*scene);
-        HomeBarsHost::Bottom::OnSceneLoading(*scene);
-        _stack = std::make_unique<QuenFramework::Scenes::UI::SceneViewControllerStack>(TesselEngine::GameObject::Find("__UICanvas"),
-                                                                                        &scene->GameObjectCache(), 1000001);
-        _stack->Push<HomeBarsHost>(false);
-    }
-    ~HomeBarsStack() { _stack->Destroy(); }
-    HomeBarsStack(const HomeBarsStack&) = delete;
-    HomeBarsStack& operator=(const HomeBarsStack&) = delete;
-
-    [[nodiscard]] HomeBarsHost& Host() const { return *HomeBarsHost::Current; }
-    [[nodiscard]] QuenFramework::Scenes::UI::SceneViewController& Peek() const { return _stack->Peek(); }
-    [[nodiscard]] int Count() const { return _stack->Count(); }
-
-private:
-    std::unique_ptr<QuenFramework::Scenes::UI::SceneViewControllerStack> _stack;
-};
+// Puts the bars up over the farm's home screen: their templates cached first, as the home
+// controller's scene-loading hook does, then the host opened on the scene's stack.
+inline HomeBarsHost& OpenHomeBars() {
+    auto* scene = QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
+    HomeBarsHost::Top::OnSceneLoading(*scene);
+    HomeBarsHost::Bottom::OnSceneLoading(*scene);
+    PopupOnTop<HomeBarsHost>();
+    return *HomeBarsHost::Current;
+}
 
 } // namespace QuenFarmTest

@@ -1,6 +1,5 @@
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 
-#include "farm/QuenGame/Farm/Home/HomeComponents.h"
 #include "comm/API/ToNative/RouteOpToNative.h"
 #include "comm/Modules/Foundation/UserManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
@@ -24,7 +23,6 @@ FarmInfoView::FarmInfoView(const QuenFramework::Scenes::SceneGameObjectCache& ca
 }
 
 void FarmInfoViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
-    RegisterHomeComponents(TesselEngine::ComponentRegistry::Current());
     controller.GameObjectCache().TryAddUIPrefab(::QuenGame::PathUtils::FarmUI(FarmInfoView::Template));
 }
 

@@ -1,6 +1,5 @@
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 
-#include "farm/QuenGame/Farm/Home/HomeComponents.h"
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "comm/API/ToNative/RouteOpToNative.h"
 #include "comm/Modules/Foundation/UserManager.h"
@@ -30,7 +29,6 @@ FarmUpgradeView::FarmUpgradeView(const QuenFramework::Scenes::SceneGameObjectCac
 }
 
 void FarmUpgradeViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
-    RegisterHomeComponents(TesselEngine::ComponentRegistry::Current());
     controller.GameObjectCache().TryAddUIPrefab(::QuenGame::PathUtils::FarmUI(FarmUpgradeView::Template));
 }
 

@@ -1,6 +1,5 @@
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 
-#include "farm/QuenGame/Farm/Home/HomeComponents.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/Modules/Farm/FarmTaskManager.h"
 #include "farm/Modules/Farm/FarmTurntableManager.h"
@@ -32,7 +31,6 @@ void SetActive(const TesselEngine::Component* widget, bool active) {
 } // namespace
 
 void HomeBottomView::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
-    RegisterHomeComponents(TesselEngine::ComponentRegistry::Current());
     controller.GameObjectCache().TryAddUIPrefab(::QuenGame::PathUtils::FarmUI(Template));
 }
 

@@ -1,6 +1,5 @@
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
 
-#include "farm/QuenGame/Farm/Home/HomeComponents.h"
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/NobleLevelTable.h"
@@ -70,7 +69,6 @@ TesselEngine::Routine VoucherBubble(Ref<TesselEngine::Image> bubble) {
 } // namespace
 
 void HomeTopView::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
-    RegisterHomeComponents(TesselEngine::ComponentRegistry::Current());
     controller.GameObjectCache().TryAddUIPrefab(::QuenGame::PathUtils::FarmUI(Template));
 }
 

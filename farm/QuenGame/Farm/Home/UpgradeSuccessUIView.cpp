@@ -1,6 +1,5 @@
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 
-#include "farm/QuenGame/Farm/Home/HomeComponents.h"
 #include "framework/QuenGame/PathUtils.h"
 
 namespace QuenGame::Farm::Home {
@@ -12,7 +11,6 @@ UpgradeSuccessUIView::UpgradeSuccessUIView(const QuenFramework::Scenes::SceneGam
 }
 
 void UpgradeSuccessUIViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
-    RegisterHomeComponents(TesselEngine::ComponentRegistry::Current());
     controller.GameObjectCache().TryAddUIPrefab(::QuenGame::PathUtils::FarmUI(UpgradeSuccessUIView::Template));
 }
 
