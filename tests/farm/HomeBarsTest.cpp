@@ -287,6 +287,13 @@ TEST_F(HomeBarsTest, InfoDialogClosesOutsideAndOpensTheProfile) {
         return false;
     }));
     EXPECT_EQ(Farm().ToProfileUserID(), Master);
+
+    // Off the owner's farm the dialog leaves out the coin total.
+    Farm().ResetFarmer(Friend, false);
+    Press(TopButton(HomeTopView::FuncBtnEnum::eFB_BtnFarmInfo));
+    auto* friendView = Shown().GetContentView<QuenGame::Farm::Home::FarmInfoView>();
+    ASSERT_NE(friendView, nullptr);
+    EXPECT_FALSE(friendView->RewardGoldText->gameObject()->activeSelf());
 }
 
 // The noble background follows the shown user's noble value: the skin of the level when it has
@@ -326,4 +333,36 @@ TEST_F(HomeBarsTest, VoucherBubbleShowsForTwoAndAHalfSeconds) {
     EXPECT_TRUE(bubble->activeSelf());
     Advance(0.2, 0.1);
     EXPECT_FALSE(bubble->activeSelf());
+}
+
+// The fertilizer cover and its countdown follow the speed-up's time left; the shovel's label
+// follows the remove mode; the couple button shows on the partner's farm only.
+TEST_F(HomeBarsTest, BottomBarShowsCountdownShovelAndCoupleFertilizer) {
+    ASSERT_TRUE(OpenBars());
+    auto* cover = Bottom().GetChild("FerMaskImage");
+    auto* countdown = Bottom().GetComponentInChild<TesselEngine::Text>("FerTimeText");
+    Lands().SpeedState().SpeedLeftDT = 75;
+    Bottom().RefreshFertilView();
+    EXPECT_TRUE(cover->activeSelf());
+    EXPECT_EQ(countdown->text(), "01:15");
+    Lands().SpeedState().SpeedLeftDT = 0;
+    Bottom().RefreshFertilView();
+    EXPECT_FALSE(cover->activeSelf());
+    EXPECT_EQ(countdown->text(), "00:00");
+
+    auto* label = Bottom().GetComponentInChild<QuenFramework::UI::UriImage>("CancelPlantText");
+    Bottom().RefreshCancelPlant(true);
+    EXPECT_EQ(label->Uri(), ::QuenGame::PathUtils::FarmTexture("farm_img_cancel_planting_text"));
+    Bottom().RefreshCancelPlant(false);
+    EXPECT_EQ(label->Uri(), ::QuenGame::PathUtils::FarmTexture("farm_img_cancel_plant_text"));
+
+    auto* couple = Bottom().GetChild("CPFerButton");
+    Answer("onQueryCouple", {{"_beQueryID", Master}, {"_peerID", Friend}, {"_privilegeID", 2}, {"_cpFertilizer", 6}});
+    ASSERT_TRUE(Farm().MasterCouleInfo().has_value());
+    Bottom().RefreshCPFertilView();
+    EXPECT_FALSE(couple->activeSelf()) << "the own farm is not the partner's";
+    Farm().ResetFarmer(Friend, false);
+    Bottom().RefreshCPFertilView();
+    EXPECT_TRUE(couple->activeSelf());
+    EXPECT_EQ(couple->GetComponentInChildren<TesselEngine::Text>(true)->text(), "6");
 }
