@@ -154,8 +154,9 @@ void FarmAnimationManager::Display(const AnimaitonItem& reward, const std::share
     const Vector3 c2{Random::Range(c1.x, end.x), Random::Range(c1.y, end.y), 0};
     TesselEngine::Ref<GameObject> icon(go);
     auto tween = EXDOBezier::DOBezier(*rect, {start, c1, c2, end}, FlightSeconds);
-    tween->SetEase(TesselEngine::Tweening::Ease::Linear).OnComplete([this, icon, context] {
+    tween->SetEase(TesselEngine::Tweening::Ease::Linear).OnComplete([this, alive = std::weak_ptr<int>(_alive), icon, context] {
         Discard(icon.Get());
+        if (alive.expired()) return;
         const int before = context->Count;
         context->Count -= 1;
         if (before == 1) Next(context);

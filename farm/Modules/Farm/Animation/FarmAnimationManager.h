@@ -60,6 +60,8 @@ public:
     };
 
     FarmAnimationManager(TesselEngine::Transform* transform, AnimaitonParams target);
+    FarmAnimationManager(const FarmAnimationManager&) = delete;
+    FarmAnimationManager& operator=(const FarmAnimationManager&) = delete;
 
     // One icon per reward kind and land, the totals after the last.
     void DisplayHarvestVegetables(const FarmHarvestVegetableInfo& info, std::function<void()> action);
@@ -82,6 +84,8 @@ private:
 
     TesselEngine::Ref<TesselEngine::Transform> _transform;
     AnimaitonParams _target;
+    // Watched by the tweens' callbacks: a tween that ends after the manager is gone does nothing.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };
 
 } // namespace Modules::Farm
