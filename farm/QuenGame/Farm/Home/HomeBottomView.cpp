@@ -1,5 +1,6 @@
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 
+#include "farm/QuenGame/Farm/Home/ChildPath.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/Modules/Farm/FarmTaskManager.h"
 #include "farm/Modules/Farm/FarmTurntableManager.h"
@@ -39,13 +40,6 @@ std::string HomeBottomView::Name(FuncBtnEnum button) {
     return i < ButtonNames.size() ? ButtonNames[i] : "";
 }
 
-TesselEngine::GameObject* HomeBottomView::Find(const std::string& path) const {
-    if (path.find('/') == std::string::npos) return GetChild(path);
-    TesselEngine::GameObject* root = GameObject();
-    TesselEngine::Transform* found = root != nullptr ? root->transform()->Find(path) : nullptr;
-    return found != nullptr ? found->gameObject() : nullptr;
-}
-
 HomeBottomView::HomeBottomView(const QuenFramework::Scenes::SceneGameObjectCache& cache)
     : SceneView(cache.GetUIPrefab(::QuenGame::PathUtils::FarmUI(Template))) {
     for (int i = 0; i < static_cast<int>(FuncBtnEnum::eFB_Cnt); ++i) {
@@ -62,11 +56,11 @@ HomeBottomView::HomeBottomView(const QuenFramework::Scenes::SceneGameObjectCache
     _ferTimerText = GetComponentInChild<TesselEngine::Text>("FerTimeText");
     _fertilCntText = GetComponentInChild<TesselEngine::Text>("FertilCntText");
     _taskBadge = GetChild("TaskBadge");
-    TesselEngine::GameObject* turntableBadge = Find("BtnTurntable/TurntableBadge");
+    TesselEngine::GameObject* turntableBadge = ChildAt(*this, "BtnTurntable/TurntableBadge");
     if (turntableBadge == nullptr) turntableBadge = GetChild("TurntableBadge");
     _turntableBadge = turntableBadge != nullptr ? turntableBadge->GetComponent<TesselEngine::Image>() : nullptr;
     _vegetablesBadge = GetChild("VegetablesBadge");
-    TesselEngine::GameObject* bag = Find("ContainerImage/BtnBag");
+    TesselEngine::GameObject* bag = ChildAt(*this, "ContainerImage/BtnBag");
     _bagPos = bag != nullptr ? bag->transform() : nullptr;
     TesselEngine::GameObject* fertil = GetChild("BtnFertil");
     _fertilPos = fertil != nullptr ? fertil->transform() : nullptr;

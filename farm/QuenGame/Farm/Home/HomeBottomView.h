@@ -67,7 +67,6 @@ public:
     [[nodiscard]] TesselEngine::Button* ButtonOf(FuncBtnEnum button) const;
 
 private:
-    [[nodiscard]] TesselEngine::GameObject* Find(const std::string& path) const;
 
     std::vector<TesselEngine::Ref<TesselEngine::Button>> _list;  // the nine buttons in value order
     TesselEngine::Ref<TesselEngine::GameObject> _maskImage;

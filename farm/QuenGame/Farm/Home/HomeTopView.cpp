@@ -1,5 +1,6 @@
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
 
+#include "farm/QuenGame/Farm/Home/ChildPath.h"
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/NobleLevelTable.h"
@@ -84,13 +85,6 @@ std::string HomeTopView::Name(FuncUIEnum widget) {
     return i < WidgetNames.size() ? WidgetNames[i] : "";
 }
 
-TesselEngine::GameObject* HomeTopView::Find(const std::string& path) const {
-    if (path.find('/') == std::string::npos) return GetChild(path);
-    TesselEngine::GameObject* root = GameObject();
-    TesselEngine::Transform* found = root != nullptr ? root->transform()->Find(path) : nullptr;
-    return found != nullptr ? found->gameObject() : nullptr;
-}
-
 void HomeTopView::InitUI() {
     for (int i = 0; i < static_cast<int>(FuncBtnEnum::eFB_Cnt); ++i) {
         const auto value = static_cast<FuncBtnEnum>(i);
@@ -115,7 +109,7 @@ void HomeTopView::InitUI() {
     _notifyButton = GetComponentInChild<TesselEngine::Button>("BtnNotify");
     _setPanelButton = GetComponentInChild<TesselEngine::Button>("BtnSetPanel");
     auto transformOf = [this](const char* path) -> TesselEngine::Transform* {
-        TesselEngine::GameObject* go = Find(path);
+        TesselEngine::GameObject* go = ChildAt(*this, path);
         return go != nullptr ? go->transform() : nullptr;
     };
     _star_pos = transformOf("UpBtn/BtnStar/StarText/StarIcon");

@@ -92,7 +92,6 @@ public:
     [[nodiscard]] static float ExpFill(const FarmInfo& info);
 
 private:
-    [[nodiscard]] TesselEngine::GameObject* Find(const std::string& path) const;
     void ApplyHonor(int32_t noble);
 
     TesselEngine::Ref<TesselEngine::Text> _goldCntText;
