@@ -2,7 +2,9 @@
 // bars' anchors, the totals only after the last icon, every run's completion exactly once, and
 // the gain panel rising over a land.
 #include "farm/support/FarmSceneFixture.h"
-#include "farm/support/HomeBarsHost.h"
+#include "farm/support/FarmScreens.h"
+
+#include "farm/QuenGame/Farm/FarmViewController.h"
 
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Text.h"
@@ -47,14 +49,14 @@ class FarmAnimationTest : public FarmSceneTest {
 protected:
     bool OpenBars() {
         if (!OpenFarm()) return false;
-        _bars = &OpenHomeBars();
-        return Settle();
+        _home = TopScreen<QuenGame::Farm::FarmViewController>();
+        return _home != nullptr && _home->TopView() != nullptr && _home->BottomView() != nullptr;
     }
-    [[nodiscard]] FarmAnimationManager& Rewards() const { return *_bars->rewards; }
+    [[nodiscard]] FarmAnimationManager& Rewards() const { return *_home->AnimationManager(); }
     // The active objects of that name right under the home page's root, in order.
     [[nodiscard]] std::vector<TesselEngine::GameObject*> Under(const char* name) const {
         std::vector<TesselEngine::GameObject*> found;
-        for (const auto& child : _bars->GameObject()->children()) {
+        for (const auto& child : _home->GameObject()->children()) {
             if (child->name() == name && child->activeSelf()) found.push_back(child.get());
         }
         return found;
@@ -65,7 +67,7 @@ protected:
         return texts;
     }
 
-    HomeBarsHost* _bars = nullptr;
+    QuenGame::Farm::FarmViewController* _home = nullptr;  // the scene's home page
 };
 
 } // namespace

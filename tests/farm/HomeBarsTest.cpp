@@ -2,9 +2,15 @@
 // sends, their redraws on the currency and farm-info events, the buttons pressed by scripted
 // touches, and the info, level-up and level-up success dialogs.
 #include "farm/support/FarmSceneFixture.h"
-#include "farm/support/HomeBarsHost.h"
+#include "farm/support/FarmScreens.h"
+
+#include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 
 #include "engine/UI/RichTextTags.h"
+#include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
 #include "framework/QuenGame/PathUtils.h"
@@ -19,7 +25,7 @@ using Ui = HomeTopView::FuncUIEnum;
 
 namespace {
 
-constexpr int HomeOnly = 2;  // the home screen and the bars over it, no dialog
+constexpr int HomeOnly = 1;  // the home page alone, no dialog
 
 Json InfoJson(int32_t user, int level, int64_t exp, int64_t maxExp, int64_t star, int unlockStar = 0, int fertilizer = 0, int coin = 0) {
     return {{"_userID", user},   {"_curLevel", level},         {"_curExp", exp},          {"_curLevelMaxExp", maxExp},
@@ -45,12 +51,11 @@ protected:
     // Boots into the farm and puts the bars up as the home page does.
     bool OpenBars() {
         if (!OpenFarm()) return false;
-        _bars = &OpenHomeBars();
-        return Settle();
+        _home = TopScreen<QuenGame::Farm::FarmViewController>();
+        return _home != nullptr && _home->TopView() != nullptr && _home->BottomView() != nullptr;
     }
-    [[nodiscard]] HomeBarsHost& Bars() const { return *_bars; }
-    [[nodiscard]] HomeTopView& Top() const { return *Bars().top; }
-    [[nodiscard]] HomeBottomView& Bottom() const { return *Bars().bottom; }
+    [[nodiscard]] HomeTopView& Top() const { return *_home->TopView(); }
+    [[nodiscard]] HomeBottomView& Bottom() const { return *_home->BottomView(); }
     [[nodiscard]] static QuenFramework::Scenes::UI::SceneViewController& Shown() { return Screens().Peek(); }
 
     // A finger on the widget.
@@ -59,7 +64,7 @@ protected:
         return Top().GetChild(HomeTopView::Name(button))->GetComponent<TesselEngine::Button>();
     }
 
-    HomeBarsHost* _bars = nullptr;
+    QuenGame::Farm::FarmViewController* _home = nullptr;  // the scene's home page
 };
 
 } // namespace
@@ -121,19 +126,24 @@ TEST_F(HomeBarsTest, ExperienceBarFillsWithinItsBounds) {
     }
 }
 
-// Each button reports its own value, through a finger on the screen.
+// Each button reports its own value, through a finger on the screen (to a listener of the test's
+// in place of the home page's, whose return button would unload the module).
 TEST_F(HomeBarsTest, ButtonsReportTheirValues) {
     ASSERT_TRUE(OpenBars());
     using B = HomeTopView::FuncBtnEnum;
+    using D = HomeBottomView::FuncBtnEnum;
+    std::vector<B> topPresses;
+    std::vector<D> bottomPresses;
+    Top().FunctionButtonClicked = [&](B button) { topPresses.push_back(button); };
+    Bottom().FunctionButtonClicked = [&](D button) { bottomPresses.push_back(button); };
     const B top[] = {B::eFB_BtnReturn, B::eFB_BtnNotify, B::eFB_BtnStrategy, B::eFB_BtnStar, B::eFB_BtnGold, B::eFB_BtnVoucher, B::eFB_BtnSetPanel};
     for (B button : top) Press(TopButton(button));
-    EXPECT_EQ(Bars().topPresses, std::vector<B>(std::begin(top), std::end(top)));
+    EXPECT_EQ(topPresses, std::vector<B>(std::begin(top), std::end(top)));
 
-    using D = HomeBottomView::FuncBtnEnum;
     // The lottery and trade buttons are hidden below the level limit (no honour record yet).
     const D bottom[] = {D::eFB_BtnTask, D::eFB_BtnShop, D::eFB_BtnCrop, D::eFB_BtnBag, D::eFB_BtnFertil, D::eFB_BtnPestic, D::eFB_BtnShovel};
     for (D button : bottom) Press(Bottom().ButtonOf(button));
-    EXPECT_EQ(Bars().bottomPresses, std::vector<D>(std::begin(bottom), std::end(bottom)));
+    EXPECT_EQ(bottomPresses, std::vector<D>(std::begin(bottom), std::end(bottom)));
 }
 
 // Which tool buttons each role sees: the owner all of them (lottery and trade above the level

@@ -68,7 +68,6 @@ HomeBottomView::HomeBottomView(const QuenFramework::Scenes::SceneGameObjectCache
     _cancelTextImage = GetComponentInChild<QuenFramework::UI::UriImage>("CancelPlantText");
     _cpFertilView = GetComponentInChild<TesselEngine::Button>("CPFerButton");
     _entryFarmButton = GetComponentInChild<TesselEngine::Button>("EntryMineImage");
-    if (TesselEngine::GameObject* config = TesselEngine::GameObject::Find("__Config")) _commonConfig = config->GetComponent<::Scenes::Farm::Home::FarmCommonConfig>();
 }
 
 TesselEngine::Button* HomeBottomView::ButtonOf(FuncBtnEnum button) const {

@@ -9,7 +9,6 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Text.h"
-#include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/Scenes/SceneController.h"
 #include "framework/Scenes/UI/SceneView.h"
 #include "framework/UI/UriImage.h"
@@ -81,7 +80,6 @@ private:
     TesselEngine::Ref<QuenFramework::UI::UriImage> _cancelTextImage;
     TesselEngine::Ref<TesselEngine::Button> _cpFertilView;
     TesselEngine::Ref<TesselEngine::Button> _entryFarmButton;
-    TesselEngine::Ref<::Scenes::Farm::Home::FarmCommonConfig> _commonConfig;  // kept, not read here
 };
 
 } // namespace QuenGame::Farm::Home
