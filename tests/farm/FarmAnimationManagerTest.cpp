@@ -10,6 +10,9 @@
 #include "engine/UI/Text.h"
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/UI/UriImage.h"
+#include "framework/Utils/ConvertUtils.h"
+#include "comm/API/CppRequest/FarmCppRequest.h"
+#include "framework/Modules/EventMsgTypes.h"
 
 using namespace QuenFarmTest;
 using ::Modules::Farm::FarmAnimationManager;
@@ -196,4 +199,34 @@ TEST_F(FarmAnimationTest, GainPanelRisesOverTheLandAndGoes) {
         EXPECT_TRUE(Under("StealVegetableAnimaitonUI").empty());
         EXPECT_EQ(ran, 1);
     }
+}
+
+// A harvest of two ripe lands answered over the link: the home page flies six icons, the totals
+// pop up only once the last has landed, and then the top bar shows the farm's figures.
+TEST_F(FarmAnimationTest, HarvestOverTheLinkFliesSixIconsThenTheTotals) {
+    using Ids = QuenFramework::Modules::EventMsgTypes::Farm;
+    ASSERT_TRUE(OpenBars());
+    Unanswered({"harvestVegetables"});
+    auto rewardLand = [](int32_t id) {
+        Json land = LandJson(id, 2);
+        land["_rewardCoin"] = 5;
+        land["_rewardStar"] = 3;
+        land["_totalExp"] = 10;
+        return land;
+    };
+    EventLog events{Ids::OnHarvestVegetables};
+    const size_t from = host.FrameCount();
+    QuenFramework::API::CppRequest::FarmCppRequest::HarvestVegetables(Master, 0);
+    ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
+    Answer("onHarvestVegetables", {{"_farmID", Master}, {"_harvestType", 0}, {"_rewardCoin", 10}, {"_rewardStar", 6}, {"_totalExp", 20},
+                                   {"_landList", Json::array({rewardLand(1), rewardLand(3)})}});
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return events.Count(Ids::OnHarvestVegetables) == 1; }, 0.05));
+    EXPECT_EQ(Under(FarmAnimationManager::IconName).size(), 6u);
+    EXPECT_TRUE(Totals().empty());
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return !Totals().empty(); }, 0.05));
+    EXPECT_TRUE(Under(FarmAnimationManager::IconName).empty()) << "the totals follow the last icon";
+    EXPECT_EQ(Totals(), (std::vector<std::string>{"+10", "+6", "+20"}));
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return Totals().empty(); }, 0.05));
+    auto* star = _home->TopView()->GetComponent<TesselEngine::Text>(QuenGame::Farm::Home::HomeTopView::FuncUIEnum::eFB_StarText);
+    EXPECT_EQ(star->text(), QuenFramework::Utils::ConvertUtils::ChineseUnit(Farm().Info().Star));
 }
