@@ -9,6 +9,8 @@
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 
+#include "comm/Modules/Foundation/ConfigTableManager.h"
+#include "comm/Modules/Foundation/ConfigTables/NobleLevelTable.h"
 #include "engine/UI/RichTextTags.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "engine/UI/Slider.h"
@@ -375,4 +377,40 @@ TEST_F(HomeBarsTest, BottomBarShowsCountdownShovelAndCoupleFertilizer) {
     Bottom().RefreshCPFertilView();
     EXPECT_TRUE(couple->activeSelf());
     EXPECT_EQ(couple->GetComponentInChildren<TesselEngine::Text>(true)->text(), "6");
+}
+
+// With a table whose top row stops short and whose first level has the farm skin: a value past
+// the top row shows the top row's skin; the first level shows its skin on the plain card.
+TEST_F(HomeBarsTest, NobleValuePastTheTableShowsTheTopRow) {
+    struct Case {
+        const char* name;
+        int noble;
+        bool nobleShown;
+        const char* sprite;
+    };
+    const Case cases[] = {
+        {"the first level", 10, false, "farm_img_noble_info_bg_1"},
+        {"the top row", 2500, true, "farm_img_noble_info_bg_3"},
+        {"past the top row", 900000, true, "farm_img_noble_info_bg_3"},
+        {"below every row", 0, false, "farm_img_noble_info_bg_0"},
+    };
+    ASSERT_TRUE(OpenBars());
+    pugi::xml_document xml;
+    ASSERT_TRUE(xml.load_string(R"(<noble-levels>
+        <level level="1" title="a" startInclude="1" endNotInclude="1000" guaranteed="0" privilege="4096"/>
+        <level level="2" title="b" startInclude="1000" endNotInclude="2000" guaranteed="0" privilege="0"/>
+        <level level="3" title="c" startInclude="2000" endNotInclude="3000" guaranteed="0" privilege="4096"/>
+    </noble-levels>)"));
+    auto& table = QuenFramework::GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>().Get<::Modules::Foundation::ConfigTables::NobleLevelTable>();
+    table.Clear();
+    table.OnInitData(xml.child("noble-levels"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Operation("onSyncUserHonor", {{"user_id", Master}, {"noble", c.noble}, {"wealth", 0}, {"online_minutes", 0}});
+        Top().RefreshFarmInfo(Farm().Info());
+        auto* noble = Top().GetComponentInChild<QuenFramework::UI::UriImage>("NobleBGImage");
+        auto* card = Top().GetComponentInChild<QuenFramework::UI::UriImage>("BtnFarmInfo");
+        EXPECT_EQ(noble->gameObject()->activeSelf(), c.nobleShown);
+        EXPECT_EQ((c.nobleShown ? noble : card)->Uri(), ::QuenGame::PathUtils::FarmTexture(c.sprite));
+    }
 }
