@@ -414,3 +414,15 @@ TEST_F(HomeBarsTest, NobleValuePastTheTableShowsTheTopRow) {
         EXPECT_EQ((c.nobleShown ? noble : card)->Uri(), ::QuenGame::PathUtils::FarmTexture(c.sprite));
     }
 }
+
+// A land list with speed time left shows the countdown at once, and the farm timer's ticks count
+// it down on the bar.
+TEST_F(HomeBarsTest, FertilizerCountdownFollowsTheTimer) {
+    ASSERT_TRUE(OpenBars());
+    auto* countdown = Bottom().GetComponentInChild<TesselEngine::Text>("FerTimeText");
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(4, 2)}), 0, 2, 65));
+    EXPECT_TRUE(Bottom().GetChild("FerMaskImage")->activeSelf());
+    EXPECT_EQ(countdown->text(), "01:05");
+    Advance(3, 0.25);
+    EXPECT_EQ(countdown->text(), "01:02");
+}
