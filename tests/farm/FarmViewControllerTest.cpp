@@ -4,6 +4,8 @@
 
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
+#include "engine/Platform/Application.h"
+#include "comm/API/ToNative/RouteOpToNative.h"
 #include "engine/UI/Screen.h"
 
 using namespace QuenFarmTest;
@@ -235,4 +237,36 @@ TEST_F(FarmHomeTest, BackKeyAndReturnButtonUnloadTheModule) {
         ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
         EXPECT_GE(IndexOf(c.line), 0);
     }
+}
+
+// Back from the background the home page asks for the shown farm's lands again and, when the host
+// was asked to open a user's profile meanwhile, for that user's card; a new login reloads the
+// shown farm.
+TEST_F(FarmHomeTest, ReturningToTheAppAndANewLoginRefreshTheShownFarm) {
+    ASSERT_TRUE(OpenFarm());
+    size_t from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent(from).empty());
+
+    QuenFramework::API::ToNative::RouteOpToNative::OpenUserProfile(Friend);  // as a farm card's avatar does
+    EXPECT_EQ(Farm().ToProfileUserID(), Friend);
+    TesselEngine::Application::SimulateApplicationPause(false);
+    ASSERT_TRUE(Flush("getFarmlandList", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(getFarmlandList {"_userID":10001})"});
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "syncUserCard") {
+                return frame.PayloadText() == R"({"user_id":20001})";
+            }
+        }
+        return false;
+    }));
+    EXPECT_EQ(Farm().ToProfileUserID(), 0);
+
+    from = host.FrameCount();
+    Answer("onLogin", {{"_session", "s-10001-2"}});
+    ASSERT_TRUE(Flush("queryPetState", 1, from));
+    EXPECT_EQ(Sent(from), (std::vector<std::string>{R"(getFarmInfo {"_userID":10001})", R"(getFarmlandList {"_userID":10001})",
+                                                    R"(queryCouple {"_module":0,"_beQueryID":10001})", R"(queryPetState {"_peerID":10001})"}));
 }
