@@ -10,6 +10,7 @@
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
@@ -17,6 +18,7 @@
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/SceneMapUtils.h"
+#include "uikit/UIKitComponents.h"
 
 namespace QuenGame::Farm {
 
@@ -54,6 +56,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
+    QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
 }
@@ -93,7 +96,10 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 }
 
 // The farm's screens in their fixed order; each joins here as it is built.
-void FarmSceneController::RegisterControllers() { RegisterViewController<FarmViewController>(); }
+void FarmSceneController::RegisterControllers() {
+    RegisterViewController<FarmViewController>();
+    RegisterViewController<Common::AlertViewController>();
+}
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.
