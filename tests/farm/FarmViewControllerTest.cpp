@@ -2,10 +2,18 @@
 // the shown farm, the bars' tool buttons and the way out of the module.
 #include "tests/farm/support/FarmHomeFixture.h"
 
+#include "comm/API/ToNative/RouteOpToNative.h"
+#include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/QuenGame/Farm/Common/AlertView.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "framework/Storage/GlobalSpacePrefKey.h"
+#include "framework/Storage/GlobalSpacePrefs.h"
+#include "framework/Utils/Format.h"
+#include "tests/farm/support/FarmScreens.h"
+
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
 #include "engine/Platform/Application.h"
-#include "comm/API/ToNative/RouteOpToNative.h"
 #include "engine/UI/Screen.h"
 
 using namespace QuenFarmTest;
@@ -32,6 +40,11 @@ TesselEngine::GameObject* TouchedInTheMiddle() {
     std::vector<TesselEngine::RaycastResult> hits;
     events->RaycastAll(data, hits);
     return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+QuenGame::Farm::Common::AlertView* ShownDialog() {
+    auto* dialog = TopScreen<QuenGame::Farm::Common::AlertViewController>();
+    return dialog != nullptr ? dialog->GetContentView<QuenGame::Farm::Common::AlertView>() : nullptr;
 }
 
 float LocalX(const SwitchAnimationView& curtain, const char* child) { return curtain.GetChild(child)->transform()->localPosition().x; }
@@ -269,4 +282,80 @@ TEST_F(FarmHomeTest, ReturningToTheAppAndANewLoginRefreshTheShownFarm) {
     ASSERT_TRUE(Flush("queryPetState", 1, from));
     EXPECT_EQ(Sent(from), (std::vector<std::string>{R"(getFarmInfo {"_userID":10001})", R"(getFarmlandList {"_userID":10001})",
                                                     R"(queryCouple {"_module":0,"_beQueryID":10001})", R"(queryPetState {"_peerID":10001})"}));
+}
+
+// A land that can be unlocked asks first; the confirmation unlocks it when the stars suffice and
+// says so when they do not.
+TEST_F(FarmHomeTest, UnlockableLandAsksBeforeItIsUnlocked) {
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"unlockLand"});
+    struct Case {
+        const char* name;
+        int64_t price;
+        std::vector<std::string> sent;
+        std::vector<std::string> toasts;
+    };
+    const Case cases[] = {
+        {"stars enough", 10, {R"(unlockLand {"_landID":7})"}, {}},
+        {"too few stars", 1000, {}, {"farm_star_not_enough"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t from = host.FrameCount();
+        const size_t toasts = Toasts().size();
+        ::Modules::Farm::FarmCreatureManager::Get().ShowLandUnlock.Raise(7, c.price);  // as a tap on the plot does
+        auto* dialog = ShownDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->Text()->agoText, QuenFramework::Utils::Format(Text("farm_unlock_land_tip"), c.price));
+        TapOn(*engine, dialog->ConfirmButton());
+        EXPECT_EQ(TopScreen<QuenGame::Farm::FarmViewController>(), &Home());
+        if (!c.sent.empty()) {
+            ASSERT_TRUE(WaitForRequests("unlockLand", 1, from));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(from), c.sent);
+        const auto shown = Toasts();
+        std::vector<std::string> expected;
+        for (const auto& key : c.toasts) expected.push_back(Text(key.c_str()));
+        EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<long>(toasts), shown.end()), expected);
+    }
+}
+
+// The first remove-crop tap asks; the question is kept as asked on the device whatever the answer,
+// so every later tap, also in a later run of the module, removes the crop at once.
+TEST_F(FarmHomeTest, RemovingACropAsksOncePerDevice) {
+    const auto& prefs = QuenFramework::Storage::GlobalSpacePrefs::Default();
+    const std::string key = QuenFramework::Storage::ToString(QuenFramework::Storage::GlobalSpacePrefKey::CancelPlant);
+    prefs.SetBool(key, false);
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"cancelPlant"});
+    Answer("onGetFarmlandList", LandList(Master, {LandJson(1, 3, 0, 60), LandJson(2, 3, 0, 60)}));
+    Home().OnBottomUIButtonClicked(BtnShovel);
+    ASSERT_TRUE(Lands().CancelPlanting);
+
+    size_t from = host.FrameCount();
+    Home().ConfirmRemoveCrop(0);
+    auto* dialog = ShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Text()->agoText, Text("farm_cancel_plant_alert_tip"));
+    EXPECT_TRUE(prefs.GetBool(key, false));  // kept as the dialog opens
+    TapOn(*engine, dialog->CancelButton());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ShownDialog(), nullptr);
+    EXPECT_TRUE(Sent(from).empty());
+
+    Home().ConfirmRemoveCrop(1);
+    EXPECT_EQ(ShownDialog(), nullptr);
+    ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":2})"});
+
+    App::Current().Unload();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"cancelPlant"});
+    from = host.FrameCount();
+    Home().ConfirmRemoveCrop(0);
+    EXPECT_EQ(ShownDialog(), nullptr);
+    ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":1})"});
 }

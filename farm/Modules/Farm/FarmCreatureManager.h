@@ -4,6 +4,7 @@
 // here has anything to show, and a harvest has no crop to shrink.
 #pragma once
 
+#include "engine/Core/Event.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
 
@@ -19,6 +20,8 @@ class FarmCreatureManager final : public QuenFramework::Scenes::SceneBusinessMan
 public:
     [[nodiscard]] static FarmCreatureManager& Get();
 
+    TesselEngine::Event<int32_t> ShowVegetables;            // a land to plant was tapped (0: none in particular)
+    TesselEngine::Event<int32_t, int64_t> ShowLandUnlock;   // a land to unlock was tapped, with its price in stars
     // Single-land harvests asked for since the last harvest of every ripe land.
     int32_t HarvestSingleCount = 0;
 
