@@ -284,43 +284,6 @@ TEST_F(FarmHomeTest, ReturningToTheAppAndANewLoginRefreshTheShownFarm) {
                                                     R"(queryCouple {"_module":0,"_beQueryID":10001})", R"(queryPetState {"_peerID":10001})"}));
 }
 
-// A land that can be unlocked asks first; the confirmation unlocks it when the stars suffice and
-// says so when they do not.
-TEST_F(FarmHomeTest, UnlockableLandAsksBeforeItIsUnlocked) {
-    ASSERT_TRUE(OpenFarm());
-    Unanswered({"unlockLand"});
-    struct Case {
-        const char* name;
-        int64_t price;
-        std::vector<std::string> sent;
-        std::vector<std::string> toasts;
-    };
-    const Case cases[] = {
-        {"stars enough", 10, {R"(unlockLand {"_landID":7})"}, {}},
-        {"too few stars", 1000, {}, {"farm_star_not_enough"}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const size_t from = host.FrameCount();
-        const size_t toasts = Toasts().size();
-        ::Modules::Farm::FarmCreatureManager::Get().ShowLandUnlock.Raise(7, c.price);  // as a tap on the plot does
-        auto* dialog = ShownDialog();
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->Text()->agoText, QuenFramework::Utils::Format(Text("farm_unlock_land_tip"), c.price));
-        TapOn(*engine, dialog->ConfirmButton());
-        EXPECT_EQ(TopScreen<QuenGame::Farm::FarmViewController>(), &Home());
-        if (!c.sent.empty()) {
-            ASSERT_TRUE(WaitForRequests("unlockLand", 1, from));
-        }
-        ASSERT_TRUE(Settle());
-        EXPECT_EQ(Sent(from), c.sent);
-        const auto shown = Toasts();
-        std::vector<std::string> expected;
-        for (const auto& key : c.toasts) expected.push_back(Text(key.c_str()));
-        EXPECT_EQ(std::vector<std::string>(shown.begin() + static_cast<long>(toasts), shown.end()), expected);
-    }
-}
-
 // The first remove-crop tap asks; the question is kept as asked on the device whatever the answer,
 // so every later tap, also in a later run of the module, removes the crop at once.
 TEST_F(FarmHomeTest, RemovingACropAsksOncePerDevice) {

@@ -15,6 +15,7 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
+#include "farm/QuenGame/FarmBehaviour.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
@@ -115,7 +116,16 @@ void FarmViewController::OnCreate(const std::any&) {
     ResetFarmer(farm.UserID(), farm.ISVisitor(), true);
 }
 
+// The farm's per-frame work (taps on the world, the overlays' placement) runs on the home page's
+// object from its creation on.
+FarmBehaviour& FarmViewController::Behaviour() {
+    auto* root = GameObject();
+    auto* behaviour = root->GetComponent<FarmBehaviour>();
+    return behaviour != nullptr ? *behaviour : *root->AddComponent<FarmBehaviour>();
+}
+
 void FarmViewController::CreateViews() {
+    (void)Behaviour();
     if (auto* cache = GameObjectCache()) {
         _animaitonView = std::make_unique<SwitchAnimation::SwitchAnimationView>(*cache);
         _animaitonView->SetVisibility(false);

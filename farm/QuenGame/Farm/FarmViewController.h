@@ -17,6 +17,10 @@
 #include <functional>
 #include <memory>
 
+namespace QuenGame {
+class FarmBehaviour;
+}
+
 namespace QuenGame::Farm {
 
 class FarmViewController final : public QuenFramework::Scenes::UI::SceneViewController {
@@ -68,6 +72,7 @@ private:
     using FarmLandItem = ::Modules::Farm::FarmLandItem;
     using FarmModelHarvest = QuenFramework::API::CppResponse::Model::Farm::FarmHarvestVegetableInfo;
 
+    FarmBehaviour& Behaviour();
     void CreateViews();
     void AddListeners();
     void ResetFarmerView();
