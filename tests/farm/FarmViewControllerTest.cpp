@@ -322,3 +322,38 @@ TEST_F(FarmHomeTest, RemovingACropAsksOncePerDevice) {
     ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
     EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":1})"});
 }
+
+// On the couple partner's farm the couple's fertilizer counts when the couple has the privilege,
+// even with none of the user's own left.
+TEST_F(FarmHomeTest, CoupleFertilizerCountsOnThePartnersFarm) {
+    struct Case {
+        const char* name;
+        int privilege;
+        int cpFertilizer;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"with the privilege", 1, 2, {R"(applyFertilizer {"_farmID":20001})"}},
+        {"without the privilege", 0, 2, {}},
+        {"none left", 1, 0, {}},
+    };
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"applyFertilizer", "queryCouple"});
+    Home().OnFarmSwitched(Friend);
+    ASSERT_TRUE(Settle());
+    Advance(1.1, 0.05);  // the curtain has gone
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onGetFarmInfo", {{"_userID", Master}, {"_fertilizer", 0}, {"_curLevel", 3}});
+        Answer("onQueryCouple", {{"_beQueryID", Master}, {"_coupleID", 1}, {"_privilegeID", c.privilege}, {"_cpFertilizer", c.cpFertilizer}, {"_peerID", Friend}});
+        const size_t from = host.FrameCount();
+        const size_t toasts = Toasts().size();
+        Home().OnBottomUIButtonClicked(BtnFertil);
+        if (!c.sent.empty()) {
+            ASSERT_TRUE(WaitForRequests("applyFertilizer", 1, from));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(from), c.sent);
+        EXPECT_EQ(Toasts().size(), toasts + (c.sent.empty() ? 1 : 0));
+    }
+}
