@@ -13,18 +13,24 @@
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 #include "framework/DeviceInfo.h"
+#include "farm/QuenGame/FarmBehaviour.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
+#include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/Storage/GlobalSpacePrefKey.h"
+#include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/AndroidStatusBar.h"
 #include "framework/Utils/EnvUtils.h"
+#include "framework/Utils/Format.h"
 
 namespace QuenGame::Farm {
 
@@ -95,6 +101,14 @@ int32_t MasterID() { return QuenFramework::GlobalManagerCenter::Get<QuenFramewor
 FarmViewController::FarmViewController() = default;
 FarmViewController::~FarmViewController() = default;
 
+// The world's delegates would otherwise call a home page that is gone for the frames between the
+// screens' teardown and the managers'.
+void FarmViewController::OnDestroy() {
+    auto& world = FarmCreatureManager::Get();
+    world.ShowVegetables.Unsubscribe(_showVegetablesToken);
+    world.ShowLandUnlock.Unsubscribe(_showLandUnlockToken);
+}
+
 void FarmViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
     Home::HomeTopView::OnSceneLoading(controller);
     Home::HomeBottomView::OnSceneLoading(controller);
@@ -109,7 +123,16 @@ void FarmViewController::OnCreate(const std::any&) {
     ResetFarmer(farm.UserID(), farm.ISVisitor(), true);
 }
 
+// The farm's per-frame work (taps on the world, the overlays' placement) runs on the home page's
+// object from its creation on.
+FarmBehaviour& FarmViewController::Behaviour() {
+    auto* root = GameObject();
+    auto* behaviour = root->GetComponent<FarmBehaviour>();
+    return behaviour != nullptr ? *behaviour : *root->AddComponent<FarmBehaviour>();
+}
+
 void FarmViewController::CreateViews() {
+    (void)Behaviour();
     if (auto* cache = GameObjectCache()) {
         auto top = std::make_unique<Home::HomeTopView>(*cache);
         top->InitUI();
@@ -152,6 +175,9 @@ void FarmViewController::AddListeners() {
             if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
         });
     }
+    auto& world = FarmCreatureManager::Get();
+    _showVegetablesToken = world.ShowVegetables.Subscribe([this](int32_t landID) { ShowVegetables(landID); });
+    _showLandUnlockToken = world.ShowLandUnlock.Subscribe([this](int32_t landID, int64_t unlockStar) { ShowLandUnlock(landID, unlockStar); });
     for (int32_t id : HomeEvents) RegisterEventMessage(id);
 }
 
@@ -321,6 +347,32 @@ void FarmViewController::RefreshAllView() {
     if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
     if (_homeTopView != nullptr) _homeTopView->RefreshView();
 }
+void FarmViewController::ConfirmRemoveCrop(int32_t position) {
+    const int32_t landID = position + 1;
+    const auto confirm = [landID] { FarmCppRequest::CancelPlant(landID, FarmManager::Get().UserID()); };
+    const auto& prefs = QuenFramework::Storage::GlobalSpacePrefs::Default();
+    const std::string key = QuenFramework::Storage::ToString(QuenFramework::Storage::GlobalSpacePrefKey::CancelPlant);
+    if (prefs.GetBool(key, false)) {
+        confirm();
+        return;
+    }
+    Popup<Common::AlertViewController>(Common::AlertParams(QuenFramework::LocalizedString::Get("farm_cancel_plant_alert_tip"), nullptr, confirm));
+    prefs.SetBool(key, true);
+}
+
+void FarmViewController::ShowVegetables(int32_t) {}
+
+void FarmViewController::ShowLandUnlock(int32_t landID, int64_t unlockStar) {
+    const std::string text = QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("farm_unlock_land_tip"), unlockStar);
+    Popup<Common::AlertViewController>(Common::AlertParams(text, nullptr, [landID, unlockStar] {
+        if (FarmManager::Get().Info().Star < unlockStar) {
+            ShowToast("farm_star_not_enough");
+            return;
+        }
+        FarmCppRequest::UnlockLand(landID);
+    }));
+}
+
 
 void FarmViewController::RefreshMasterExpShow() {
     if (_homeTopView == nullptr) return;

@@ -20,6 +20,10 @@
 #include <functional>
 #include <memory>
 
+namespace QuenGame {
+class FarmBehaviour;
+}
+
 namespace QuenGame::Farm {
 
 class FarmViewController final : public QuenFramework::Scenes::UI::SceneViewController {
@@ -50,6 +54,8 @@ public:
     // The shovel: on when there is a crop to remove, off again on a second press.
     void EnterRemoveVegetables();
     void ExitRemoveVegetables();
+    // A remove button over the land at that index: the crop goes after one question per device.
+    void ConfirmRemoveCrop(int32_t position);
 
     // Shows the harvest's result popups one after another; the steps with nothing to show are
     // passed at once.
@@ -68,11 +74,13 @@ protected:
     void OnResume() override;
     void OnPause() override;
     void OnApplicationPauseChanged(bool pauseStatus) override;
+    void OnDestroy() override;
 
 private:
     using FarmLandItem = ::Modules::Farm::FarmLandItem;
     using FarmModelHarvest = QuenFramework::API::CppResponse::Model::Farm::FarmHarvestVegetableInfo;
 
+    FarmBehaviour& Behaviour();
     void CreateViews();
     void AddListeners();
     void ResetFarmerView();
@@ -85,6 +93,8 @@ private:
     void RefreshMasterExpShow();
     void NoviceGuide();
 
+    void ShowVegetables(int32_t landID);
+    void ShowLandUnlock(int32_t landID, int64_t unlockStar);
     void OnVegatableGrowing(FarmLandItem& item);
     void OnVegatableMetured(FarmLandItem& item);
 
@@ -97,6 +107,8 @@ private:
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
     bool _isTopMost = false;  // the home page is the top of the stack
     std::unique_ptr<::Modules::Farm::FarmAnimationManager> _animationManager;  // reward fly-to, under the root
+    TesselEngine::EventToken _showVegetablesToken;
+    TesselEngine::EventToken _showLandUnlockToken;
 };
 
 } // namespace QuenGame::Farm
