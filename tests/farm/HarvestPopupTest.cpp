@@ -5,7 +5,7 @@
 #include "farm/support/FarmWorld.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
-#include "farm/QuenGame/FarmBehaviour.h"
+#include "farm/Modules/Farm/Animation/FarmAnimationManager.h"
 #include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
@@ -36,8 +36,12 @@ std::string Unit(int64_t count) { return QuenFramework::Utils::ConvertUtils::Chi
 
 class HarvestPopupTest : public FarmSocialTest {
 protected:
-    // The farm's per-frame component, which reads the taps on the 3D farm, as the home page adds it.
-    static void AddFarmBehaviour() { TesselEngine::GameObject::Create("HomeObject")->AddComponent<QuenGame::FarmBehaviour>(); }
+    // Steps game time until the spray's reward event, which follows the spray effect.
+    void UntilSprayed(const EventLog& events) {
+        for (int step = 0; step < 100 && events.Count(EventMsgTypes::Farm::OnPesticidesViewOpen) == 0; ++step) engine->Step(0.05);
+        engine->RunFrames(2);
+    }
+    static bool RewardFlies() { return TesselEngine::GameObject::Find(::Modules::Farm::FarmAnimationManager::IconName) != nullptr; }
 };
 
 TEST_F(HarvestPopupTest, TheHarvestPopupShowsTheRewardsAndThePestLineOnlyWhenPestsAte) {
@@ -169,7 +173,6 @@ TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
 // answer's figures; a tap on a ripe crop starts it.
 TEST_F(HarvestPopupTest, AHarvestOpensItsResultPopupsInOrder) {
     ASSERT_TRUE(OpenFarm());
-    AddFarmBehaviour();
     const size_t from = host.FrameCount();
     TapAt(*engine, ScreenPointOf(*CropOf(3)));  // ripe, stolen from by a friend
     ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
@@ -213,37 +216,48 @@ TEST_F(HarvestPopupTest, AHarvestOpensItsResultPopupsInOrder) {
     EXPECT_EQ(Find("HarvestSpecialGiftUI"), nullptr);
 }
 
-// The farm host's answers open the stolen-goods and the pesticide popups through the home page.
+// The farm host's answers open the stolen-goods and the pesticide popups through the home page;
+// a pesticide reward flies to its counter after a second, except experience on a friend's farm.
 TEST_F(HarvestPopupTest, AStealAndASprayShowWhatTheHostGave) {
     OpenSceneFor(Friend, true);
     ASSERT_TRUE(OpenFarm());
-    AddFarmBehaviour();
     size_t from = host.FrameCount();
     TapAt(*engine, ScreenPointOf(*CropOf(1)));  // the friend's ripe crop
     ASSERT_TRUE(AnsweredRequests("stealVegetables", 1, from));
     EXPECT_EQ(Requests("stealVegetables", from).front(), (Json{{"_userID", Friend}, {"_landID", 1}}));
-    engine->RunFrames(3);
+    Advance(1, 0.1);  // the gain panel rises over the land first
     auto* stolen = Find("StealVegetablesUI");
     ASSERT_NE(stolen, nullptr);
     EXPECT_EQ(TextOf(stolen, "Content/GoldText"), "2");
     EXPECT_EQ(TextOf(stolen, "Content/StarText"), "1");
     Touch(Part(stolen, "Content/ConfirmButton"));
     engine->RunFrames(2);
+    Advance(1, 0.1);
 
-    // Back home, the spray kills the pest of land 5 and earns one star.
+    // Experience sprayed on a friend's farm: the popup closes after a second, nothing flies.
+    {
+        EventLog sprayed{EventMsgTypes::Farm::OnPesticidesViewOpen};
+        Answer("onSprinklePesticide", {{"_taskStatus", 0}, {"_rewardCnt", 4}, {"_rewardType", 2}, {"_taskID", 0}});
+        UntilSprayed(sprayed);
+        ASSERT_NE(Find("PesticidesUI"), nullptr);
+        EXPECT_EQ(TextOf(Find("PesticidesUI"), "Content/PesticidesView/ValueText"), "x4");
+        Advance(1.1, 0.1);
+        EXPECT_EQ(Find("PesticidesUI"), nullptr);
+        EXPECT_FALSE(RewardFlies());
+    }
+
+    // Back home, the spray kills the pest of land 5 and earns one star, which flies.
     FarmManager::Get().GetFarmData(Master);
     ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
     from = host.FrameCount();
     EventLog sprayed{EventMsgTypes::Farm::OnPesticidesViewOpen};
     QuenFramework::API::CppRequest::FarmCppRequest::SprinklePesticide(Master);
     ASSERT_TRUE(AnsweredRequests("sprinklePesticide", 1, from));
-    // The spray plays before the reward shows, which then stays for a second.
-    for (int step = 0; step < 100 && sprayed.Count(EventMsgTypes::Farm::OnPesticidesViewOpen) == 0; ++step) engine->Step(0.05);
-    engine->RunFrames(2);
+    UntilSprayed(sprayed);
     auto* reward = Find("PesticidesUI");
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(TextOf(reward, "Content/PesticidesView/ValueText"), "x1");
     Advance(1.1, 0.1);
-    engine->RunFrames(2);
     EXPECT_EQ(Find("PesticidesUI"), nullptr);
+    EXPECT_TRUE(RewardFlies());
 }

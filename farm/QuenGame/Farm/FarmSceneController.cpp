@@ -23,6 +23,9 @@
 #include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -111,6 +114,9 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
     RegisterViewController<Friend::ApplyFriendViewController>();
+    RegisterViewController<Home::FarmInfoViewController>();
+    RegisterViewController<Home::FarmUpgradeViewController>();
+    RegisterViewController<Home::UpgradeSuccessUIViewController>();
     RegisterViewController<Land::HarvestSpecialGiftViewController>();
     RegisterViewController<Land::HarvestThiefViewController>();
     RegisterViewController<Land::HarvestVegetablesViewController>();
