@@ -1,16 +1,17 @@
-// The farm's add-friend dialog over a visited farm: the friend request it sends for the farm's
-// owner, with the typed remark or the default one, and its cancel button.
+// The farm's add-friend dialog over a visited farm, opened from the top bar's farm card: the
+// friend request it sends for the farm's owner, with the typed remark or the default one, and its
+// cancel button.
 #include "farm/support/FarmSocialFixture.h"
 
-#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
 
 using namespace QuenFarmTest;
-using QuenGame::Farm::Friend::ApplyFriendViewController;
 
-constexpr int32_t Stranger = 30003;
+constexpr int32_t Stranger = Protected;  // not marked a friend by the host: visited
 
 TEST_F(FarmSocialTest, TheAddFriendDialogSendsTheRequestWithTheRemark) {
+    OpenSceneFor(Stranger, false);
     ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(Farm().ISVisitor());
     struct Case { const char* name; const char* typed; std::string remark; };
     const Case cases[] = {
         {"typed remark", "Hello farmer", "Hello farmer"},
@@ -19,7 +20,7 @@ TEST_F(FarmSocialTest, TheAddFriendDialogSendsTheRequestWithTheRemark) {
     size_t sent = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Open<ApplyFriendViewController>(Stranger);
+        Touch(Find("BtnFarmInfo"));
         auto* dialog = Find("ApplyFriendUI");
         ASSERT_NE(dialog, nullptr);
         if (*c.typed != '\0') {
@@ -45,7 +46,7 @@ TEST_F(FarmSocialTest, TheAddFriendDialogSendsTheRequestWithTheRemark) {
 
     // Cancel closes the dialog and sends nothing.
     const size_t from = host.FrameCount();
-    Open<ApplyFriendViewController>(Stranger);
+    Touch(Find("BtnFarmInfo"));
     Touch(Part(Find("ApplyFriendUI"), "Content/CancelButton"));
     engine->RunFrames(2);
     EXPECT_EQ(Find("ApplyFriendUI"), nullptr);

@@ -4,11 +4,9 @@
 #include "farm/support/FarmSocialFixture.h"
 
 #include "farm/Modules/Farm/FarmTaskManager.h"
-#include "farm/QuenGame/Farm/Task/TaskViewController.h"
 
 using namespace QuenFarmTest;
 using ::Modules::Farm::FarmTaskManager;
-using QuenGame::Farm::Task::TaskViewController;
 using TaskReward = QuenFramework::API::CppResponse::Model::Farm::FarmTaskReward;
 
 namespace {
@@ -40,7 +38,7 @@ protected:
     }
     bool OpenTasks() {
         const size_t asked = Requests("getFarmTaskList").size();
-        Open<TaskViewController>();
+        Touch(Find("BtnTask"));  // the home page's bottom bar
         if (!AnsweredRequests("getFarmTaskList", asked + 1)) return false;
         engine->RunFrames(3);
         return Find("TaskUI") != nullptr;

@@ -16,6 +16,7 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
+#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
@@ -24,6 +25,7 @@
 #include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
 #include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
 #include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
+#include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "framework/DeviceInfo.h"
 #include "farm/QuenGame/FarmBehaviour.h"
 #include "framework/App.h"
@@ -264,6 +266,7 @@ void FarmViewController::OnFarmSwitched(int32_t userID) {
 
 void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     switch (button) {
+    case eFB_BtnTask: Popup<Task::TaskViewController>(); break;
     case eFB_BtnTrade: QuenFramework::API::ToNative::RouteOpToNative::OpenTradeLine(); break;
     case eFB_BtnFertil: ApplyFertilizer(); break;
     case eFB_BtnPestic: Pesticides(); break;
@@ -298,7 +301,10 @@ void FarmViewController::OnTopUIButtonClicked(int32_t button) {
 void FarmViewController::OnFarmInfoClick() {
     const auto& farm = FarmManager::Get();
     const auto& info = farm.Info();
-    if (farm.ISVisitor()) return;  // the farm's add-friend dialog joins with the friends' screens
+    if (farm.ISVisitor()) {
+        Popup<Friend::ApplyFriendViewController>(info.UserID);
+        return;
+    }
     if (info.CurrentExp >= info.CurrentLevelMaxExp && info.UserID == MasterID()) {
         Popup<Home::FarmUpgradeViewController>();
         return;
