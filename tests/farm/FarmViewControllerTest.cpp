@@ -357,3 +357,25 @@ TEST_F(FarmHomeTest, CoupleFertilizerCountsOnThePartnersFarm) {
         EXPECT_EQ(Toasts().size(), toasts + (c.sent.empty() ? 1 : 0));
     }
 }
+
+// The host asking for the character scene leaves the farm for it through the loading scene, with
+// the host's parameters in the character scene's preloader.
+TEST_F(FarmHomeTest, HostAskingForTheCharacterSceneLeavesTheFarm) {
+    struct Data final : QuenFramework::Scenes::Splash::IDataPreloader {
+        void LoadData(std::function<void(int32_t)> done) override { done(Success); }
+        void OnTimeout() override {}
+    };
+    std::optional<QuenFramework::API::FromNative::Model::Init::OpenSceneParams> asked;
+    SceneFeatureRegistry::Register(SceneType::Character, SceneFeature::Of<E2eSceneController>([&asked](const auto& params) {
+                                       asked = params;
+                                       return std::make_shared<Data>();
+                                   }));
+    ASSERT_TRUE(OpenFarm());
+    host.SendFromNativeOp("changeScene", 0, {{"user_id", 0}, {"is_friend", true}, {"scene_type", 1}, {"from_module", 2}});
+    const bool left = StepUntil([] { return SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>() == nullptr; });
+    SceneFeatureRegistry::Unregister(SceneType::Character);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->Type, SceneType::Character);
+    EXPECT_EQ(asked->UserID, Master);
+}
