@@ -7,7 +7,10 @@
 //   controller.SetRoot<FarmViewController>();   // the farm scene controller, once loaded
 #pragma once
 
+#include "farm/Modules/Farm/Animation/FarmAnimationManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/QuenGame/Farm/Home/HomeBottomView.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/SwitchAnimation/SwitchAnimationView.h"
 #include "framework/Scenes/ExecuteInSceneLoading.h"
 #include "framework/Scenes/UI/SceneViewController.h"
@@ -60,6 +63,11 @@ public:
 
     [[nodiscard]] bool IsTopMost() const { return _isTopMost; }
     [[nodiscard]] SwitchAnimation::SwitchAnimationView* AnimaitonView() const { return _animaitonView.get(); }
+    [[nodiscard]] Home::HomeTopView* TopView() const { return _homeTopView; }
+    [[nodiscard]] Home::HomeBottomView* BottomView() const { return _homeBottomView; }
+    [[nodiscard]] ::Modules::Farm::FarmAnimationManager* AnimationManager() const { return _animationManager.get(); }
+    // The reward anchors of the two bars.
+    [[nodiscard]] ::Modules::Farm::AnimaitonParams BuildAnimaitonParams() const;
 
 protected:
     void OnCreate(const std::any& param) override;
@@ -94,10 +102,13 @@ private:
     // Opens the result popup of one step; false when the step has nothing to show.
     [[nodiscard]] bool OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data);
 
+    Home::HomeTopView* _homeTopView = nullptr;        // a subview, owned by the base
+    Home::HomeBottomView* _homeBottomView = nullptr;  // a subview, owned by the base
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
     bool _isTopMost = false;  // the home page is the top of the stack
     TesselEngine::EventToken _showVegetablesToken;
     TesselEngine::EventToken _showLandUnlockToken;
+    std::unique_ptr<::Modules::Farm::FarmAnimationManager> _animationManager;  // reward fly-to, under the root
 };
 
 } // namespace QuenGame::Farm
