@@ -16,11 +16,11 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
-#include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 #include "framework/DeviceInfo.h"
+#include "farm/QuenGame/FarmBehaviour.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
@@ -170,14 +170,14 @@ void FarmViewController::CreateViews() {
 }
 
 void FarmViewController::AddListeners() {
-    auto& world = FarmCreatureManager::Get();
-    _showVegetablesToken = world.ShowVegetables.Subscribe([this](int32_t landID) { ShowVegetables(landID); });
-    _showLandUnlockToken = world.ShowLandUnlock.Subscribe([this](int32_t landID, int64_t unlockStar) { ShowLandUnlock(landID, unlockStar); });
     if (_homeBottomView != nullptr) {
         ::Modules::Farm::Timer::FarmTimerManager::Get().GetEvent<::Modules::Farm::Timer::FertilTimerEvent>().AddFertilListener([this] {
             if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
         });
     }
+    auto& world = FarmCreatureManager::Get();
+    _showVegetablesToken = world.ShowVegetables.Subscribe([this](int32_t landID) { ShowVegetables(landID); });
+    _showLandUnlockToken = world.ShowLandUnlock.Subscribe([this](int32_t landID, int64_t unlockStar) { ShowLandUnlock(landID, unlockStar); });
     for (int32_t id : HomeEvents) RegisterEventMessage(id);
 }
 
@@ -343,6 +343,10 @@ void FarmViewController::ExitRemoveVegetables() {
     ShowToast("farm_exit_remove_veg");
 }
 
+void FarmViewController::RefreshAllView() {
+    if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
+    if (_homeTopView != nullptr) _homeTopView->RefreshView();
+}
 void FarmViewController::ConfirmRemoveCrop(int32_t position) {
     const int32_t landID = position + 1;
     const auto confirm = [landID] { FarmCppRequest::CancelPlant(landID, FarmManager::Get().UserID()); };
@@ -369,10 +373,6 @@ void FarmViewController::ShowLandUnlock(int32_t landID, int64_t unlockStar) {
     }));
 }
 
-void FarmViewController::RefreshAllView() {
-    if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
-    if (_homeTopView != nullptr) _homeTopView->RefreshView();
-}
 
 void FarmViewController::RefreshMasterExpShow() {
     if (_homeTopView == nullptr) return;

@@ -106,9 +106,9 @@ private:
     Home::HomeBottomView* _homeBottomView = nullptr;  // a subview, owned by the base
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
     bool _isTopMost = false;  // the home page is the top of the stack
+    std::unique_ptr<::Modules::Farm::FarmAnimationManager> _animationManager;  // reward fly-to, under the root
     TesselEngine::EventToken _showVegetablesToken;
     TesselEngine::EventToken _showLandUnlockToken;
-    std::unique_ptr<::Modules::Farm::FarmAnimationManager> _animationManager;  // reward fly-to, under the root
 };
 
 } // namespace QuenGame::Farm
