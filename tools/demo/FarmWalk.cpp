@@ -8,9 +8,11 @@
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
+#include "engine/UI/Text.h"
 
 #include <cstdio>
 #include <optional>
@@ -47,6 +49,19 @@ std::optional<TesselEngine::Vector2> CropPoint(int32_t landID) {
     if (model == nullptr || camera == nullptr) return std::nullopt;
     const auto screen = camera->WorldToScreenPoint(model->transform()->position() + TesselEngine::Vector3{0, 0.3F, 0});
     return TesselEngine::Vector2{screen.x, screen.y};
+}
+
+// The top bar as the user reads it: level, experience and the three counters.
+std::string TopBar(const QuenGame::Farm::FarmViewController& home) {
+    using Widget = QuenGame::Farm::Home::HomeTopView::FuncUIEnum;
+    const auto* top = home.TopView();
+    if (top == nullptr) return {};
+    const auto text = [top](Widget widget) {
+        const auto* shown = top->GetComponent<TesselEngine::Text>(widget);
+        return shown != nullptr ? shown->text() : std::string("?");
+    };
+    return text(Widget::eFB_LevelText) + ", exp " + text(Widget::eFB_ExpText) + ", stars " + text(Widget::eFB_StarText) + ", gold " +
+           text(Widget::eFB_GoldText) + ", vouchers " + text(Widget::eFB_VoucherText);
 }
 
 int32_t FirstPestLand() {
@@ -136,6 +151,9 @@ void FarmWalk::Describe() {
     if (FarmLandManager::Get().CancelPlanting) now += ", shovel mode";
     if (now != _home) std::printf("  home  %s\n", now.c_str());
     _home = now;
+    const std::string bar = home != nullptr ? TopBar(*home) : std::string();
+    if (!bar.empty() && bar != _topBar) std::printf("  home  top bar: %s\n", bar.c_str());
+    _topBar = bar;
 }
 
 } // namespace QuenDemo

@@ -32,6 +32,7 @@ private:
     int32_t _harvestLand = 0;  // the ripe land the user tapped
     int32_t _pestLand = 0;     // a land with pests
     std::string _home;         // what the home page showed last
+    std::string _topBar;       // what the top bar showed last
 };
 
 } // namespace QuenDemo
