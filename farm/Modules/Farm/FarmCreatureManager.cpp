@@ -1,6 +1,9 @@
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 
+#include "engine/Objects/GameObject.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
+
+#include <string>
 
 namespace Modules::Farm {
 
@@ -19,6 +22,11 @@ void FarmCreatureManager::UpdateFarmCropPest(const FarmLandItem&) {}
 void FarmCreatureManager::UpdateMouseMole() {}
 void FarmCreatureManager::CancelHighlighted(int32_t) {}
 void FarmCreatureManager::UpdateMagicBox() {}
+
+TesselEngine::Vector3 FarmCreatureManager::LandPosition(int32_t landID) const {
+    const auto* plot = TesselEngine::GameObject::Find("farm_land_01 (0" + std::to_string(landID) + ")");
+    return plot != nullptr ? plot->transform()->position() : TesselEngine::Vector3{};
+}
 void FarmCreatureManager::UpdatePetHouse() {}
 
 void FarmCreatureManager::CutCropAnimator(const FarmLandItem& land, CropAnimState state) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/Scenes/SceneBusinessManager.h"
+#include "engine/Objects/Vector.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
 
 #include <cstdint>
@@ -29,6 +30,8 @@ public:
     void UpdateMouseMole();
     void CutCropAnimator(const FarmLandItem& land, CropAnimState state);
     void CancelHighlighted(int32_t landID);
+    // The plot's world position; the origin for a land without a plot.
+    [[nodiscard]] TesselEngine::Vector3 LandPosition(int32_t landID) const;
     void UpdateMagicBox();
     void UpdatePetHouse();
     // Shrinks the crop of every land of the snapshot that is no longer planted and still has a
