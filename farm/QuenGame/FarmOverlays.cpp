@@ -76,7 +76,7 @@ void FarmOverlays::RemoveAllViews() {
     _cropGrowProgresses.fill(nullptr);
 }
 
-void FarmOverlays::LateUpdate() {
+void FarmOverlays::UpdatePosition() {
     const TesselEngine::Camera* camera = TesselEngine::Camera::main();
     if (camera == nullptr) return;  // placed once a camera is there
     const Vector3 cameraPosition = camera->transform()->position();

@@ -45,7 +45,7 @@ public:
     void RemoveAllViews();
 
     // The placement, run by the farm's per-frame component after each frame.
-    void LateUpdate();
+    void UpdatePosition();
 
     // The size a widget gets at that distance from the camera, and how far the upper widgets
     // drop for it (none up to 10 units).

@@ -80,7 +80,7 @@ protected:
         auto* object = Screens().Peek().GameObject();
         auto* behaviour = object->GetComponent<FarmBehaviour>();
         if (behaviour == nullptr) behaviour = object->AddComponent<FarmBehaviour>();
-        return behaviour->Overlays;
+        return *behaviour->Overlays;
     }
     static void LookFrom(Vector3 position) {
         MainCamera().transform()->SetPosition(position);

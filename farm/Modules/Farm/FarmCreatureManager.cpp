@@ -15,6 +15,15 @@ bool IsLandID(int32_t landID) { return landID >= 1 && landID <= 9; }
 
 FarmCreatureManager& FarmCreatureManager::Get() { return QuenGame::Farm::FarmSceneManager<FarmCreatureManager>(); }
 
+FarmCreatureManager* FarmCreatureManager::Find() {
+    if (QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>() == nullptr) return nullptr;
+    try {
+        return &Get();
+    } catch (const QuenFramework::InvalidOperationException&) {
+        return nullptr;  // not in its Loaded or PreUnload stage
+    }
+}
+
 void FarmCreatureManager::UpdateFarmLand(const FarmLandList&) {}
 void FarmCreatureManager::UpdateFarmLand(const FarmLandItem&) {}
 void FarmCreatureManager::UpdateFarmCrop(const FarmLandList&) {}

@@ -19,6 +19,10 @@ enum class CropAnimState : int32_t { none = 0, growA = 1, growB = 2, growTransit
 class FarmCreatureManager final : public QuenFramework::Scenes::SceneBusinessManager {
 public:
     [[nodiscard]] static FarmCreatureManager& Get();
+    // The farm scene's instance, or null while the farm is not the current, loaded scene.
+    [[nodiscard]] static FarmCreatureManager* Find();
+    // The tap handling; once per frame.
+    void Update() {}
 
     // Single-land harvests asked for since the last harvest of every ripe land.
     int32_t HarvestSingleCount = 0;
