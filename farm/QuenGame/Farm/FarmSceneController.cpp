@@ -13,6 +13,7 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -98,6 +99,7 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 // The farm's screens in their fixed order; each joins here as it is built.
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
+    RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
 }
 
