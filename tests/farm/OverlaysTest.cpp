@@ -194,17 +194,19 @@ TEST_F(FarmOverlaysTest, StillCameraMovesNothingUntilASlotIsFilled) {
 TEST_F(FarmOverlaysTest, PetBadgeAndUnknownLands) {
     ASSERT_TRUE(OpenFarm());
     auto& badge = Make<FarmCropGrowProgress>();  // any view serves as the badge here
-    auto& lost = Make<FarmCropGrowProgress>();
+    auto& lost = Make<FarmCropActionView>(ActionType::Plant);
     Overlays().SavePetView(&badge);
     LookFrom({0, 5, -20});
     const Vector3 pet{3.54f, 0, -3.47f};
     ExpectPlaced(badge, CanvasPoint(pet), 1.3f - Vector3::Distance({0, 5, -20}, pet) / 100);
 
-    ASSERT_EQ(TesselEngine::GameObject::Find("farm_land_01 (09)"), nullptr) << "the scene has a ninth plot: pick another land";
-    Overlays().SaveCropGrowProgress(8, &lost);
+    lost.Postion = 12;  // over a land the world does not have
+    lost.Refresh();
+    Overlays().SaveCropActionView(&lost);
     engine->Step(0);
     const Vector2 origin = CanvasPoint({0, 0, 0});
-    ExpectPlaced(lost, {origin.x, origin.y - 45}, 1.3f - Vector3::Distance({0, 5, -20}, {0, 0, 0}) / 100);
+    const float d = Vector3::Distance({0, 5, -20}, {0, 0, 0});
+    ExpectPlaced(lost, {origin.x, origin.y + FarmOverlays::LiftAt(d) + 100}, 1.3f - d / 100);
 }
 
 // Slots by type and index; RemoveAllViews empties the action and grow slots, not the remove ones;
