@@ -12,6 +12,8 @@
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/Utils/DeviceUtils.h"
 
+#include <map>
+
 using namespace QuenFarmTest;
 using QuenGame::FarmBehaviour;
 using QuenGame::FarmCropActionView;
@@ -269,4 +271,17 @@ TEST_F(FarmOverlaysTest, ViewsDrawTheirTypeAndSpeed) {
     EXPECT_NE(grow.AvatarImage(), nullptr);
     EXPECT_NE(grow.AvatarBGImage(), nullptr);
     EXPECT_NE(grow.ProgressImage(), nullptr);
+}
+
+// The home page makes its overlays once, hidden, under the screens that come later: nine grow
+// badges, nine remove buttons and the three action buttons.
+TEST_F(FarmOverlaysTest, HomePageMakesItsOverlaysHidden) {
+    ASSERT_TRUE(OpenFarm());
+    std::map<std::string, int> made;
+    for (const auto& child : Screens().Peek().GameObject()->children()) {
+        if (child->name().rfind("Crop", 0) != 0) continue;
+        ++made[child->name()];
+        EXPECT_FALSE(child->activeSelf()) << child->name();
+    }
+    EXPECT_EQ(made, (std::map<std::string, int>{{"CropActionView", 3}, {"CropGrowProgress", 9}, {"CropRemoveView", 9}}));
 }

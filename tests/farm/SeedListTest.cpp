@@ -237,3 +237,15 @@ TEST_F(SeedListTest, UnlockOpensTheLockThenAsksTheHost) {
     ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from)) << "the unlock's answer asks for the list again";
     EXPECT_TRUE(SeedListOpen());
 }
+
+// A harvest with nothing else to show ends its result chain in the seed list, opened without a
+// land while the home page is on top.
+TEST_F(SeedListTest, AHarvestWithNothingElseToShowOpensTheSeedList) {
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(Pump([] { return !FarmVegetableManager::Get().VegetableConfigs().empty(); }));
+    const size_t from = host.FrameCount();
+    Answer("onHarvestVegetables", {{"_farmID", Master}, {"_harvestType", 0}, {"_landList", Json::array({LandJson(1, 2)})}});  // land 1 emptied
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return SeedListOpen(); }, 0.05));
+    ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
+    EXPECT_EQ(Requests("getVegetables", from).front(), Json({{"_farmID", Master}, {"_orderType", 0}}));
+}

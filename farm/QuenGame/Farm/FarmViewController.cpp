@@ -14,6 +14,11 @@
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
+#include "farm/QuenGame/FarmCropActionView.h"
+#include "farm/QuenGame/FarmCropGrowProgress.h"
+#include "farm/QuenGame/FarmOverlays.h"
+#include "farm/QuenGame/FarmRemoveCropView.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
@@ -103,11 +108,37 @@ void FarmViewController::OnCreate(const std::any&) {
 }
 
 void FarmViewController::CreateViews() {
+    CreateOverlayViews();
     if (auto* cache = GameObjectCache()) {
         _animaitonView = std::make_unique<SwitchAnimation::SwitchAnimationView>(*cache);
         _animaitonView->SetVisibility(false);
     }
     QuenFramework::Utils::AndroidStatusBar::SetStatusBarColor(0);
+}
+
+// Under the bars: the overlays are added first.
+void FarmViewController::CreateOverlayViews() {
+    const auto bundle = GetUIAssetBundle();
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmCropGrowProgress>(bundle);
+        _progressList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _progressList.back()->SetVisibility(false);
+    }
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmRemoveCropView>(bundle);
+        view->Postion = i;
+        _cropCancelList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropCancelList.back()->SetVisibility(false);
+    }
+    using ActionType = FarmCropActionView::ActionType;
+    for (ActionType type : {ActionType::Harvest, ActionType::Help, ActionType::Plant}) {
+        auto view = std::make_unique<FarmCropActionView>(bundle, type);
+        _cropActionViews.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropActionViews.back()->SetVisibility(false);
+    }
 }
 
 void FarmViewController::AddListeners() {
@@ -186,6 +217,7 @@ void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     case eFB_BtnFertil: ApplyFertilizer(); break;
     case eFB_BtnPestic: Pesticides(); break;
     case eFB_BtnShovel: EnterRemoveVegetables(); break;
+    case eFB_BtnCrop: Popup<Vegetables::VegetablesViewController>(); break;
     default: break;  // the popups of the other buttons open from their own screens' controllers
     }
 }
@@ -331,6 +363,7 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
             auto& world = FarmCreatureManager::Get();
             world.CancelHighlighted(-1);
             world.SetLandHighlighted(FarmLandManager::Get().GetMinEmptyLand(), true);
+            Popup<Vegetables::VegetablesViewController>();
             return;
         }
         // Each popup calls OnNext once it has closed; a second call finds the step gone.

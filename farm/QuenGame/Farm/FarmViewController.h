@@ -16,6 +16,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+namespace QuenGame {
+class FarmCropActionView;
+class FarmCropGrowProgress;
+class FarmRemoveCropView;
+} // namespace QuenGame
 
 namespace QuenGame::Farm {
 
@@ -66,6 +73,7 @@ private:
     using FarmModelHarvest = QuenFramework::API::CppResponse::Model::Farm::FarmHarvestVegetableInfo;
 
     void CreateViews();
+    void CreateOverlayViews();
     void AddListeners();
     void ResetFarmerView();
     void LoadData(int32_t userID, bool initMaster);
@@ -85,6 +93,10 @@ private:
     [[nodiscard]] bool OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data);
 
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
+    // The land overlays, subviews of this screen: by land id - 1, and the action buttons by type.
+    std::vector<FarmCropGrowProgress*> _progressList;
+    std::vector<FarmRemoveCropView*> _cropCancelList;
+    std::vector<FarmCropActionView*> _cropActionViews;
     bool _isTopMost = false;  // the home page is the top of the stack
 };
 
