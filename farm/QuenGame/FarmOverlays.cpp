@@ -3,8 +3,6 @@
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
-#include "farm/QuenGame/FarmCropGrowProgress.h"
-#include "farm/QuenGame/FarmRemoveCropView.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/TesselEngineUtils.h"
 
@@ -63,17 +61,17 @@ void FarmOverlays::SavePetView(QuenFramework::Scenes::UI::SceneView* petAvatarVi
     _forceUpdate = true;
 }
 
-FarmCropActionView* FarmOverlays::CropActionView(ActionType type) const { return _cropActionViews[Checked(static_cast<int>(type))]; }
-FarmCropGrowProgress* FarmOverlays::CropGrowProgress(int index) const { return _cropGrowProgresses[Checked(index)]; }
-FarmRemoveCropView* FarmOverlays::CropRemoveView(int index) const { return _cropRemoveViews[Checked(index)]; }
+FarmCropActionView* FarmOverlays::CropActionView(ActionType type) const { return _cropActionViews[Checked(static_cast<int>(type))].Get(); }
+FarmCropGrowProgress* FarmOverlays::CropGrowProgress(int index) const { return _cropGrowProgresses[Checked(index)].Get(); }
+FarmRemoveCropView* FarmOverlays::CropRemoveView(int index) const { return _cropRemoveViews[Checked(index)].Get(); }
 
-void FarmOverlays::RemoveCropActionView(ActionType type) { _cropActionViews[Checked(static_cast<int>(type))] = nullptr; }
-void FarmOverlays::RemoveCropGrowProgress(int index) { _cropGrowProgresses[Checked(index)] = nullptr; }
-void FarmOverlays::RemoveCropRemoveView(int index) { _cropRemoveViews[Checked(index)] = nullptr; }
+void FarmOverlays::RemoveCropActionView(ActionType type) { _cropActionViews[Checked(static_cast<int>(type))] = {}; }
+void FarmOverlays::RemoveCropGrowProgress(int index) { _cropGrowProgresses[Checked(index)] = {}; }
+void FarmOverlays::RemoveCropRemoveView(int index) { _cropRemoveViews[Checked(index)] = {}; }
 
 void FarmOverlays::RemoveAllViews() {
-    _cropActionViews.fill(nullptr);
-    _cropGrowProgresses.fill(nullptr);
+    _cropActionViews.fill({});
+    _cropGrowProgresses.fill({});
 }
 
 void FarmOverlays::UpdatePosition() {
@@ -86,9 +84,9 @@ void FarmOverlays::UpdatePosition() {
     _cameraRotation = cameraRotation;
 
     for (int i = 0; i < MAX_LAND_NUM; ++i) {
-        const FarmCropActionView* action = _cropActionViews[i];
-        const FarmCropGrowProgress* grow = _cropGrowProgresses[i];
-        const FarmRemoveCropView* remove = _cropRemoveViews[i];
+        const FarmCropActionView* action = _cropActionViews[i].Get();
+        const FarmCropGrowProgress* grow = _cropGrowProgresses[i].Get();
+        const FarmRemoveCropView* remove = _cropRemoveViews[i].Get();
         if (action == nullptr && grow == nullptr && remove == nullptr) continue;
         const Vector3 land = LandPosition(i + 1);
         const Vector2 point = CanvasPoint(land);
@@ -104,8 +102,8 @@ void FarmOverlays::UpdatePosition() {
         if (grow != nullptr) Place(*grow, {point.x, point.y - 45}, ScaleAt(distance));
         if (remove != nullptr) Place(*remove, {point.x, point.y + (LiftAt(distance) + 150)}, ScaleAt(distance));
     }
-    if (_petAvatarView != nullptr) {
-        Place(*_petAvatarView, CanvasPoint(_petAvatarPostion), ScaleAt(Vector3::Distance(cameraPosition, _petAvatarPostion)));
+    if (const auto* pet = _petAvatarView.Get()) {
+        Place(*pet, CanvasPoint(_petAvatarPostion), ScaleAt(Vector3::Distance(cameraPosition, _petAvatarPostion)));
     }
     _forceUpdate = false;
 }

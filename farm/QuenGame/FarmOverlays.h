@@ -1,7 +1,8 @@
 // Keeps the interface widgets that float over the 3D lands (grow badges, remove buttons, the
 // action buttons, the pet badge) over their lands, sized by the land's distance from the camera.
-// It only points at widgets: their view controllers own, fill, show and hide them. Placement runs
-// once after each frame and does nothing unless the camera moved or a slot was filled.
+// It only points at widgets: their view controllers own, fill, show and hide them; a widget whose
+// view was destroyed reads as an empty slot. Placement runs once after each frame and does nothing
+// unless the camera moved or a slot was filled.
 //
 //   overlays.SaveCropGrowProgress(landID - 1, progress);   // placed after this frame
 //   overlays.RemoveCropGrowProgress(landID - 1);           // the owner hides the widget
@@ -9,17 +10,14 @@
 
 #include "engine/Objects/Vector.h"
 #include "farm/QuenGame/FarmCropActionView.h"
+#include "farm/QuenGame/FarmCropGrowProgress.h"
+#include "farm/QuenGame/FarmRemoveCropView.h"
+#include "framework/Scenes/LifeCycleBehaviour.h"
 
 #include <array>
 
-namespace QuenFramework::Scenes::UI {
-class SceneView;
-}
-
 namespace QuenGame {
 
-class FarmCropGrowProgress;
-class FarmRemoveCropView;
 
 class FarmOverlays final {
 public:
@@ -53,11 +51,28 @@ public:
     [[nodiscard]] static float LiftAt(float distance) { return distance >= 10 ? 2 * (10 - distance) : 0; }
 
 private:
-    QuenFramework::Scenes::UI::SceneView* _petAvatarView = nullptr;
+    // A widget and its view's life: a destroyed view stops its behaviour at once and frees its
+    // memory a frame later, so the slot asks the behaviour before it touches the view.
+    template <class T>
+    class Slot {
+    public:
+        Slot() = default;
+        Slot(T* view) : _view(view), _life(view != nullptr ? view->ViewBehaviour() : nullptr) {}
+        [[nodiscard]] T* Get() const {
+            const auto* life = _life.Get();
+            return life != nullptr && life->enabled() ? _view : nullptr;
+        }
+
+    private:
+        T* _view = nullptr;
+        TesselEngine::Ref<QuenFramework::Scenes::LifeCycleBehaviour> _life;
+    };
+
+    Slot<QuenFramework::Scenes::UI::SceneView> _petAvatarView;
     TesselEngine::Vector3 _petAvatarPostion{3.54f, 0, -3.47f};  // where the pet badge stands
-    std::array<FarmCropActionView*, MAX_LAND_NUM> _cropActionViews{};  // by ActionType
-    std::array<FarmCropGrowProgress*, MAX_LAND_NUM> _cropGrowProgresses{};  // by land id - 1
-    std::array<FarmRemoveCropView*, MAX_LAND_NUM> _cropRemoveViews{};       // by land id - 1
+    std::array<Slot<FarmCropActionView>, MAX_LAND_NUM> _cropActionViews{};      // by ActionType
+    std::array<Slot<FarmCropGrowProgress>, MAX_LAND_NUM> _cropGrowProgresses{};  // by land id - 1
+    std::array<Slot<FarmRemoveCropView>, MAX_LAND_NUM> _cropRemoveViews{};       // by land id - 1
     TesselEngine::Vector3 _cameraPosition{};
     TesselEngine::Quaternion _cameraRotation{0, 0, 0, 0};
     bool _forceUpdate = false;  // a slot was filled since the last placement

@@ -6,6 +6,7 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/UI/Screen.h"
+#include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/QuenGame/FarmCropGrowProgress.h"
 #include "farm/QuenGame/FarmRemoveCropView.h"
@@ -284,4 +285,23 @@ TEST_F(FarmOverlaysTest, HomePageMakesItsOverlaysHidden) {
         EXPECT_FALSE(child->activeSelf()) << child->name();
     }
     EXPECT_EQ(made, (std::map<std::string, int>{{"CropActionView", 3}, {"CropGrowProgress", 9}, {"CropRemoveView", 9}}));
+}
+
+// A widget whose view was taken down reads as an empty slot from then on: placement never
+// touches it, in the frame it goes or after its memory is gone.
+TEST_F(FarmOverlaysTest, ATakenDownWidgetLeavesItsSlot) {
+    ASSERT_TRUE(OpenFarm());
+    auto& grow = Make<FarmCropGrowProgress>();
+    auto& kept = Make<FarmRemoveCropView>();
+    auto& overlays = Overlays();
+    overlays.SaveCropGrowProgress(0, &grow);
+    overlays.SaveCropRemoveView(0, &kept);
+    LookFrom({0, 0, -12});
+    Screens().Peek().RemoveSubView(grow);
+    EXPECT_EQ(overlays.CropGrowProgress(0), nullptr);
+    for (float z : {-13.0f, -14.0f, -15.0f}) LookFrom({0, 0, z});  // the view's memory goes meanwhile
+    EXPECT_EQ(overlays.CropGrowProgress(0), nullptr);
+    EXPECT_EQ(overlays.CropRemoveView(0), &kept);
+    const Vector3 land = ::Modules::Farm::FarmCreatureManager::Get().LandPosition(1);
+    EXPECT_NEAR(Rect(kept).localScale().x, 1.3f - Vector3::Distance({0, 0, -15}, land) / 100, 1e-4);
 }
