@@ -2,6 +2,7 @@
 // for, the star and account checks, the sort tabs, the closing tile, unlocking a seed behind the
 // lock's opening animation, and the texts each seed shows.
 #include "farm/support/SeedList.h"
+#include "farm/support/FarmWorld.h"
 
 #include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
@@ -80,7 +81,12 @@ TEST_F(SeedListTest, PlantsTheTappedSeedOnTheOpeningLand) {
         EXPECT_EQ(FarmVegetableManager::FarmVegetableOrderID(), c.vegID);
         ASSERT_TRUE(Settle());
     }
-    EXPECT_EQ(Land(EmptyLand).LandStatus, LandItem::Status::Planting) << "the host planted it and the land manager took the answer";
+    // The host planted both, the one without a land on its first empty land, and the land
+    // manager took the answers.
+    EXPECT_EQ(Land(EmptyLand).LandStatus, LandItem::Status::Planting);
+    EXPECT_EQ(Land(EmptyLand).VegID, 2);
+    EXPECT_EQ(Land(6).LandStatus, LandItem::Status::Planting);
+    EXPECT_EQ(Land(6).VegID, 4);
 }
 
 // Without enough stars a seed answers "farm_star_not_enough" and the list stays open; a locked
@@ -248,4 +254,26 @@ TEST_F(SeedListTest, AHarvestWithNothingElseToShowOpensTheSeedList) {
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return SeedListOpen(); }, 0.05));
     ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
     EXPECT_EQ(Requests("getVegetables", from).front(), Json({{"_farmID", Master}, {"_orderType", 0}}));
+}
+
+// A finger on an empty plot of the own farm, through the camera's ray, opens the seed list with
+// that plot selected; the chosen seed goes to the host without a land, as the world asks for it.
+TEST_F(SeedListTest, AnEmptyPlotTappedOpensTheSeedListAndPlants) {
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(Pump([] { return !FarmVegetableManager::Get().VegetableConfigs().empty(); }));
+    FarmVegetableManager::SetFarmVegetableOrderID(2);
+    size_t from = host.FrameCount();
+    const auto plot = *Plot(EmptyLand)->transform();
+    TapAt(*engine, ScreenPointOf(plot.position() + TesselEngine::Vector3{0.7f, 0.05f, -0.7f}));
+    ASSERT_TRUE(SeedListOpen());
+    EXPECT_EQ(Creatures().SelectedLand(), static_cast<uint32_t>(EmptyLand));
+    ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
+    for (int frame = 0; frame < 3; ++frame) engine->Step(0);
+
+    from = host.FrameCount();
+    TapPart(Index(2), "ContentImage");
+    EXPECT_FALSE(SeedListOpen());
+    EXPECT_EQ(Creatures().SelectedLand(), 0u) << "closing the list clears the selection";
+    ASSERT_TRUE(WaitForRequests("plantVegetables", 1, from));
+    EXPECT_EQ(Requests("plantVegetables", from), std::vector<Json>({{{"_farmID", Master}, {"_landID", 0}, {"_vegID", 2}}}));
 }

@@ -14,6 +14,9 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
@@ -101,6 +104,9 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 // The farm's screens in their fixed order; each joins here as it is built.
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
+    RegisterViewController<Home::FarmInfoViewController>();
+    RegisterViewController<Home::FarmUpgradeViewController>();
+    RegisterViewController<Home::UpgradeSuccessUIViewController>();
     RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
 }
