@@ -17,6 +17,7 @@
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -106,6 +107,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Home::FarmInfoViewController>();
     RegisterViewController<Home::FarmUpgradeViewController>();
     RegisterViewController<Home::UpgradeSuccessUIViewController>();
+    RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
 }
 
