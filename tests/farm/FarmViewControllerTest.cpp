@@ -255,6 +255,8 @@ TEST_F(FarmHomeTest, BackKeyAndReturnButtonUnloadTheModule) {
 // shown farm.
 TEST_F(FarmHomeTest, ReturningToTheAppAndANewLoginRefreshTheShownFarm) {
     ASSERT_TRUE(OpenFarm());
+    // The friend strip's rows asked for their users' cards; once answered, none is still pending.
+    for (int32_t user : {Master, Friend, Protected}) Operation("onSyncUserCard", {{"user_id", user}, {"user_name", "u"}});
     size_t from = host.FrameCount();
     TesselEngine::Application::SimulateApplicationPause(true);
     ASSERT_TRUE(Settle());

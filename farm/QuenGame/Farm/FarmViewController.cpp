@@ -16,9 +16,16 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
+#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
+#include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
+#include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "framework/DeviceInfo.h"
 #include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
@@ -31,6 +38,7 @@
 #include "framework/Log/QuenLogger.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/QuenGame/PathUtils.h"
 #include "framework/Storage/GlobalSpacePrefKey.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/AndroidStatusBar.h"
@@ -117,6 +125,7 @@ void FarmViewController::OnDestroy() {
 void FarmViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
     Home::HomeTopView::OnSceneLoading(controller);
     Home::HomeBottomView::OnSceneLoading(controller);
+    controller.GameObjectCache().TryAddUIPrefab(PathUtils::FarmUI(Friend::FriendView::Template));
     SwitchAnimation::SwitchAnimationView::OnSceneLoading(controller);
 }
 
@@ -148,10 +157,14 @@ void FarmViewController::CreateViews() {
         if (auto* entry = bottom->EntryFarmButton()) entry->onClick().AddListener([this] { OnEntryMasterFarm(); });
         _animaitonView = std::make_unique<SwitchAnimation::SwitchAnimationView>(*cache);
         _animaitonView->SetVisibility(false);
+        auto strip = std::make_unique<Friend::FriendView>(*cache);
+        strip->SetCallback([this](int32_t userID) { OnFarmSwitched(userID); });
         _homeTopView = top.get();
         _homeBottomView = bottom.get();
+        _friendView = strip.get();
         AddSubview(std::move(top), nullptr);
         AddSubview(std::move(bottom), nullptr);
+        AddSubview(std::move(strip), nullptr);
         _animationManager = std::make_unique<::Modules::Farm::FarmAnimationManager>(GameObject()->transform(), BuildAnimaitonParams());
     }
     QuenFramework::Utils::AndroidStatusBar::SetStatusBarColor(0);
@@ -247,6 +260,7 @@ void FarmViewController::ResetFarmer(int32_t userID, bool visitor, bool initMast
 }
 
 void FarmViewController::ResetFarmerView() {
+    if (_friendView != nullptr) _friendView->SetVisibility(!FarmManager::Get().ISVisitor());
     if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
     if (_homeTopView != nullptr) _homeTopView->RefreshVisitorView();
 }
@@ -284,6 +298,7 @@ void FarmViewController::OnFarmSwitched(int32_t userID) {
 
 void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     switch (button) {
+    case eFB_BtnTask: Popup<Task::TaskViewController>(); break;
     case eFB_BtnTrade: QuenFramework::API::ToNative::RouteOpToNative::OpenTradeLine(); break;
     case eFB_BtnFertil: ApplyFertilizer(); break;
     case eFB_BtnPestic: Pesticides(); break;
@@ -319,7 +334,10 @@ void FarmViewController::OnTopUIButtonClicked(int32_t button) {
 void FarmViewController::OnFarmInfoClick() {
     const auto& farm = FarmManager::Get();
     const auto& info = farm.Info();
-    if (farm.ISVisitor()) return;  // the farm's add-friend dialog joins with the friends' screens
+    if (farm.ISVisitor()) {
+        Popup<Friend::ApplyFriendViewController>(info.UserID);
+        return;
+    }
     if (info.CurrentExp >= info.CurrentLevelMaxExp && info.UserID == MasterID()) {
         Popup<Home::FarmUpgradeViewController>();
         return;
@@ -377,6 +395,7 @@ void FarmViewController::ExitRemoveVegetables() {
 }
 
 void FarmViewController::RefreshAllView() {
+    if (_friendView != nullptr) _friendView->RefreshMatserView();
     if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
     if (_homeTopView != nullptr) _homeTopView->RefreshView();
 }
@@ -441,9 +460,17 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
         if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
         return;
     case EventMsgTypes::Farm::OnStealVegetables: {
-        // The stolen-goods popup joins with the harvest popups.
         const auto* steal = std::any_cast<FarmModel::FarmStealVegetableInfo>(&payload);
-        if (_animationManager != nullptr) _animationManager->DisplayStealVegetables(steal != nullptr ? std::optional(*steal) : std::nullopt, nullptr);
+        if (steal == nullptr) return;  // no panel, no popup
+        const FarmModel::FarmStealVegetableInfo stolen = *steal;
+        auto done = [this, stolen] {
+            if (stolen.ThiefCoin != 0) Popup<Land::StealVegetablesInfoViewController>(stolen);
+        };
+        if (_animationManager == nullptr) {
+            done();
+            return;
+        }
+        _animationManager->DisplayStealVegetables(stolen, done);
         return;
     }
     case EventMsgTypes::Farm::OnNotifyCoupleFertilizerChanged:
@@ -461,6 +488,14 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
     case EventMsgTypes::Farm::OnHarvestVegetables:
         if (const auto* data = std::any_cast<FarmModel::FarmHarvestVegetableInfo>(&payload)) DisplayHarvestVegetablesAnimaiton(*data);
         return;
+    case EventMsgTypes::Farm::OnGetFriendFarmList:
+        if (_friendView && _friendView->Visibility()) _friendView->ShowFriendList();
+        return;
+    case EventMsgTypes::Farm::OnPesticidesViewOpen: {
+        const auto* reward = std::any_cast<FarmModel::FarmTaskReward>(&payload);
+        Popup<Pesticides::PesticidesViewController>(FarmModel::FarmReward{reward != nullptr ? *reward : FarmModel::FarmTaskReward{}, _animationManager.get()});
+        return;
+    }
     case EventMsgTypes::Farm::OnRefreshMasterExpShow: RefreshMasterExpShow(); return;
     case EventMsgTypes::App::OnLogin: FarmManager::Get().GetFarmData(FarmManager::Get().UserID()); return;
     case EventMsgTypes::App::OnNotifySceneParamsChanged: {
@@ -542,6 +577,13 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
     }
 }
 
-bool FarmViewController::OpenHarvestResultPopup(HarvestShowType, const std::shared_ptr<HarvestVegetableParams>&) { return false; }
+bool FarmViewController::OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data) {
+    switch (step) {
+    case HarvestShowType::Coin: Popup<Land::HarvestVegetablesViewController>(data); return true;
+    case HarvestShowType::Steal: Popup<Land::HarvestThiefViewController>(data); return true;
+    case HarvestShowType::Gift: Popup<Land::HarvestSpecialGiftViewController>(data); return true;
+    default: return false;
+    }
+}
 
 } // namespace QuenGame::Farm

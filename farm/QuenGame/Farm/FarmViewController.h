@@ -9,6 +9,7 @@
 
 #include "farm/Modules/Farm/Animation/FarmAnimationManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/QuenGame/Farm/Friend/FriendView.h"
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/SwitchAnimation/SwitchAnimationView.h"
@@ -112,6 +113,7 @@ private:
 
     Home::HomeTopView* _homeTopView = nullptr;        // a subview, owned by the base
     Home::HomeBottomView* _homeBottomView = nullptr;  // a subview, owned by the base
+    Friend::FriendView* _friendView = nullptr;        // a subview, owned by the base
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
     // The land overlays, subviews of this screen: by land id - 1, and the action buttons by type.
     std::vector<FarmCropGrowProgress*> _progressList;
