@@ -5,6 +5,7 @@
 
 #include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Utils/Format.h"
 #include "tests/farm/support/FarmWorld.h"
@@ -181,10 +182,10 @@ TEST_F(FarmHomeTest, HarvestWithNothingToShowEndsAtOnceWithThePlantingStep) {
         EXPECT_EQ(events.Count(QuenFramework::Modules::EventMsgTypes::Farm::OnHarvestVegetables), 1U);
         EXPECT_EQ(Creatures().SelectedLand(), c.selected);
         EXPECT_FALSE(Lands().VegAnimatorOver);
-        if (c.covered) {
-            TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
-            engine->RunFrames(2);
-        }
-        EXPECT_EQ(TopScreen<QuenGame::Farm::FarmViewController>(), &Home());
+        // On top, the planting step opens the seed list at once; covered, the chain stops there.
+        EXPECT_EQ(TopScreen<QuenGame::Farm::Vegetables::VegetablesViewController>() != nullptr, !c.covered);
+        TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        engine->RunFrames(2);
+        EXPECT_NE(TopScreen<QuenGame::Farm::FarmViewController>(), nullptr);
     }
 }
