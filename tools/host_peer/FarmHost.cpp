@@ -339,7 +339,13 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
     }
     if (func == "plantVegetables") {
         Farm* farm = FindFarm(arg("_farmID"));
-        const std::int32_t id = arg("_landID");
+        std::int32_t id = arg("_landID");
+        // Land 0 comes from a seed list opened without a land: the first empty land takes it.
+        if (farm != nullptr && id == 0) {
+            const auto empty = std::find_if(farm->Lands.begin(), farm->Lands.end(), [](const Land& l) { return l.Status == Empty; });
+            if (empty == farm->Lands.end()) return answer(TooLate, {{"_farmID", farm->UserID}});
+            id = empty->LandID;
+        }
         if (farm == nullptr || id < 1 || id > 9) return answer(PlantFailed, {{"_farmID", arg("_farmID")}});
         auto& land = farm->Lands[static_cast<size_t>(id - 1)];
         if (land.Status == Locked || land.Status == EnableUnlocked) return answer(NotUnlocked, {{"_farmID", farm->UserID}});

@@ -26,6 +26,7 @@
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -122,6 +123,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Land::HarvestVegetablesViewController>();
     RegisterViewController<Land::StealVegetablesInfoViewController>();
     RegisterViewController<Task::TaskViewController>();
+    RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
     RegisterViewController<Pesticides::PesticidesViewController>();
 }

@@ -28,6 +28,11 @@
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "framework/DeviceInfo.h"
 #include "farm/QuenGame/FarmBehaviour.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
+#include "farm/QuenGame/FarmCropActionView.h"
+#include "farm/QuenGame/FarmCropGrowProgress.h"
+#include "farm/QuenGame/FarmOverlays.h"
+#include "farm/QuenGame/FarmRemoveCropView.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
@@ -142,6 +147,7 @@ FarmBehaviour& FarmViewController::Behaviour() {
 
 void FarmViewController::CreateViews() {
     (void)Behaviour();
+    CreateOverlayViews();
     if (auto* cache = GameObjectCache()) {
         auto top = std::make_unique<Home::HomeTopView>(*cache);
         top->InitUI();
@@ -180,6 +186,32 @@ void FarmViewController::CreateViews() {
         anchors.SetFertil(_homeBottomView->FertilPos());
     }
     return anchors;
+}
+
+// Under the bars: the overlays are added first.
+void FarmViewController::CreateOverlayViews() {
+    const auto bundle = GetUIAssetBundle();
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmCropGrowProgress>(bundle);
+        _progressList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _progressList.back()->SetVisibility(false);
+    }
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmRemoveCropView>(bundle);
+        view->Postion = i;
+        if (auto* button = view->RemoveButton()) button->onClick().AddListener([this, i] { ConfirmRemoveCrop(i); });
+        _cropCancelList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropCancelList.back()->SetVisibility(false);
+    }
+    using ActionType = FarmCropActionView::ActionType;
+    for (ActionType type : {ActionType::Harvest, ActionType::Help, ActionType::Plant}) {
+        auto view = std::make_unique<FarmCropActionView>(bundle, type);
+        _cropActionViews.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropActionViews.back()->SetVisibility(false);
+    }
 }
 
 void FarmViewController::AddListeners() {
@@ -271,6 +303,7 @@ void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     case eFB_BtnFertil: ApplyFertilizer(); break;
     case eFB_BtnPestic: Pesticides(); break;
     case eFB_BtnShovel: EnterRemoveVegetables(); break;
+    case eFB_BtnCrop: Popup<Vegetables::VegetablesViewController>(); break;
     default: break;  // the popups of the other buttons open from their own screens' controllers
     }
 }
@@ -379,7 +412,7 @@ void FarmViewController::ConfirmRemoveCrop(int32_t position) {
     prefs.SetBool(key, true);
 }
 
-void FarmViewController::ShowVegetables(int32_t) {}
+void FarmViewController::ShowVegetables(int32_t landID) { Popup<Vegetables::VegetablesViewController>(landID); }
 
 void FarmViewController::ShowLandUnlock(int32_t landID, int64_t unlockStar) {
     const std::string text = QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("farm_unlock_land_tip"), unlockStar);
@@ -529,6 +562,7 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
             auto& world = FarmCreatureManager::Get();
             world.CancelHighlighted(-1);
             world.SetLandHighlighted(FarmLandManager::Get().GetMinEmptyLand(), true);
+            Popup<Vegetables::VegetablesViewController>();
             return;
         }
         // Each popup calls OnNext once it has closed; a second call finds the step gone.
