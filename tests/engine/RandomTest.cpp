@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace TesselEngine;
@@ -49,4 +50,19 @@ TEST(Random, InitStateRestartsTheSequence) {
     const auto first = Draws(20);
     Random::InitState(99);
     EXPECT_EQ(Draws(20), first);
+}
+
+TEST(Random, FloatDrawsStayInTheirClosedRange) {
+    Engine engine;
+    float low = 1, high = -1;
+    for (int i = 0; i < 2000; ++i) {
+        const float value = Random::Range(-1.0f, 1.0f);
+        ASSERT_GE(value, -1.0f);
+        ASSERT_LE(value, 1.0f);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    EXPECT_LT(low, -0.9f);
+    EXPECT_GT(high, 0.9f);
+    EXPECT_EQ(Random::Range(0.5f, 0.5f), 0.5f);
 }
