@@ -78,6 +78,12 @@ public:
         std::int32_t RewardCoin = 5;
         std::int32_t RewardExp = 10;
     };
+    struct BackpackGift {
+        std::int64_t BackpackID = 0;
+        std::int32_t ProductID = 0;
+        std::int64_t Count = 1;
+        double ExpiresAt = 0;  // on the peer's clock; 0: never
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::vector<Farm> Farms;  // the signed-in user's first
@@ -87,6 +93,8 @@ public:
         std::int32_t CpFertilizer = 0;
         std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
         std::int32_t FertilizerFactor = 2;
+        std::vector<BackpackGift> Backpack;  // the signed-in user's gift backpack
+        std::int64_t NextBackpackID = 1000;
     };
 
     // The starting state from a scenario's "farm" object (absent: the built-in farms); the
@@ -109,6 +117,9 @@ private:
     [[nodiscard]] Json LandJson(const Land& land) const;
     [[nodiscard]] Json LandInfoJson(const Farm& farm, const std::vector<const Land*>& lands) const;
     [[nodiscard]] Json FarmInfoJson(const Farm& farm) const;
+    // The gift backpack (FarmHostShop.cpp).
+    static void ReadBackpack(const Json* backpack, State& state);
+    [[nodiscard]] std::optional<std::vector<OutgoingEnvelope>> AnswerShop(const std::string& func, const Json& args);
 
     std::mutex _mutex;
     State _state;

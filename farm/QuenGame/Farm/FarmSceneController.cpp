@@ -10,8 +10,15 @@
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
+#include "farm/QuenGame/Farm/FarmBackpackManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
+#include "farm/QuenGame/Farm/Notice/StarsDetailViewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopProductPreviewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -93,7 +100,15 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 }
 
 // The farm's screens in their fixed order; each joins here as it is built.
-void FarmSceneController::RegisterControllers() { RegisterViewController<FarmViewController>(); }
+void FarmSceneController::RegisterControllers() {
+    RegisterViewController<FarmViewController>();
+    RegisterViewController<BackpackViewController>();
+    RegisterViewController<Notice::NoticeViewController>();
+    RegisterViewController<Shop::ShopBuySuccessViewController>();
+    RegisterViewController<Shop::ShopProductPreviewController>();
+    RegisterViewController<Shop::ShopViewController>();
+    RegisterViewController<Notice::StarsDetailViewController>();
+}
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.
@@ -106,6 +121,7 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmVegetableManager>();
     RegisterManager<FarmLandManager>();
     RegisterManager<FarmFriendManager>();
+    RegisterManager<FarmBackpackManager>();
     RegisterManager<Timer::FarmTimerManager>();
 }
 
