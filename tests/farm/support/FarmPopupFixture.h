@@ -92,17 +92,20 @@ protected:
         engine->RunFrames(2);
     }
     void TapOn(TesselEngine::GameObject* object) { TapOn(*object->GetComponent<TesselEngine::RectTransform>()); }
-    // A finger drags the list upwards (towards its end) from its middle.
-    void DragListUp() {
+    // A finger drags the list upwards (towards its end) from its middle, 20 pixels a frame, and
+    // lifts once `until` holds (or after 200 pixels).
+    void DragListUp(const std::function<bool()>& until = {}) {
         using namespace TesselEngine;
         const Vector2 from = CenterOf(*List());
         InputScript::QueueTouch(0, TouchPhase::Began, from);
         engine->Step(0);
-        for (int i = 1; i <= 10; ++i) {
-            InputScript::QueueTouch(0, TouchPhase::Moved, from + Vector2{0, 20.0f * static_cast<float>(i)});
+        Vector2 at = from;
+        for (int i = 1; i <= 10 && !(until && until()); ++i) {
+            at = from + Vector2{0, 20.0f * static_cast<float>(i)};
+            InputScript::QueueTouch(0, TouchPhase::Moved, at);
             engine->Step(0);
         }
-        InputScript::QueueTouch(0, TouchPhase::Ended, from + Vector2{0, 200});
+        InputScript::QueueTouch(0, TouchPhase::Ended, at);
         engine->Step(0);
     }
 

@@ -33,6 +33,7 @@ protected:
         if (auto* close = _view->CloseButton.Get()) close->onClick().AddListener([this] { Close(); });
         _view->AddTouchEmptyCloseListener([this] { Close(); });
         _view->LoadDataDelegate.Subscribe([this] { RequestPage(); });
+        if (auto* list = _view->ScrollView.Get()) list->OnEndDrag().AddListener([this] { AfterDrag(); });
         if (auto* title = _view->Title()) title->SetText(QuenFramework::LocalizedString::Get(titleKey));
         SetContentView(std::move(view));
         RequestPage();
@@ -58,7 +59,10 @@ private:
     void OnPage(bool successful, const std::optional<Page>& page) {
         auto* footer = _view->RefreshFooter.Get();
         if (!successful || !page || !page->List) {
-            if (footer != nullptr && footer->IsRefreshing()) footer->EndRefreshing();
+            // Idle again once the finger that asked has let go, so that a new drag asks again
+            // (and a drag in progress does not ask in every frame).
+            _retryAfterDrag = footer != nullptr && footer->IsRefreshing();
+            if (_retryAfterDrag && !footer->IsDragging()) AfterDrag();
             return;
         }
         _lastID = page->LastID;
@@ -71,9 +75,16 @@ private:
         if (footer != nullptr && footer->IsRefreshing()) footer->EndRefreshing();
     }
 
+    void AfterDrag() {
+        if (!_retryAfterDrag) return;
+        _retryAfterDrag = false;
+        if (auto* footer = _view->RefreshFooter.Get(); footer != nullptr && footer->IsRefreshing()) footer->EndRefreshing();
+    }
+
     PagedRecordsView* _view = nullptr;
     PageRequest _request;
     bool _loading = false;  // one page on the way at a time
+    bool _retryAfterDrag = false;  // a page failed while the footer was refreshing
     std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');
 };
 
