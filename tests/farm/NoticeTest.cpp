@@ -23,9 +23,12 @@ protected:
     static QuenFrameWrok::UI::RefreshControl::RefreshFooter* Footer() {
         return List()->gameObject()->GetComponent<QuenFrameWrok::UI::RefreshControl::RefreshFooter>();
     }
-    // Drags until the footer asks for a page, then lets go.
-    void DragToLoad() {
+    // Drags until the footer asks for a page and lets go; the page is answered only after the
+    // finger is up, so that one drag asks for one page.
+    void DragToLoad(const std::string& path = "/farm/event") {
+        web.HoldRoute(path);
         DragListUp([] { return Footer()->state() != FooterState::Idle; });
+        web.Release(path);
     }
     std::vector<int> LastIDs(const std::string& path) const {
         std::vector<int> ids;
@@ -124,7 +127,7 @@ TEST_F(NoticeTest, StarRecordsShowEachChangeAndTheBalance) {
         EXPECT_EQ(TextOf(Cells()[i], "ReasonText"), rows[i].reason);
         EXPECT_EQ(TextOf(Cells()[i], "RemainStarText"), Text("farm_start_detail_remain") + rows[i].remain);
     }
-    DragToLoad();
+    DragToLoad("/farm/star_detail");
     ASSERT_TRUE(Pump([] { return Footer()->state() == FooterState::NoMoreData; }));
     EXPECT_EQ(Gets("/farm/star_detail").at(1).value("last_id", -1), 7);
 }

@@ -142,12 +142,18 @@ TEST_F(ShopTest, PurchaseSuccessConfirmOpensTheOrnamentPageForDecorations) {
         }
         TapOn(Widget("ConfirmButton"));
         EXPECT_EQ(Top<ShopBuySuccessViewController>(), nullptr);
-        ASSERT_TRUE(Settle());
-        size_t opens = 0;
-        for (const auto& frame : host.Frames()) {
-            opens += frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "OpenMyOrnament" ? 1 : 0;
+        const auto opens = [&] {
+            size_t count = 0;
+            for (const auto& frame : host.Frames()) {
+                count += frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "OpenMyOrnament" ? 1 : 0;
+            }
+            return count;
+        };
+        if (c.opens > 0) {
+            ASSERT_TRUE(Pump([&] { return opens() >= c.opens; }));
         }
-        EXPECT_EQ(opens, c.opens);
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(opens(), c.opens);
     }
 }
 
