@@ -34,6 +34,13 @@ protected:
     }
     void TapBuy(size_t row) { TapOn(Cells()[row]->transform()->Find("Buybtn")->gameObject()); }
     static bool Shown(TesselEngine::GameObject* cell, const char* path) { return cell->transform()->Find(path)->gameObject()->activeSelf(); }
+    // The home screen opens the success popup on the host's success; the user closes it.
+    bool CloseSuccess() {
+        using QuenGame::Farm::Shop::ShopBuySuccessViewController;
+        if (!Pump([] { return Top<ShopBuySuccessViewController>() != nullptr; })) return false;
+        TapOn(Widget("CloseButton"));
+        return Top<ShopViewController>() != nullptr;
+    }
 };
 
 // The signed-in user has 500 gold and 20 bound gold: a 520-gold frame is bought, a 521-gold one is not.
@@ -60,6 +67,7 @@ TEST_F(ShopTest, BuysAtExactlyTheBalanceAndRefusesOneCoinMore) {
     ASSERT_TRUE(AnsweredRequests("buyOrnament", 1, from));
     EXPECT_EQ(Requests("buyOrnament", from)[0], (Json{{"_ornamentID", 31}, {"_ornamentType", 1}, {"_payType", 1}, {"_peerID", Master}, {"_duration", 7}}));
     EXPECT_EQ(events.Count(EventMsgTypes::Farm::OnShopBuySuccess), 1u);
+    ASSERT_TRUE(CloseSuccess()) << "the purchase-success popup opens over the shop";
 
     const size_t toasts = Toasts().size();
     TapBuy(1);
@@ -77,6 +85,7 @@ TEST_F(ShopTest, SendsEachProductTypeItsOwnPurchase) {
     TapBuy(2);  // a bubble for 3 vouchers, and the user has 3 farm stamps
     ASSERT_TRUE(AnsweredRequests("buyMsgBubble", 1, from));
     EXPECT_EQ(Requests("buyMsgBubble", from)[0], (Json{{"_bubbleID", 41}, {"_isPayGold", 0}, {"_peerID", Master}, {"_duration", 30}}));
+    ASSERT_TRUE(CloseSuccess());
     TapBuy(5);  // a rose for 4 vouchers: one stamp short
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Requests("buyBackpackProduct", from).empty());

@@ -3,6 +3,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateReader.h"
+#include "engine/Tween/Tweens.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/FarmEffectManager.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
@@ -11,6 +12,7 @@
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmBackpackManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
@@ -24,6 +26,7 @@
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/SceneMapUtils.h"
+#include "uikit/UIKitComponents.h"
 
 namespace QuenGame::Farm {
 
@@ -61,6 +64,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
+    QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
 }
@@ -93,6 +97,7 @@ void FarmSceneController::OnSceneLoading() {
 }
 
 void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) {
+    TesselEngine::Tweening::Tweens::Init();
     SetRoot<FarmViewController>();
     auto& world = ::Modules::Farm::FarmCreatureManager::Get();
     world.UpdateMagicBox();
@@ -108,6 +113,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Shop::ShopProductPreviewController>();
     RegisterViewController<Shop::ShopViewController>();
     RegisterViewController<Notice::StarsDetailViewController>();
+    RegisterViewController<Common::AlertViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and

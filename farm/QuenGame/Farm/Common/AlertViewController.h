@@ -1,37 +1,27 @@
-// Stand-in of the farm's confirmation dialog until its own screen lands: it keeps its
-// parameters and shows nothing. Replaced whole by the dialog's real version.
+// The farm's confirmation dialog: a question with cancel and confirm. Confirm closes the dialog
+// before its action runs, so that a popup the action opens stays on screen; a cancel action,
+// when given, runs instead of closing and decides itself what happens next.
+//
+//   Popup<Common::AlertViewController>(Common::AlertParams(text, nullptr, [] { FarmCppRequest::UnlockLand(3); }));
 #pragma once
 
+#include "farm/QuenGame/Farm/Common/AlertParams.h"
+#include "framework/Scenes/ExecuteInSceneLoading.h"
 #include "framework/Scenes/UI/SceneViewController.h"
 
-#include <functional>
+#include <any>
 #include <optional>
-#include <string>
-#include <utility>
 
 namespace QuenGame::Farm::Common {
 
-class AlertParams final {
-public:
-    explicit AlertParams(std::string text) : _text(std::move(text)) {}
-    AlertParams(std::string text, std::function<void()> cancelAction, std::function<void()> confirmAction)
-        : _cancelAction(std::move(cancelAction)), _confirmAction(std::move(confirmAction)), _text(std::move(text)) {}
-
-    [[nodiscard]] const std::string& Text() const { return _text; }
-    [[nodiscard]] const std::function<void()>& CancelAction() const { return _cancelAction; }
-    [[nodiscard]] const std::function<void()>& ConfirmAction() const { return _confirmAction; }
-
-private:
-    std::function<void()> _cancelAction;
-    std::function<void()> _confirmAction;
-    std::string _text;
-};
-
 class AlertViewController final : public QuenFramework::Scenes::UI::SceneViewController {
+public:
+    static void OnSceneLoading(QuenFramework::Scenes::SceneController& controller);
+    static constexpr QuenFramework::Scenes::ExecuteInSceneLoading SceneLoadingHooks[] = {{"OnSceneLoading", &OnSceneLoading}};
+
 protected:
-    void OnCreate(const std::any& param) override {
-        if (const auto* params = std::any_cast<AlertParams>(&param)) _alertParams = *params;
-    }
+    // param: an AlertParams.
+    void OnCreate(const std::any& param) override;
 
 private:
     std::optional<AlertParams> _alertParams;
