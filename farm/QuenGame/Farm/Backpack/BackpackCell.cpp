@@ -2,6 +2,7 @@
 
 #include "comm/Modules/Foundation/GiftManager.h"
 #include "engine/Objects/GameObject.h"
+#include "farm/QuenGame/Farm/Shop/CellParts.h"
 #include "engine/UI/Button.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
@@ -16,30 +17,19 @@ namespace {
 using QuenFramework::LocalizedString;
 using QuenFramework::Modules::Foundation::GiftManager;
 
-TesselEngine::GameObject* Child(TesselEngine::Transform* root, const char* path) {
-    auto* child = root->Find(path);
-    return child != nullptr ? child->gameObject() : nullptr;
-}
-
-template <typename T>
-T* Part(TesselEngine::Transform* root, const char* path) {
-    auto* child = Child(root, path);
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
-
 std::string CountText(int64_t count) { return std::to_string(count) + "\xE4\xB8\xAA"; }  // "{0}个"
 
 } // namespace
 
 void BackpackCell::Initialize() {
     auto* root = transform();
-    _cost = Child(root, "Cost");
-    _costValue = Part<TesselEngine::Text>(root, "Cost/CostValueText");
-    _count = Part<TesselEngine::Text>(root, "CountText");
-    _name = Part<TesselEngine::Text>(root, "Dwonbg/NameText");
-    _avatar = Part<QuenFramework::UI::UriImage>(root, "AvatarImage");
-    _tag = Child(root, "TagImage");
-    _time = Part<TesselEngine::Text>(root, "TimeImage/TimeText");
+    _cost = Shop::ChildAt(root, "Cost");
+    _costValue = Shop::PartAt<TesselEngine::Text>(root, "Cost/CostValueText");
+    _count = Shop::PartAt<TesselEngine::Text>(root, "CountText");
+    _name = Shop::PartAt<TesselEngine::Text>(root, "Dwonbg/NameText");
+    _avatar = Shop::PartAt<QuenFramework::UI::UriImage>(root, "AvatarImage");
+    _tag = Shop::ChildAt(root, "TagImage");
+    _time = Shop::PartAt<TesselEngine::Text>(root, "TimeImage/TimeText");
     if (auto* button = GetComponent<TesselEngine::Button>()) {
         button->onClick().AddListener([this] {
             if (DataContext->OnCellClicked) DataContext->OnCellClicked(this, Index());

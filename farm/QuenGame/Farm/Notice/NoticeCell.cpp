@@ -2,6 +2,7 @@
 
 #include "comm/Modules/Foundation/UserManager.h"
 #include "engine/Objects/GameObject.h"
+#include "farm/QuenGame/Farm/Shop/CellParts.h"
 #include "farm/QuenGame/Farm/Notice/RecordTime.h"
 #include "engine/UI/LayoutGroup.h"
 #include "framework/App.h"
@@ -22,17 +23,6 @@ using QuenFramework::LocalizedString;
 using QuenFramework::Modules::Foundation::UserManager;
 
 constexpr float AvatarRadius = 108;
-
-TesselEngine::GameObject* Child(TesselEngine::Transform* root, const char* path) {
-    auto* child = root->Find(path);
-    return child != nullptr ? child->gameObject() : nullptr;
-}
-
-template <typename T>
-T* Part(TesselEngine::Transform* root, const char* path) {
-    auto* child = Child(root, path);
-    return child != nullptr ? child->GetComponent<T>() : nullptr;
-}
 
 void SetItem(TesselEngine::GameObject* item, int64_t value) {
     if (item == nullptr) return;
@@ -63,13 +53,13 @@ std::optional<std::string> NoticeCell::ActionKey(int32_t action) {
 
 void NoticeCell::Initialize() {
     auto* root = transform();
-    _reasonText = Part<TesselEngine::Text>(root, "Group/ReasonText");
-    _timeText = Part<TesselEngine::Text>(root, "Group/TimeText");
-    _avatar = Part<QuenFramework::UI::UriRoundedImage>(root, "AvatarImageBg/AvatarImage");
-    _items = Child(root, "Group/Items");
-    _coinItem = Child(root, "Group/Items/Coin_Item");
-    _expItem = Child(root, "Group/Items/Exp_Item");
-    _starItem = Child(root, "Group/Items/Star_Item");
+    _reasonText = Shop::PartAt<TesselEngine::Text>(root, "Group/ReasonText");
+    _timeText = Shop::PartAt<TesselEngine::Text>(root, "Group/TimeText");
+    _avatar = Shop::PartAt<QuenFramework::UI::UriRoundedImage>(root, "AvatarImageBg/AvatarImage");
+    _items = Shop::ChildAt(root, "Group/Items");
+    _coinItem = Shop::ChildAt(root, "Group/Items/Coin_Item");
+    _expItem = Shop::ChildAt(root, "Group/Items/Exp_Item");
+    _starItem = Shop::ChildAt(root, "Group/Items/Star_Item");
 }
 
 void NoticeCell::UpdateContent(const std::shared_ptr<QuenFramework::UI::RecyclerView::ItemData>& record) {

@@ -1,25 +1,17 @@
 #include "farm/QuenGame/Farm/Notice/StarsDetailCell.h"
 
 #include "engine/Objects/GameObject.h"
+#include "farm/QuenGame/Farm/Shop/CellParts.h"
 #include "farm/QuenGame/Farm/Notice/RecordTime.h"
 #include "framework/Localization/LocalizedString.h"
 
 namespace QuenGame::Farm::Notice {
 
-namespace {
-
-TesselEngine::Text* TextAt(TesselEngine::Transform* root, const char* path) {
-    auto* child = root->Find(path);
-    return child != nullptr ? child->gameObject()->GetComponent<TesselEngine::Text>() : nullptr;
-}
-
-} // namespace
-
 void StarsDetailCell::Initialize() {
-    _reason = TextAt(transform(), "ReasonText");
-    _time = TextAt(transform(), "TimeText");
-    _count = TextAt(transform(), "CountText");
-    _remain = TextAt(transform(), "RemainStarText");
+    _reason = Shop::PartAt<TesselEngine::Text>(transform(), "ReasonText");
+    _time = Shop::PartAt<TesselEngine::Text>(transform(), "TimeText");
+    _count = Shop::PartAt<TesselEngine::Text>(transform(), "CountText");
+    _remain = Shop::PartAt<TesselEngine::Text>(transform(), "RemainStarText");
 }
 
 std::string StarsDetailCell::CountText(int64_t change) {

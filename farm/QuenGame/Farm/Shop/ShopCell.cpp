@@ -4,6 +4,7 @@
 #include "comm/Modules/Foundation/GiftManager.h"
 #include "comm/Modules/Foundation/OrnamentManager.h"
 #include "engine/Objects/GameObject.h"
+#include "farm/QuenGame/Farm/Shop/CellParts.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Localization/LocalizedString.h"
@@ -18,22 +19,16 @@ namespace {
 using namespace QuenFramework::Modules::Foundation;
 using QuenFramework::GlobalManagerCenter;
 
-template <typename T>
-T* Part(TesselEngine::Transform* root, const char* path) {
-    auto* child = root->Find(path);
-    return child != nullptr ? child->gameObject()->GetComponent<T>() : nullptr;
-}
-
 } // namespace
 
 void ShopCell::Initialize() {
     auto* root = transform();
-    _name = Part<TesselEngine::Text>(root, "NameText");
-    _buyButton = Part<TesselEngine::Button>(root, "Buybtn");
-    _price = Part<TesselEngine::Text>(root, "Buybtn/PriceText");
-    _voucherIcon = Part<TesselEngine::Image>(root, "Buybtn/PriceText/ExcIcon");
-    _goldIcon = Part<TesselEngine::Image>(root, "Buybtn/PriceText/GoldIcon");
-    _showIcon = Part<QuenFramework::UI::UriImage>(root, "ShowIcon");
+    _name = PartAt<TesselEngine::Text>(root, "NameText");
+    _buyButton = PartAt<TesselEngine::Button>(root, "Buybtn");
+    _price = PartAt<TesselEngine::Text>(root, "Buybtn/PriceText");
+    _voucherIcon = PartAt<TesselEngine::Image>(root, "Buybtn/PriceText/ExcIcon");
+    _goldIcon = PartAt<TesselEngine::Image>(root, "Buybtn/PriceText/GoldIcon");
+    _showIcon = PartAt<QuenFramework::UI::UriImage>(root, "ShowIcon");
     if (auto* own = GetComponent<TesselEngine::Button>()) own->onClick().AddListener([this] { Report(0); });
     if (auto* buy = _buyButton.Get()) buy->onClick().AddListener([this] { Report(1); });
 }
