@@ -10,6 +10,7 @@
 #include "farm/QuenGame/Farm/Shop/LeavesLife.h"
 #include "farm/QuenGame/Farm/Shop/LeavesSpwan.h"
 #include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopProductPreviewController.h"
 #include "farm/QuenGame/Farm/Shop/ShopViewController.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Modules/EventMsgTypes.h"
@@ -114,6 +115,31 @@ TEST_F(ShopTest, AsksOnceBeforeTheFirstFertilizer) {
     TapBuy(4);
     ASSERT_TRUE(AnsweredRequests("buyFertilizer", 1, from));
     EXPECT_EQ(Top<QuenGame::Farm::Common::AlertViewController>(), nullptr);
+}
+
+// A tap on a row (not its buy button) opens the product's preview, laid out by its type.
+TEST_F(ShopTest, ATappedRowOpensItsPreviewLaidOutByType) {
+    using QuenGame::Farm::Shop::ShopProductPreviewController;
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(OpenShop());
+    struct Case { size_t row; float closeY; float bodyHeight; bool text; };
+    const Case cases[] = {{2, 150, 380, false}, {4, 187, 470, true}, {0, 190, 470, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        const size_t from = host.FrameCount();
+        TapOn(Cells()[c.row]->transform()->Find("NameText")->gameObject());
+        ASSERT_NE(Top<ShopProductPreviewController>(), nullptr);
+        EXPECT_FLOAT_EQ(Widget<TesselEngine::RectTransform>("LayoutGroup/CloseButton")->anchoredPosition().y, c.closeY);
+        EXPECT_EQ(Widget<TesselEngine::RectTransform>("LayoutGroup")->sizeDelta(), (TesselEngine::Vector2{720, c.bodyHeight}));
+        EXPECT_EQ(Widget("DesText")->activeSelf(), c.text);
+        if (c.text) {
+            EXPECT_EQ(Widget<TesselEngine::Text>("DesText")->text(), Text("farm_fer_intro_tip"));
+        }
+        TapOn(Widget("LayoutGroup/CloseButton"));
+        ASSERT_NE(Top<ShopViewController>(), nullptr);
+        ASSERT_TRUE(Settle());
+        EXPECT_TRUE(RequestNames(from).empty()) << "a preview buys nothing";
+    }
 }
 
 TEST_F(ShopTest, ShowsThreeProductsPerLineOnATablet) {
