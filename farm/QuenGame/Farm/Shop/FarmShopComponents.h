@@ -1,5 +1,5 @@
-// The component types of the shop, notice, star-record and backpack templates (cells, the
-// falling leaves, URI image slots), registered while the farm scene loads their templates.
+// The component types of the shop, notice, star-record and backpack templates (their cells and
+// the falling leaves), registered while the farm scene loads their templates.
 #pragma once
 
 namespace TesselEngine {
