@@ -113,6 +113,12 @@ TEST_F(BackpackTest, BubbleDescribesTheTappedEntry) {
     ASSERT_TRUE(Pump([] { return !QuenGame::Farm::FarmBackpackManager::Get().Configs().empty(); }));
     Answer("onGetGiftBackpackList", {{"_list", Gifts(3)}});
     ASSERT_TRUE(Pump([] { return Cells().size() == 9; }));
+    // The rose's information names it, prices it and shows its tag; a gift without information keeps the template's.
+    ASSERT_TRUE(Pump([] { return TextOf(Cells()[0], "Dwonbg/NameText") == "Rose"; }));
+    EXPECT_EQ(TextOf(Cells()[0], "Cost/CostValueText"), "4");
+    EXPECT_TRUE(Cells()[0]->transform()->Find("TagImage")->gameObject()->activeSelf());
+    EXPECT_EQ(TextOf(Cells()[0], "TagImage/Text"), "new");
+    EXPECT_FALSE(Cells()[1]->transform()->Find("TagImage")->gameObject()->activeSelf());
     auto* bubble = Widget("BubbleImage");
     struct Case { size_t cell; std::string text; float left; };
     const Case cases[] = {{0, "A rose for a friend", 400}, {1, Text("farm_back_gift_des"), 400}, {2, Text("farm_back_gift_des"), 600}};

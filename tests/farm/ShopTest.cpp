@@ -16,6 +16,7 @@
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
+#include "framework/Utils/Format.h"
 
 #include <gtest/gtest.h>
 
@@ -122,8 +123,11 @@ TEST_F(ShopTest, ATappedRowOpensItsPreviewLaidOutByType) {
     using QuenGame::Farm::Shop::ShopProductPreviewController;
     ASSERT_TRUE(OpenFarm());
     ASSERT_TRUE(OpenShop());
-    struct Case { size_t row; float closeY; float bodyHeight; bool text; };
-    const Case cases[] = {{2, 150, 380, false}, {4, 187, 470, true}, {0, 190, 470, false}};
+    struct Case { size_t row; float closeY; float bodyHeight; std::string text; };
+    const Case cases[] = {{2, 150, 380, ""},
+                          {4, 187, 470, Text("farm_fer_intro_tip")},
+                          {5, 193, 470, QuenFramework::Utils::Format(Text("farm_shop_gift_intro_tip"), 4)},  // once the rose's price arrives
+                          {0, 190, 470, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
         const size_t from = host.FrameCount();
@@ -131,9 +135,9 @@ TEST_F(ShopTest, ATappedRowOpensItsPreviewLaidOutByType) {
         ASSERT_NE(Top<ShopProductPreviewController>(), nullptr);
         EXPECT_FLOAT_EQ(Widget<TesselEngine::RectTransform>("LayoutGroup/CloseButton")->anchoredPosition().y, c.closeY);
         EXPECT_EQ(Widget<TesselEngine::RectTransform>("LayoutGroup")->sizeDelta(), (TesselEngine::Vector2{720, c.bodyHeight}));
-        EXPECT_EQ(Widget("DesText")->activeSelf(), c.text);
-        if (c.text) {
-            EXPECT_EQ(Widget<TesselEngine::Text>("DesText")->text(), Text("farm_fer_intro_tip"));
+        EXPECT_EQ(Widget("DesText")->activeSelf(), !c.text.empty());
+        if (!c.text.empty()) {
+            EXPECT_TRUE(Pump([&] { return Widget<TesselEngine::Text>("DesText")->text() == c.text; }));
         }
         TapOn(Widget("LayoutGroup/CloseButton"));
         ASSERT_NE(Top<ShopViewController>(), nullptr);
