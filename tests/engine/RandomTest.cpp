@@ -52,17 +52,27 @@ TEST(Random, InitStateRestartsTheSequence) {
     EXPECT_EQ(Draws(20), first);
 }
 
-TEST(Random, FloatDrawsStayInTheirClosedRange) {
+// Floats fall between their bounds (both included, in either order); equal bounds answer that value.
+TEST(Random, FloatDrawsStayBetweenTheirBounds) {
     Engine engine;
-    float low = 1, high = -1;
-    for (int i = 0; i < 2000; ++i) {
-        const float value = Random::Range(-1.0f, 1.0f);
-        ASSERT_GE(value, -1.0f);
-        ASSERT_LE(value, 1.0f);
-        low = std::min(low, value);
-        high = std::max(high, value);
+    struct Case {
+        float a, b;
+    };
+    const Case cases[] = {{0.0f, 1.0f}, {500.0f, -20.0f}, {3.5f, 3.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " .. " << c.b);
+        const float low = std::min(c.a, c.b);
+        const float high = std::max(c.a, c.b);
+        float seenLow = high;
+        float seenHigh = low;
+        for (int i = 0; i < 2000; ++i) {
+            const float value = Random::Range(c.a, c.b);
+            ASSERT_GE(value, low);
+            ASSERT_LE(value, high);
+            seenLow = std::min(seenLow, value);
+            seenHigh = std::max(seenHigh, value);
+        }
+        EXPECT_LE(seenLow - low, (high - low) * 0.01f);
+        EXPECT_LE(high - seenHigh, (high - low) * 0.01f);
     }
-    EXPECT_LT(low, -0.9f);
-    EXPECT_GT(high, 0.9f);
-    EXPECT_EQ(Random::Range(0.5f, 0.5f), 0.5f);
 }

@@ -16,6 +16,9 @@
 #include "farm/QuenGame/Farm/FarmBackpackManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 #include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
 #include "farm/QuenGame/Farm/Notice/StarsDetailViewController.h"
 #include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
@@ -108,6 +111,9 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
     RegisterViewController<BackpackViewController>();
+    RegisterViewController<Home::FarmInfoViewController>();
+    RegisterViewController<Home::FarmUpgradeViewController>();
+    RegisterViewController<Home::UpgradeSuccessUIViewController>();
     RegisterViewController<Notice::NoticeViewController>();
     RegisterViewController<Shop::ShopBuySuccessViewController>();
     RegisterViewController<Shop::ShopProductPreviewController>();
