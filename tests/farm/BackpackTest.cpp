@@ -54,7 +54,7 @@ TEST_F(BackpackTest, PadsTheGridToAFullGridOrWholeLines) {
         Open<BackpackViewController>();
         ASSERT_TRUE(WaitForRequests("getGiftBackpackList", 1, from));
         Answer("onGetGiftBackpackList", {{"_list", Gifts(c.gifts)}});
-        ASSERT_TRUE(Pump([&] { return List()->numItems() == c.cells; }));
+        ASSERT_TRUE(Pump([&] { return List()->numItems() == c.cells && Cells().size() == c.cells; }));
         const auto grid = Grid();
         std::vector<int64_t> expected;
         if (c.shards > 0) expected.push_back(Entry::GiftSharedID);
@@ -87,7 +87,7 @@ TEST_F(BackpackTest, AGiftExpiringWhileTheGridIsOpenLeavesIt) {
     ASSERT_TRUE(OpenFarm());
     SetShards(1);
     Open<BackpackViewController>();
-    ASSERT_TRUE(Pump([] { return List()->numItems() == 9; }));
+    ASSERT_TRUE(Pump([] { return List()->numItems() == 9 && Cells().size() == 9; }));
     EXPECT_EQ(Grid(), (std::vector<int64_t>{Entry::GiftSharedID, 7, 8, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(TextOf(Cells()[1], "TimeImage/TimeText"), "1" + Text("time_minutes"));
     EXPECT_EQ(TextOf(Cells()[2], "TimeImage/TimeText"), Text("time_foever"));

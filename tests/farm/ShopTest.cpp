@@ -6,7 +6,11 @@
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/UI/Image.h"
+#include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
+#include "farm/QuenGame/Farm/Notice/StarsDetailViewController.h"
 #include "farm/QuenGame/Farm/Shop/LeavesLife.h"
 #include "farm/QuenGame/Farm/Shop/LeavesSpwan.h"
 #include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
@@ -242,6 +246,36 @@ TEST_F(ShopTest, LoadedLeavesFallUnderGravityAndComeBackToTheTop) {
     EXPECT_GT(body->velocity().y, -1) << "the drift starts again from rest";
     TesselEngine::Object::Destroy(copy);
     engine->Step(0);
+}
+
+} // namespace
+} // namespace QuenFarmTest
+
+namespace QuenFarmTest {
+namespace {
+
+// The home screen's bar buttons open the shop, the backpack, the notices and the star records.
+TEST_F(ShopTest, HomeBarButtonsOpenTheirPopups) {
+    using namespace QuenGame::Farm;
+    ASSERT_TRUE(OpenFarm());
+    struct Case { const char* button; std::function<bool()> opened; };
+    const Case cases[] = {
+        {"BtnShop", [] { return Top<Shop::ShopViewController>() != nullptr; }},
+        {"BtnBag", [] { return Top<BackpackViewController>() != nullptr; }},
+        {"BtnNotify", [] { return Top<Notice::NoticeViewController>() != nullptr; }},
+        {"BtnStar", [] { return Top<Notice::StarsDetailViewController>() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        ASSERT_NE(Top<FarmViewController>(), nullptr);
+        auto* button = Widget(c.button);
+        ASSERT_NE(button, nullptr);
+        TapOn(button);
+        ASSERT_TRUE(c.opened());
+        TapOn(Widget("CloseButton"));
+        ASSERT_TRUE(Settle());
+    }
+    EXPECT_NE(Top<FarmViewController>(), nullptr);
 }
 
 } // namespace
