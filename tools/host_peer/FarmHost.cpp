@@ -185,6 +185,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
         state.FertilizerSeconds = I32(Number(*fertilizer, "seconds", state.FertilizerSeconds, "farm.fertilizer"));
         state.FertilizerFactor = I32(Number(*fertilizer, "factor", state.FertilizerFactor, "farm.fertilizer"));
     }
+    state.Lottery = ReadLottery(Member(root, "lottery", "farm"));
     return state;
 }
 
@@ -477,8 +478,9 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
                           {"_cpFertilizer", paired ? _state.CpFertilizer : 0}, {"_peerID", peer}});
     }
     if (func == "queryPetState") return answer(0, {{"_peerID", arg("_peerID")}});
-    if (func == "getFarmTaskList" || func == "getGiftBackpackList" || func == "farmLotteryDraw") return answer(0, {{"_list", Json::array()}});
-    if (func == "getFarmLotteryDrawCfg") return answer(0, Json::object());
+    if (func == "getFarmTaskList" || func == "getGiftBackpackList") return answer(0, {{"_list", Json::array()}});
+    if (func == "getFarmLotteryDrawCfg") return AnswerLotteryConfig();
+    if (func == "farmLotteryDraw") return AnswerLotteryDraw(args);
     if (func == "getFarmTaskReward") return answer(1, {{"_taskID", arg("_taskID")}});
     if (func == "buyOrnament" || func == "buyMsgBubble" || func == "buyBackpackProduct") return answer(0, args);
     return {};

@@ -34,6 +34,8 @@ public:
     static constexpr int Protected = 1020058;       // the land is under lease protection
     static constexpr int PlantFailed = 7;           // the land holds a crop
     static constexpr int NoFertilizer = 1020060;    // no fertilizer left to apply
+    static constexpr int NoGold = 1020008;          // too few gold coins for the draw
+    static constexpr int NoDrawOption = 1020009;    // no draw option of that count
 
     struct Thief {
         std::int32_t ID = 0;
@@ -87,6 +89,29 @@ public:
         std::int32_t CpFertilizer = 0;
         std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
         std::int32_t FertilizerFactor = 2;
+        // The prize wheel: its sectors, its draw options and what the next draws give.
+        struct LotteryReward {
+            std::int32_t RewardID = 0;  // the sector
+            std::int32_t RewardCnt = 0;
+            std::int32_t RewardType = 0;  // star 0, gold 1, exp 2, voucher 3, fertilizer 4, gift 5 and above
+            std::int32_t ProductID = 0;
+            std::int32_t Weight = 0;
+        };
+        struct LotteryOption {
+            std::int32_t DrawCnt = 0;
+            std::int32_t OriginalPrice = 0;
+            std::int32_t Price = 0;
+        };
+        struct LotteryWheel {
+            bool HasFree = false;                // the first option's next draw is free
+            std::vector<LotteryReward> Rewards;  // in sector order
+            std::vector<LotteryOption> Options;
+            std::vector<std::int32_t> Draws;     // the reward ids drawn in turn, round and round; empty: the sectors in turn
+            std::size_t NextDraw = 0;
+            std::int64_t Gold = -1;              // the user's gold as the host counts it; -1 never runs out
+            std::int32_t RefuseCode = 0;         // the next RefuseCount draws are refused with this result
+            std::int32_t RefuseCount = 0;
+        } Lottery;
     };
 
     // The starting state from a scenario's "farm" object (absent: the built-in farms); the
@@ -109,6 +134,9 @@ private:
     [[nodiscard]] Json LandJson(const Land& land) const;
     [[nodiscard]] Json LandInfoJson(const Farm& farm, const std::vector<const Land*>& lands) const;
     [[nodiscard]] Json FarmInfoJson(const Farm& farm) const;
+    [[nodiscard]] static State::LotteryWheel ReadLottery(const Json* lottery);
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryConfig();
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryDraw(const Json& args);
 
     std::mutex _mutex;
     State _state;

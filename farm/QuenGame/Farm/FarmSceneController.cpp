@@ -7,11 +7,14 @@
 #include "farm/Modules/Farm/FarmEffectManager.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/Modules/Farm/FarmTurntableManager.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
+#include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -93,7 +96,11 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 }
 
 // The farm's screens in their fixed order; each joins here as it is built.
-void FarmSceneController::RegisterControllers() { RegisterViewController<FarmViewController>(); }
+void FarmSceneController::RegisterControllers() {
+    RegisterViewController<FarmViewController>();
+    RegisterViewController<Turntable::HintPayViewContoller>();
+    RegisterViewController<Turntable::TurntableViewContoller>();
+}
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.
@@ -107,6 +114,7 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmLandManager>();
     RegisterManager<FarmFriendManager>();
     RegisterManager<Timer::FarmTimerManager>();
+    RegisterManager<FarmTurntableManager>();
 }
 
 } // namespace QuenGame::Farm
