@@ -12,6 +12,7 @@
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
@@ -100,6 +101,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
     RegisterViewController<Turntable::HintPayViewContoller>();
     RegisterViewController<Turntable::TurntableViewContoller>();
+    RegisterViewController<Common::AlertViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
