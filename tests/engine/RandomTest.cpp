@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace TesselEngine;
@@ -49,4 +50,20 @@ TEST(Random, InitStateRestartsTheSequence) {
     const auto first = Draws(20);
     Random::InitState(99);
     EXPECT_EQ(Draws(20), first);
+}
+
+// Float draws between two bounds include both ends, in whichever order the bounds come.
+TEST(Random, FloatDrawsStayBetweenTheBoundsInEitherOrder) {
+    Engine engine;
+    float low = 10, high = -10;
+    for (int i = 0; i < 2000; ++i) {
+        const float value = Random::Range(2.5f, -1.5f);
+        ASSERT_GE(value, -1.5f);
+        ASSERT_LE(value, 2.5f);
+        low = std::min(low, value);
+        high = std::max(high, value);
+    }
+    EXPECT_LT(low, -1.4f);
+    EXPECT_GT(high, 2.4f);
+    EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
 }

@@ -31,4 +31,6 @@ CropAnimState FarmCreatureManager::CropState(int32_t landID) const {
     return IsLandID(landID) ? _cropStates[landID] : CropAnimState::none;
 }
 
+TesselEngine::Vector3 FarmCreatureManager::LandPosition(int32_t) const { return {}; }
+
 } // namespace Modules::Farm

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "framework/Scenes/SceneBusinessManager.h"
+#include "engine/Objects/Vector.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
 
 #include <cstdint>
@@ -35,6 +36,9 @@ public:
     // crop model; completion runs when the first shrink ends. False when no shrink started, in
     // which case completion is never called.
     [[nodiscard]] bool HarvestFarmCrop(const FarmLandList& snapshot, const std::function<void()>& completion);
+
+    // Where land landID's plot stands; the origin while it has no plot object.
+    [[nodiscard]] TesselEngine::Vector3 LandPosition(int32_t landID) const;
 
     // The state a land's crop animator was last cut to; none before any cut.
     [[nodiscard]] CropAnimState CropState(int32_t landID) const;

@@ -11,9 +11,13 @@
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Guide/GuideViewController.h"
+#include "farm/QuenGame/Farm/SetPanel/SetPanelViewController.h"
+#include "farm/QuenGame/Farm/SetPanelManager.h"
 #include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
@@ -99,9 +103,11 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 // The farm's screens in their fixed order; each joins here as it is built.
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
+    RegisterViewController<SetPanel::SetPanelViewController>();
     RegisterViewController<Turntable::HintPayViewContoller>();
     RegisterViewController<Turntable::TurntableViewContoller>();
     RegisterViewController<Common::AlertViewController>();
+    RegisterViewController<Guide::GuideViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
@@ -110,6 +116,7 @@ void FarmSceneController::RegisterManagers() {
     using namespace ::Modules::Farm;
     RegisterManager<FarmVegetableConfig>();
     RegisterManager<FarmManager>();
+    RegisterManager<SetPanelManager>();
     RegisterManager<FarmCreatureManager>();
     RegisterManager<FarmEffectManager>();
     RegisterManager<FarmVegetableManager>();
@@ -117,6 +124,7 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmFriendManager>();
     RegisterManager<Timer::FarmTimerManager>();
     RegisterManager<FarmTurntableManager>();
+    RegisterManager<FarmGuideManager>();
 }
 
 } // namespace QuenGame::Farm

@@ -1,0 +1,130 @@
+// The novice guide on a new farm, opened as the home screen opens it: it starts on land 1 once
+// the lands are known, points at each step's target through the mask, stays above the seed
+// list, ends closed with its callbacks gone; its back key on the phones leaves the farm.
+#include "farm/support/FarmSceneFixture.h"
+#include "farm/support/FarmScreens.h"
+
+#include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
+#include "farm/QuenGame/Farm/Guide/GuideView.h"
+#include "farm/QuenGame/Farm/Guide/GuideViewController.h"
+#include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
+#include "framework/EventBus.h"
+#include "framework/Modules/EventMsgTypes.h"
+#include "framework/Utils/TesselEngineUtils.h"
+
+using namespace QuenFarmTest;
+using QuenFramework::Modules::EventMsgTypes;
+using QuenFramework::UI::HollowOutMask::mShape;
+using QuenGame::Farm::FarmGuideManager;
+using QuenGame::Farm::Guide::GuideView;
+using QuenGame::Farm::Guide::GuideViewController;
+
+namespace {
+
+class GuideTest : public FarmSceneTest {
+protected:
+    void TearDown() override {
+        engine->SimulateDevice(TesselEngine::RuntimePlatform::Android, _memory, _gpu);
+        FarmSceneTest::TearDown();
+    }
+    // A brand-new farmer: level 1, no experience, land 1 empty or planted.
+    bool OpenNewFarm(int land1Status) {
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+        Json land = {{"land_id", 1}, {"status", land1Status}};
+        if (land1Status == 3) land.update({{"veg_id", 1}, {"grow_left", 60}, {"farmer_id", Master}});
+        (*scenario.Farm)["farms"] = Json::array({{{"user_id", Master}, {"level", 1}, {"exp", 0}, {"lands", Json::array({land})}}});
+        UseScenario(std::move(scenario));
+        return OpenFarm();
+    }
+    // What the home screen does on the farm info of such a farm.
+    static void StartGuide() {
+        FarmGuideManager::Get().SetGuideIsAlready(true);
+        PushPopup<GuideViewController>();
+    }
+    static GuideView& View() { return *Top<GuideViewController>()->View(); }
+    static TesselEngine::Vector2 Land1() {
+        const auto p = QuenFramework::Utils::TesselEngineUtils::WorldToScreenPoint(::Modules::Farm::FarmCreatureManager::Get().LandPosition(1));
+        return {p.x, p.y};
+    }
+    // The hole is over the step's target and the gesture shows where it should.
+    static void ExpectStep(int step) {
+        auto& view = View();
+        EXPECT_EQ(view.HollowOutMask->_target.Get(), view.Targets[static_cast<size_t>(step)]);
+        EXPECT_EQ(view.Gesture_Pos->gameObject()->activeSelf(), step != 0);
+        EXPECT_EQ(FarmGuideManager::Get().GuideIsthrough(), step == 1);
+    }
+
+    int _memory = engine != nullptr ? engine->Settings().systemMemorySize : 6144;
+    std::string _gpu = engine != nullptr ? engine->Settings().graphicsDeviceName : "";
+};
+
+} // namespace
+
+TEST_F(GuideTest, WalksANewFarmFromLand1ToItsEnd) {
+    ASSERT_TRUE(OpenNewFarm(2));
+    EXPECT_EQ(Farm().Info().CurrentLevel, 1);
+    EXPECT_EQ(Farm().Info().CurrentExp, 0);
+    StartGuide();
+    ASSERT_NE(Top<GuideViewController>(), nullptr);
+    EXPECT_GE(IndexOf("GuideView::farmLandItem.LandStatu:Empty"), 0);
+    ExpectStep(1);
+    EXPECT_EQ(View().Gesture_Pos->anchoredPosition(), Land1());
+
+    // Land 1 tapped: the seed list opens above the guide, which moves back on top.
+    FarmGuideManager::Get().NoviceGuide(2);
+    ExpectStep(2);
+    EXPECT_EQ(View().HollowOutMask->MShape, mShape::Square);
+    EXPECT_EQ(View().Gesture_Pos->position(), View().Targets[2]->position());
+    auto* guideScreen = Top<GuideViewController>()->GameObject();
+    PushPopup<QuenGame::Farm::Turntable::HintPayViewContoller>();  // stands where the seed list would
+    EXPECT_NE(guideScreen->transform()->GetSiblingIndex(), static_cast<int>(guideScreen->parentObject()->children().size()) - 1);
+    App::Current().EventBus()->Post(QuenFramework::Core::EventMessage(EventMsgTypes::Farm::OnGuideSetAsLastSibling, {}));
+    EXPECT_EQ(guideScreen->transform()->GetSiblingIndex(), static_cast<int>(guideScreen->parentObject()->children().size()) - 1);
+    Screens().Pop();
+    engine->Step(0);
+
+    // Planted, then ripe.
+    FarmGuideManager::Get().NoviceGuide(0);
+    ExpectStep(0);
+    FarmGuideManager::Get().NoviceGuide(3);
+    ExpectStep(3);
+    EXPECT_EQ(View().Targets[3]->anchoredPosition(), (Land1() + TesselEngine::Vector2{0, 200}));
+    EXPECT_EQ(View().Gesture_Pos->anchoredPosition(), (Land1() + TesselEngine::Vector2{0, 200}));
+
+    // Harvested: the guide ends, its popup closes and a later step reaches nothing.
+    FarmGuideManager::Get().NoviceGuide(-1);
+    engine->Step(0);
+    EXPECT_EQ(Top<GuideViewController>(), nullptr);
+    EXPECT_FALSE(FarmGuideManager::Get().GuideIsAlready());
+    EXPECT_FALSE(FarmGuideManager::Get()._functionGuideStep);
+    EXPECT_FALSE(FarmGuideManager::Get()._closeFarm);
+    FarmGuideManager::Get().NoviceGuide(1);
+    EXPECT_FALSE(FarmGuideManager::Get().GuideIsthrough());
+}
+
+// Land 1 planted already: the guide starts at the harvest, 200 units above the land.
+TEST_F(GuideTest, StartsAtTheHarvestWhenLand1IsPlanted) {
+    ASSERT_TRUE(OpenNewFarm(3));
+    StartGuide();
+    EXPECT_GE(IndexOf("GuideView::farmLandItem.LandStatu:Planting"), 0);
+    ExpectStep(3);
+    EXPECT_EQ(View().Targets[3]->anchoredPosition(), (Land1() + TesselEngine::Vector2{0, 200}));
+}
+
+// On Android the back key leaves the farm during the guide; elsewhere the back key and the exit
+// button do nothing.
+TEST_F(GuideTest, ItsBackKeyOnAndroidUnloadsTheModule) {
+    ASSERT_TRUE(OpenNewFarm(2));
+    engine->SimulateDevice(TesselEngine::RuntimePlatform::Editor, _memory, _gpu);
+    StartGuide();
+    PressBack();
+    TapOn(*View().Exit);
+    EXPECT_NE(Top<GuideViewController>(), nullptr);
+    EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
+
+    engine->SimulateDevice(TesselEngine::RuntimePlatform::Android, _memory, _gpu);
+    PressBack();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    EXPECT_GE(IndexOf("App.Unload GuideView"), 0);
+}
