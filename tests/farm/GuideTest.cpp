@@ -2,6 +2,7 @@
 // the lands are known, points at each step's target through the mask, stays above the seed
 // list, ends closed with its callbacks gone; its back key on the phones leaves the farm.
 #include "farm/support/FarmSceneFixture.h"
+#include "farm/support/BackKey.h"
 #include "farm/support/FarmScreens.h"
 
 #include "farm/Modules/Farm/FarmCreatureManager.h"
@@ -40,9 +41,9 @@ protected:
     // What the home screen does on the farm info of such a farm.
     static void StartGuide() {
         FarmGuideManager::Get().SetGuideIsAlready(true);
-        PushPopup<GuideViewController>();
+        PopupOnTop<GuideViewController>();
     }
-    static GuideView& View() { return *Top<GuideViewController>()->View(); }
+    static GuideView& View() { return *TopScreen<GuideViewController>()->View(); }
     static TesselEngine::Vector2 Land1() {
         const auto p = QuenFramework::Utils::TesselEngineUtils::WorldToScreenPoint(::Modules::Farm::FarmCreatureManager::Get().LandPosition(1));
         return {p.x, p.y};
@@ -66,7 +67,7 @@ TEST_F(GuideTest, WalksANewFarmFromLand1ToItsEnd) {
     EXPECT_EQ(Farm().Info().CurrentLevel, 1);
     EXPECT_EQ(Farm().Info().CurrentExp, 0);
     StartGuide();
-    ASSERT_NE(Top<GuideViewController>(), nullptr);
+    ASSERT_NE(TopScreen<GuideViewController>(), nullptr);
     EXPECT_GE(IndexOf("GuideView::farmLandItem.LandStatu:Empty"), 0);
     ExpectStep(1);
     EXPECT_EQ(View().Gesture_Pos->anchoredPosition(), Land1());
@@ -76,8 +77,8 @@ TEST_F(GuideTest, WalksANewFarmFromLand1ToItsEnd) {
     ExpectStep(2);
     EXPECT_EQ(View().HollowOutMask->MShape, mShape::Square);
     EXPECT_EQ(View().Gesture_Pos->position(), View().Targets[2]->position());
-    auto* guideScreen = Top<GuideViewController>()->GameObject();
-    PushPopup<QuenGame::Farm::Turntable::HintPayViewContoller>();  // stands where the seed list would
+    auto* guideScreen = TopScreen<GuideViewController>()->GameObject();
+    PopupOnTop<QuenGame::Farm::Turntable::HintPayViewContoller>();  // stands where the seed list would
     EXPECT_NE(guideScreen->transform()->GetSiblingIndex(), static_cast<int>(guideScreen->parentObject()->children().size()) - 1);
     App::Current().EventBus()->Post(QuenFramework::Core::EventMessage(EventMsgTypes::Farm::OnGuideSetAsLastSibling, {}));
     EXPECT_EQ(guideScreen->transform()->GetSiblingIndex(), static_cast<int>(guideScreen->parentObject()->children().size()) - 1);
@@ -95,7 +96,7 @@ TEST_F(GuideTest, WalksANewFarmFromLand1ToItsEnd) {
     // Harvested: the guide ends, its popup closes and a later step reaches nothing.
     FarmGuideManager::Get().NoviceGuide(-1);
     engine->Step(0);
-    EXPECT_EQ(Top<GuideViewController>(), nullptr);
+    EXPECT_EQ(TopScreen<GuideViewController>(), nullptr);
     EXPECT_FALSE(FarmGuideManager::Get().GuideIsAlready());
     EXPECT_FALSE(FarmGuideManager::Get()._functionGuideStep);
     EXPECT_FALSE(FarmGuideManager::Get()._closeFarm);
@@ -118,13 +119,13 @@ TEST_F(GuideTest, ItsBackKeyOnAndroidUnloadsTheModule) {
     ASSERT_TRUE(OpenNewFarm(2));
     engine->SimulateDevice(TesselEngine::RuntimePlatform::Editor, _memory, _gpu);
     StartGuide();
-    PressBack();
-    TapOn(*View().Exit);
-    EXPECT_NE(Top<GuideViewController>(), nullptr);
+    PressBack(*engine);
+    TapOn(*engine, View().Exit);
+    EXPECT_NE(TopScreen<GuideViewController>(), nullptr);
     EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
 
     engine->SimulateDevice(TesselEngine::RuntimePlatform::Android, _memory, _gpu);
-    PressBack();
+    PressBack(*engine);
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
     EXPECT_GE(IndexOf("App.Unload GuideView"), 0);
 }

@@ -2,11 +2,13 @@
 // whole turn, the result tiles and their flight home, every draw request in its envelope, the
 // host's refusal, the confirmation asked once per option, the free draw and the top-up hint.
 #include "farm/support/FarmSceneFixture.h"
+#include "farm/support/BackKey.h"
 #include "farm/support/FarmScreens.h"
 
 #include "engine/Templates/TemplateReader.h"
 #include "engine/Tween/Tweens.h"
 #include "farm/Modules/Farm/FarmTurntableManager.h"
+#include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableView.h"
@@ -73,11 +75,11 @@ protected:
         gather.SetVoucher(targets[3]);
         gather.SetFertil(targets[4]);
         gather.SetBag(targets[5]);
-        PushPopup<TurntableViewContoller>(gather);
-        return Top<TurntableViewContoller>() != nullptr && AnsweredRequests("getFarmLotteryDrawCfg", asked + 1);
+        PopupOnTop<TurntableViewContoller>(gather);
+        return TopScreen<TurntableViewContoller>() != nullptr && AnsweredRequests("getFarmLotteryDrawCfg", asked + 1);
     }
 
-    static TurntableView& View() { return *Top<TurntableViewContoller>()->View(); }
+    static TurntableView& View() { return *TopScreen<TurntableViewContoller>()->View(); }
     static bool Locked() { return !View().Gobtn->interactable() && !View().Btns->activeSelf() && !View().CloseButton->gameObject()->activeSelf(); }
     static bool Unlocked() { return View().Gobtn->interactable() && View().Btns->activeSelf() && View().CloseButton->gameObject()->activeSelf(); }
     static bool PanelShown() { return View().ReceiveAwardsUI->gameObject()->activeSelf(); }
@@ -115,7 +117,7 @@ protected:
     }
     // Taps the receive button and lets the tiles fly; answers every "+n" the six labels showed.
     std::set<std::string> Collect() {
-        TapOn(*View().ReceiveBtn);
+        TapOn(*engine, View().ReceiveBtn);
         std::set<std::string> labels;
         const size_t before = log_->Count(EventMsgTypes::Farm::OnRefreshMasterExpShow);
         for (int frames = 0; frames < 600 && log_->Count(EventMsgTypes::Farm::OnRefreshMasterExpShow) == before; ++frames) {
@@ -129,8 +131,8 @@ protected:
     }
     // Taps draw option k (the centre button for 0 when asked) and confirms when the dialog asks.
     void DrawWith(int k, bool centre = false) {
-        TapOn(centre ? static_cast<const TesselEngine::Component&>(*View().Gobtn) : *View().DrawBtns[static_cast<size_t>(k)]);
-        if (auto* alert = Top<AlertViewController>()) TapOn(*alert->GetContentView<QuenGame::Farm::Common::AlertView>()->ConfirmButton());
+        TapOn(*engine, centre ? static_cast<const TesselEngine::Component*>(View().Gobtn) : View().DrawBtns[static_cast<size_t>(k)]);
+        if (auto* alert = TopScreen<AlertViewController>()) TapOn(*engine, alert->GetContentView<QuenGame::Farm::Common::AlertView>()->ConfirmButton());
     }
 
     std::unique_ptr<EventLog> log_;  // made once the module runs: the event bus is the main thread's
@@ -240,8 +242,8 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
 
     // Free: draws at once.
     size_t from = host.FrameCount();
-    TapOn(*View().Gobtn);
-    EXPECT_EQ(Top<AlertViewController>(), nullptr);
+    TapOn(*engine, View().Gobtn);
+    EXPECT_EQ(TopScreen<AlertViewController>(), nullptr);
     ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, PanelShown));
     (void)Collect();
@@ -251,22 +253,22 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
 
     // Option 2 asks; declining sends nothing and leaves the top bar free, but the flag is set.
     from = host.FrameCount();
-    TapOn(*View().DrawBtns[2]);
-    auto* alert = Top<AlertViewController>();
+    TapOn(*engine, View().DrawBtns[2]);
+    auto* alert = TopScreen<AlertViewController>();
     ASSERT_NE(alert, nullptr);
     const auto& dialog = *alert->GetContentView<QuenGame::Farm::Common::AlertView>();
     EXPECT_EQ(dialog.Text()->text(), QuenFramework::Utils::Format(Text("farm_lottery_hint"), 100, 12));
     EXPECT_TRUE(prefs.GetBool("CancelPlant2", false));
-    TapOn(*dialog.CancelButton());
-    EXPECT_EQ(Top<AlertViewController>(), nullptr);
+    TapOn(*engine, dialog.CancelButton());
+    EXPECT_EQ(TopScreen<AlertViewController>(), nullptr);
     EXPECT_TRUE(Unlocked());
     EXPECT_FALSE(Lands().VegAnimatorOver);
     EXPECT_TRUE(Settle());
     EXPECT_TRUE(Requests("farmLotteryDraw", from).empty());
 
     // Asked once: every later tap draws at once.
-    TapOn(*View().DrawBtns[2]);
-    EXPECT_EQ(Top<AlertViewController>(), nullptr);
+    TapOn(*engine, View().DrawBtns[2]);
+    EXPECT_EQ(TopScreen<AlertViewController>(), nullptr);
     ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
     EXPECT_EQ(Requests("farmLotteryDraw", from).front(), (Json{{"_count", 12}}));
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, PanelShown));
@@ -275,16 +277,16 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
     // Too few coins: the hint, no request, no confirmation asked.
     Answer("onCurrencyChg", {{"_currencyInfo", R"({"coin":50,"bind_coin":0})"}});
     from = host.FrameCount();
-    TapOn(*View().DrawBtns[1]);
-    auto* hint = Top<HintPayViewContoller>();
+    TapOn(*engine, View().DrawBtns[1]);
+    auto* hint = TopScreen<HintPayViewContoller>();
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->GetContentView<QuenGame::Farm::Turntable::HintPayView>()->Title->text(), Text("farm_Turntable_hint_pay"));
     EXPECT_FALSE(prefs.GetBool("CancelPlant1", false));
-    TapOn(*hint->GetContentView<QuenGame::Farm::Turntable::HintPayView>()->OKButton);
+    TapOn(*engine, hint->GetContentView<QuenGame::Farm::Turntable::HintPayView>()->OKButton);
     ASSERT_TRUE(Pump([&] { return host.FrameCount() > from; }));
-    EXPECT_NE(Top<HintPayViewContoller>(), nullptr) << "the hint stays open over the coin shop";
-    PressBack();
-    EXPECT_NE(Top<TurntableViewContoller>(), nullptr);
+    EXPECT_NE(TopScreen<HintPayViewContoller>(), nullptr) << "the hint stays open over the coin shop";
+    PressBack(*engine);
+    EXPECT_NE(TopScreen<TurntableViewContoller>(), nullptr);
     EXPECT_TRUE(Settle());
     EXPECT_TRUE(Requests("farmLotteryDraw", from).empty());
     EXPECT_FALSE(Lands().VegAnimatorOver);
@@ -296,8 +298,8 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
     ASSERT_TRUE(OpenFarm());
     ASSERT_TRUE(OpenWheel());
     from = host.FrameCount();
-    TapOn(*View().DrawBtns[2]);
-    EXPECT_EQ(Top<AlertViewController>(), nullptr);
+    TapOn(*engine, View().DrawBtns[2]);
+    EXPECT_EQ(TopScreen<AlertViewController>(), nullptr);
     ASSERT_TRUE(WaitForRequests("farmLotteryDraw", 1, from));
     EXPECT_TRUE(prefs.GetBool("CancelPlant", false));
 }

@@ -2,6 +2,7 @@
 // choice over them, and the settings panel by taps (every switch applies at once, cancel puts
 // the stored or default settings back, confirm stores both).
 #include "farm/support/FarmSceneFixture.h"
+#include "farm/support/BackKey.h"
 #include "farm/support/FarmScreens.h"
 
 #include "engine/Platform/Application.h"
@@ -47,7 +48,7 @@ protected:
     // What the farm runs at: frame rate, effects, shadows.
     static std::tuple<int, bool, bool> Applied() { return {Application::targetFrameRate(), EffectsShown(), Shadows()}; }
 
-    static SetPanelView& Panel() { return *Top<SetPanelViewController>()->GetContentView<SetPanelView>(); }
+    static SetPanelView& Panel() { return *TopScreen<SetPanelViewController>()->GetContentView<SetPanelView>(); }
 
 private:
     struct Device { RuntimePlatform platform; int memory; std::string gpu; } _device{};
@@ -106,38 +107,38 @@ TEST_F(SettingsTest, DeviceDefaultsFollowMemoryOnAndroidAndTheChipOnIOS) {
 // stores the quality and the frame rate, changed or not.
 TEST_F(SettingsTest, ThePanelTriesEachSwitchAtOnceAndStoresOnlyOnConfirm) {
     ASSERT_TRUE(OpenFarm());
-    PushPopup<SetPanelViewController>();
-    ASSERT_NE(Top<SetPanelViewController>(), nullptr);
+    PopupOnTop<SetPanelViewController>();
+    ASSERT_NE(TopScreen<SetPanelViewController>(), nullptr);
     EXPECT_TRUE(Panel().Fps30Toggle->isOn());
     EXPECT_FALSE(Panel().Fps60Toggle->isOn());
     EXPECT_TRUE(Panel().MiddleQualityToggle->isOn());
     EXPECT_FALSE(Panel().LowQualityToggle->isOn());
 
-    TapOn(*Panel().LowQualityToggle);
-    TapOn(*Panel().Fps60Toggle);
+    TapOn(*engine, Panel().LowQualityToggle);
+    TapOn(*engine, Panel().Fps60Toggle);
     EXPECT_EQ(Applied(), std::make_tuple(60, false, false));
-    TapOn(*Panel().CancelBtn);
-    EXPECT_EQ(Top<SetPanelViewController>(), nullptr);
+    TapOn(*engine, Panel().CancelBtn);
+    EXPECT_EQ(TopScreen<SetPanelViewController>(), nullptr);
     EXPECT_EQ(Applied(), std::make_tuple(30, true, false));
     EXPECT_EQ(Prefs().GetInt("TargetQuality", -1), -1) << "nothing stored on cancel";
 
-    PushPopup<SetPanelViewController>();
-    TapOn(*Panel().ConfirmBtn);  // nothing changed: both are stored all the same
+    PopupOnTop<SetPanelViewController>();
+    TapOn(*engine, Panel().ConfirmBtn);  // nothing changed: both are stored all the same
     EXPECT_EQ(Prefs().GetInt("TargetQuality", -1), 1);
     EXPECT_EQ(Prefs().GetInt("TargetFps", -1), 30);
 
-    PushPopup<SetPanelViewController>();
-    TapOn(*Panel().HighQualityToggle);
+    PopupOnTop<SetPanelViewController>();
+    TapOn(*engine, Panel().HighQualityToggle);
     EXPECT_EQ(Applied(), std::make_tuple(30, true, true));
-    TapOn(*Panel().LowQualityToggle);
-    TapOn(*Panel().ConfirmBtn);
-    EXPECT_EQ(Top<SetPanelViewController>(), nullptr);
+    TapOn(*engine, Panel().LowQualityToggle);
+    TapOn(*engine, Panel().ConfirmBtn);
+    EXPECT_EQ(TopScreen<SetPanelViewController>(), nullptr);
     EXPECT_EQ(Prefs().GetInt("TargetQuality", -1), 0);
     EXPECT_EQ(Applied(), std::make_tuple(30, false, false));
 
     // A stored frame rate of neither 30 nor 60 leaves both of its toggles off.
     Prefs().SetInt("TargetFps", 45);
-    PushPopup<SetPanelViewController>();
+    PopupOnTop<SetPanelViewController>();
     EXPECT_FALSE(Panel().Fps30Toggle->isOn());
     EXPECT_FALSE(Panel().Fps60Toggle->isOn());
     EXPECT_TRUE(Panel().LowQualityToggle->isOn());

@@ -2,18 +2,12 @@
 
 #include "engine/Templates/ComponentRegistry.h"
 #include "farm/QuenGame/Farm/Turntable/AwardsItemCell.h"
-#include "framework/UI/UriImage.h"
 #include "uikit/UI/HollowOutMask/HollowOutMask.h"
 
 namespace QuenGame::Farm {
 
 void RegisterFarmUIComponents(TesselEngine::ComponentRegistry& registry) {
     using Json = TesselEngine::ComponentRegistry::Json;
-    if (!registry.IsRegistered("UriImage")) {
-        // Authored like the plain image it is.
-        registry.Register<QuenFramework::UI::UriImage>(
-            "UriImage", [&registry](QuenFramework::UI::UriImage& image, const Json& j) { registry.Read("Image", image, j); });
-    }
     if (!registry.IsRegistered("HollowOutMask")) {
         using QuenFramework::UI::HollowOutMask::HollowOutMask;
         using QuenFramework::UI::HollowOutMask::mShape;

@@ -1,5 +1,5 @@
 // The component types that the farm's UI templates name beyond the engine's and the UI kit's:
-// the image loader's URI image, the guide's hollow-out mask and the lottery's result tile.
+// the guide's hollow-out mask and the lottery's result tile.
 // Registered by the screens' scene-loading hooks before their templates are read; a type that
 // is registered already is left as it is.
 #pragma once

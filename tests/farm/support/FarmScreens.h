@@ -1,6 +1,5 @@
-// The farm's screens as a finger meets them: popups pushed on the farm scene's stack as the home
-// screen pushes them, the screen on top, and taps at the middle of a widget or the back key,
-// each followed by the frames that deliver it.
+// The farm's screens as a finger meets them: the scene's stack of screens, popups opened on it as
+// the home page would open them, and taps at the middle of a widget through the event system.
 #pragma once
 
 #include "engine/Input/Input.h"
@@ -8,49 +7,44 @@
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
-#include "engine/Engine.h"
 
 #include <any>
+#include <gtest/gtest.h>
 
 namespace QuenFarmTest {
 
-inline QuenFramework::Scenes::UI::SceneViewControllerStack& Screens() {
-    return *QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>()->ViewControllerStack();
+[[nodiscard]] inline QuenFramework::Scenes::UI::SceneViewControllerStack& Screens() {
+    auto* controller = QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
+    return *controller->ViewControllerStack();
 }
-
+// The top screen as a T, or null when the top is another screen.
 template <class T>
-void PushPopup(std::any param = {}) {
-    Screens().Push<T>(true, std::move(param));
+[[nodiscard]] T* TopScreen() {
+    auto& screens = Screens();
+    return screens.IsEmpty() ? nullptr : dynamic_cast<T*>(&screens.Peek());
 }
-
-// The screen on top when it is a T, else null.
+// Opens a popup over the top screen, as a button of that screen would.
 template <class T>
-[[nodiscard]] T* Top() {
-    auto& stack = Screens();
-    return stack.IsEmpty() ? nullptr : dynamic_cast<T*>(&stack.Peek());
+void PopupOnTop(std::any param = {}) {
+    Screens().Peek().Popup<T>(std::move(param));
 }
 
-// Where a finger lands on a widget: the middle of its rectangle (the canvas is screen space).
-inline TesselEngine::Vector2 Middle(const TesselEngine::Component& widget) {
-    const auto corners = widget.gameObject()->GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
+// The middle of a widget's rectangle in screen points (the farm's canvas is screen space).
+[[nodiscard]] inline TesselEngine::Vector2 PointOf(const TesselEngine::GameObject& widget) {
+    const auto corners = widget.GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
     return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
-// A finger down and up at the middle of the widget; the frames that deliver it move no time.
-inline void TapOn(const TesselEngine::Component& widget) {
-    TesselEngine::InputScript::Tap(Middle(widget));
-    auto& engine = TesselEngine::Engine::Current();
-    engine.Step(0);
-    engine.Step(0);
-    engine.Step(0);
+// A finger's tap at that point: down in one frame, up in the next, then one more frame for what
+// the click started. Game time does not move.
+inline void TapAt(TesselEngine::Engine& engine, TesselEngine::Vector2 point) {
+    TesselEngine::InputScript::Tap(point);
+    for (int frame = 0; frame < 3; ++frame) engine.Step(0);
 }
-
-inline void PressBack() {
-    TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
-    auto& engine = TesselEngine::Engine::Current();
-    engine.Step(0);
-    engine.Step(0);
-    engine.Step(0);
+inline void TapOn(TesselEngine::Engine& engine, const TesselEngine::Component* widget) {
+    ASSERT_NE(widget, nullptr);
+    engine.Step(0);  // the canvas lays out what was opened this frame
+    TapAt(engine, PointOf(*widget->gameObject()));
 }
 
 } // namespace QuenFarmTest

@@ -1,28 +1,21 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 
-#include "framework/QuenGame/PathUtils.h"
-#include "framework/Scenes/SceneController.h"
+#include "farm/QuenGame/Farm/Common/AlertView.h"
+#include "framework/Log/QuenLogger.h"
 
 namespace QuenGame::Farm::Common {
 
-AlertView::AlertView(const QuenFramework::Scenes::SceneGameObjectCache& cache)
-    : SceneView(cache.GetUIPrefab(::QuenGame::PathUtils::FarmUI(PrefabName))) {
-    _text = GetComponentInChild<TesselEngine::Text>("TitleText");
-    _confirmButton = GetComponentInChild<TesselEngine::Button>("ConfirmButton");
-    _cancelButton = GetComponentInChild<TesselEngine::Button>("CancelButton");
-}
-
-void AlertView::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
-    controller.GameObjectCache().TryAddUIPrefab(::QuenGame::PathUtils::FarmUI(PrefabName));
-}
+void AlertViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) { AlertView::OnSceneLoading(controller); }
 
 void AlertViewController::OnCreate(const std::any& param) {
-    SetContentView(std::make_unique<AlertView>(*GameObjectCache()));
+    auto view = std::make_unique<AlertView>(*GameObjectCache());
+    AlertView& shown = *view;
+    SetContentView(std::move(view));
     if (const auto* params = std::any_cast<AlertParams>(&param)) _alertParams = *params;
-    auto& view = *GetContentView<AlertView>();
-    if (view.Text() != nullptr && _alertParams) view.Text()->SetText(_alertParams->Text());
-    if (view.CancelButton() != nullptr) {
-        view.CancelButton()->onClick().AddListener([this] {
+    if (!_alertParams) QuenFramework::Log::QuenLogger::Warn("AlertViewController opened without AlertParams");
+    if (shown.Text() != nullptr) shown.Text()->SetText(_alertParams ? _alertParams->Text() : std::string());
+    if (auto* cancel = shown.CancelButton()) {
+        cancel->onClick().AddListener([this] {
             if (_alertParams && _alertParams->CancelAction()) {
                 _alertParams->CancelAction()();
                 return;
@@ -30,11 +23,13 @@ void AlertViewController::OnCreate(const std::any& param) {
             Close();
         });
     }
-    if (view.ConfirmButton() != nullptr) {
-        view.ConfirmButton()->onClick().AddListener([this] {
-            const auto confirm = _alertParams ? _alertParams->ConfirmAction() : nullptr;
+    if (auto* confirm = shown.ConfirmButton()) {
+        confirm->onClick().AddListener([this] {
+            // The controller is released only after this frame's hook pass, so the copy of the
+            // action outlives the close that destroys the dialog.
+            const auto action = _alertParams ? _alertParams->ConfirmAction() : AlertParams::Action{};
             Close();
-            if (confirm) confirm();
+            if (action) action();
         });
     }
 }
