@@ -14,6 +14,8 @@ class Renderer : public Behaviour {
 public:
     [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
+    [[nodiscard]] bool receiveShadows() const { return _receiveShadows; }
+    void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
 
 protected:
     Renderer() = default;
@@ -21,6 +23,7 @@ protected:
 
 private:
     std::shared_ptr<Material> _material;
+    bool _receiveShadows = true;
 };
 
 class MeshRenderer final : public Renderer {};

@@ -2,6 +2,7 @@
 #include "engine/Templates/ComponentRegistry.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/SphereCollider.h"
@@ -117,7 +118,16 @@ void ReadCanvasScaler(CanvasScaler& scaler, const Json& j) {
     scaler.SetScaleFactor(TJ::Float(j, "scaleFactor", scaler.scaleFactor()));
 }
 
-void ReadAnimator(Animator& animator, const Json& j) { animator.SetSpeed(TJ::Float(j, "speed", animator.speed())); }
+void ReadAnimator(Animator& animator, const Json& j) {
+    animator.SetSpeed(TJ::Float(j, "speed", animator.speed()));
+    // Inline, so that every instance of the template shares the one controller and its clips.
+    if (const auto controller = j.find("controller"); controller != j.end()) animator.SetRuntimeAnimatorController(ReadAnimatorController(*controller));
+}
+
+template <typename R>
+void ReadRenderer(R& renderer, const Json& j) {
+    renderer.SetReceiveShadows(TJ::Bool(j, "receiveShadows", renderer.receiveShadows()));
+}
 
 void ReadButton(Button& button, const Json& j) { button.SetInteractable(TJ::Bool(j, "interactable", button.interactable())); }
 
@@ -242,8 +252,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     });
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<MeshRenderer>("MeshRenderer", ReadRenderer<MeshRenderer>);
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", ReadRenderer<SkinnedMeshRenderer>);
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     registry.Register<Projector>("Projector");
     registry.Register<Skybox>("Skybox");

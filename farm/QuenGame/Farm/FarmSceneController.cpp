@@ -3,6 +3,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateReader.h"
+#include "engine/Tween/Tweens.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/FarmEffectManager.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
@@ -96,6 +97,7 @@ void FarmSceneController::OnSceneLoading() {
 }
 
 void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) {
+    TesselEngine::Tweening::Tweens::Init();
     SetRoot<FarmViewController>();
     auto& world = ::Modules::Farm::FarmCreatureManager::Get();
     world.UpdateMagicBox();
