@@ -107,13 +107,22 @@ TEST_F(GuideTest, WalksANewFarmFromLand1ToItsEnd) {
     EXPECT_FALSE(FarmGuideManager::Get().GuideIsthrough());
 }
 
-// Land 1 planted already: the guide starts at the harvest, 200 units above the land.
+// Land 1 planted already: the guide starts at the harvest, 200 units above the land; a guide
+// popup closed from elsewhere leaves the manager no callback into it.
 TEST_F(GuideTest, StartsAtTheHarvestWhenLand1IsPlanted) {
     ASSERT_TRUE(OpenNewFarm(3));
     ASSERT_TRUE(Pump(GuideShown));
     EXPECT_GE(IndexOf("GuideView::farmLandItem.LandStatu:Planting"), 0);
     ExpectStep(3);
     EXPECT_EQ(View().Targets[3]->anchoredPosition(), (Land1() + TesselEngine::Vector2{0, 200}));
+
+    // Closed by another screen's close: later steps reach no closed popup.
+    Screens().Pop();
+    engine->Step(0);
+    EXPECT_FALSE(FarmGuideManager::Get()._functionGuideStep);
+    FarmGuideManager::Get().NoviceGuide(0);
+    FarmGuideManager::Get().CloseFarm();
+    EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
 }
 
 // On Android the back key leaves the farm during the guide; elsewhere the back key and the exit

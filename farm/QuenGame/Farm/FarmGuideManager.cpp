@@ -23,8 +23,10 @@ void FarmGuideManager::NoviceGuide(int step) {
     if (_functionGuideStep) _functionGuideStep(step);
 }
 
+// A copy runs: leaving the farm destroys the popup, which drops the callbacks.
 void FarmGuideManager::CloseFarm() {
-    if (_closeFarm) _closeFarm();
+    const auto closeFarm = _closeFarm;
+    if (closeFarm) closeFarm();
 }
 
 } // namespace QuenGame::Farm

@@ -67,6 +67,15 @@ void GuideViewController::OnCreate(const std::any&) {
     if (auto* behaviour = View()->ViewBehaviour()) behaviour->StartCoroutine(StartOnLand1());
 }
 
+// Closed by anyone else (a screen above closing the top, the scene's end): the manager keeps no
+// callback into this popup.
+void GuideViewController::OnDestroy() {
+    auto& guide = FarmGuideManager::Get();
+    guide._functionGuideStep = nullptr;
+    guide._close = nullptr;
+    guide._closeFarm = nullptr;
+}
+
 void GuideViewController::OnAndroidBackButtonPressed() {
     if (OnPhone()) FarmGuideManager::Get().CloseFarm();
 }

@@ -23,6 +23,7 @@ public:
 
 protected:
     void OnCreate(const std::any& param) override;
+    void OnDestroy() override;
 
 private:
     void ShowStep(int step);
