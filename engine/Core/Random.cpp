@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
+#include <limits>
 
 namespace TesselEngine {
 
@@ -18,11 +18,13 @@ int Random::Range(int minInclusive, int maxExclusive) {
     return draw(Current()._generator);
 }
 
-float Random::Range(float minInclusive, float maxInclusive) {
-    if (maxInclusive < minInclusive) std::swap(minInclusive, maxInclusive);
-    if (maxInclusive == minInclusive) return minInclusive;
-    std::uniform_real_distribution<float> draw(minInclusive, std::nextafter(maxInclusive, maxInclusive + 1));
-    return std::min(draw(Current()._generator), maxInclusive);
+float Random::Range(float a, float b) {
+    if (a == b) return a;
+    const float low = std::min(a, b);
+    const float high = std::max(a, b);
+    // The closed interval: the next float past the top, so that the top itself can be drawn.
+    std::uniform_real_distribution<float> draw(low, std::nextafter(high, std::numeric_limits<float>::max()));
+    return std::min(draw(Current()._generator), high);
 }
 
 void Random::InitState(uint32_t seed) { Current()._generator.seed(seed); }

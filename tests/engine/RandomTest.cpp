@@ -52,18 +52,27 @@ TEST(Random, InitStateRestartsTheSequence) {
     EXPECT_EQ(Draws(20), first);
 }
 
-// Float draws between two bounds include both ends, in whichever order the bounds come.
-TEST(Random, FloatDrawsStayBetweenTheBoundsInEitherOrder) {
+// Floats fall between their bounds (both included, in either order); equal bounds answer that value.
+TEST(Random, FloatDrawsStayBetweenTheirBounds) {
     Engine engine;
-    float low = 10, high = -10;
-    for (int i = 0; i < 2000; ++i) {
-        const float value = Random::Range(2.5f, -1.5f);
-        ASSERT_GE(value, -1.5f);
-        ASSERT_LE(value, 2.5f);
-        low = std::min(low, value);
-        high = std::max(high, value);
+    struct Case {
+        float a, b;
+    };
+    const Case cases[] = {{0.0f, 1.0f}, {500.0f, -20.0f}, {3.5f, 3.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " .. " << c.b);
+        const float low = std::min(c.a, c.b);
+        const float high = std::max(c.a, c.b);
+        float seenLow = high;
+        float seenHigh = low;
+        for (int i = 0; i < 2000; ++i) {
+            const float value = Random::Range(c.a, c.b);
+            ASSERT_GE(value, low);
+            ASSERT_LE(value, high);
+            seenLow = std::min(seenLow, value);
+            seenHigh = std::max(seenHigh, value);
+        }
+        EXPECT_LE(seenLow - low, (high - low) * 0.01f);
+        EXPECT_LE(high - seenHigh, (high - low) * 0.01f);
     }
-    EXPECT_LT(low, -1.4f);
-    EXPECT_GT(high, 2.4f);
-    EXPECT_EQ(Random::Range(3.0f, 3.0f), 3.0f);
 }

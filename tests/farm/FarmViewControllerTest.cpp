@@ -2,8 +2,18 @@
 // the shown farm, the bars' tool buttons and the way out of the module.
 #include "tests/farm/support/FarmHomeFixture.h"
 
+#include "comm/API/ToNative/RouteOpToNative.h"
+#include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/QuenGame/Farm/Common/AlertView.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "framework/Storage/GlobalSpacePrefKey.h"
+#include "framework/Storage/GlobalSpacePrefs.h"
+#include "framework/Utils/Format.h"
+#include "tests/farm/support/FarmScreens.h"
+
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
+#include "engine/Platform/Application.h"
 #include "engine/UI/Screen.h"
 
 using namespace QuenFarmTest;
@@ -30,6 +40,11 @@ TesselEngine::GameObject* TouchedInTheMiddle() {
     std::vector<TesselEngine::RaycastResult> hits;
     events->RaycastAll(data, hits);
     return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+QuenGame::Farm::Common::AlertView* ShownDialog() {
+    auto* dialog = TopScreen<QuenGame::Farm::Common::AlertViewController>();
+    return dialog != nullptr ? dialog->GetContentView<QuenGame::Farm::Common::AlertView>() : nullptr;
 }
 
 float LocalX(const SwitchAnimationView& curtain, const char* child) { return curtain.GetChild(child)->transform()->localPosition().x; }
@@ -234,5 +249,111 @@ TEST_F(FarmHomeTest, BackKeyAndReturnButtonUnloadTheModule) {
         c.leave();
         ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
         EXPECT_GE(IndexOf(c.line), 0);
+    }
+}
+
+// Back from the background the home page asks for the shown farm's lands again and, when the host
+// was asked to open a user's profile meanwhile, for that user's card; a new login reloads the
+// shown farm.
+TEST_F(FarmHomeTest, ReturningToTheAppAndANewLoginRefreshTheShownFarm) {
+    ASSERT_TRUE(OpenFarm());
+    size_t from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent(from).empty());
+
+    QuenFramework::API::ToNative::RouteOpToNative::OpenUserProfile(Friend);  // as a farm card's avatar does
+    EXPECT_EQ(Farm().ToProfileUserID(), Friend);
+    TesselEngine::Application::SimulateApplicationPause(false);
+    ASSERT_TRUE(Flush("getFarmlandList", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(getFarmlandList {"_userID":10001})"});
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "syncUserCard") {
+                return frame.PayloadText() == R"({"user_id":20001})";
+            }
+        }
+        return false;
+    }));
+    EXPECT_EQ(Farm().ToProfileUserID(), 0);
+
+    from = host.FrameCount();
+    Answer("onLogin", {{"_session", "s-10001-2"}});
+    ASSERT_TRUE(Flush("queryPetState", 1, from));
+    EXPECT_EQ(Sent(from), (std::vector<std::string>{R"(getFarmInfo {"_userID":10001})", R"(getFarmlandList {"_userID":10001})",
+                                                    R"(queryCouple {"_module":0,"_beQueryID":10001})", R"(queryPetState {"_peerID":10001})"}));
+}
+
+// The first remove-crop tap asks; the question is kept as asked on the device whatever the answer,
+// so every later tap, also in a later run of the module, removes the crop at once.
+TEST_F(FarmHomeTest, RemovingACropAsksOncePerDevice) {
+    const auto& prefs = QuenFramework::Storage::GlobalSpacePrefs::Default();
+    const std::string key = QuenFramework::Storage::ToString(QuenFramework::Storage::GlobalSpacePrefKey::CancelPlant);
+    prefs.SetBool(key, false);
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"cancelPlant"});
+    Answer("onGetFarmlandList", LandList(Master, {LandJson(1, 3, 0, 60), LandJson(2, 3, 0, 60)}));
+    Home().OnBottomUIButtonClicked(BtnShovel);
+    ASSERT_TRUE(Lands().CancelPlanting);
+
+    size_t from = host.FrameCount();
+    Home().ConfirmRemoveCrop(0);
+    auto* dialog = ShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Text()->agoText, Text("farm_cancel_plant_alert_tip"));
+    EXPECT_TRUE(prefs.GetBool(key, false));  // kept as the dialog opens
+    TapOn(*engine, dialog->CancelButton());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ShownDialog(), nullptr);
+    EXPECT_TRUE(Sent(from).empty());
+
+    Home().ConfirmRemoveCrop(1);
+    EXPECT_EQ(ShownDialog(), nullptr);
+    ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":2})"});
+
+    App::Current().Unload();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"cancelPlant"});
+    from = host.FrameCount();
+    Home().ConfirmRemoveCrop(0);
+    EXPECT_EQ(ShownDialog(), nullptr);
+    ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":1})"});
+}
+
+// On the couple partner's farm the couple's fertilizer counts when the couple has the privilege,
+// even with none of the user's own left.
+TEST_F(FarmHomeTest, CoupleFertilizerCountsOnThePartnersFarm) {
+    struct Case {
+        const char* name;
+        int privilege;
+        int cpFertilizer;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"with the privilege", 1, 2, {R"(applyFertilizer {"_farmID":20001})"}},
+        {"without the privilege", 0, 2, {}},
+        {"none left", 1, 0, {}},
+    };
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"applyFertilizer", "queryCouple"});
+    Home().OnFarmSwitched(Friend);
+    ASSERT_TRUE(Settle());
+    Advance(1.1, 0.05);  // the curtain has gone
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onGetFarmInfo", {{"_userID", Master}, {"_fertilizer", 0}, {"_curLevel", 3}});
+        Answer("onQueryCouple", {{"_beQueryID", Master}, {"_coupleID", 1}, {"_privilegeID", c.privilege}, {"_cpFertilizer", c.cpFertilizer}, {"_peerID", Friend}});
+        const size_t from = host.FrameCount();
+        const size_t toasts = Toasts().size();
+        Home().OnBottomUIButtonClicked(BtnFertil);
+        if (!c.sent.empty()) {
+            ASSERT_TRUE(WaitForRequests("applyFertilizer", 1, from));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(from), c.sent);
+        EXPECT_EQ(Toasts().size(), toasts + (c.sent.empty() ? 1 : 0));
     }
 }

@@ -305,6 +305,8 @@ TEST_F(FarmWorldTest, PlotTapsOnTheOwnFarmUnlockOrSelectTheLand) {
 
     Tap(PlotPoint(7));
     EXPECT_EQ(unlocks, (std::vector<std::pair<int32_t, int64_t>>{{7, 10}}));
+    TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);  // the home page's unlock question closes
+    engine->RunFrames(2);
     Tap(PlotPoint(4));
     EXPECT_EQ(seedLists, (std::vector<int32_t>{0}));
     EXPECT_EQ(Creatures().SelectedLand(), 4u);

@@ -1,6 +1,7 @@
 #include "tools/demo/FarmWalk.h"
 
-#include "comm/API/CppRequest/FarmCppRequest.h"
+#include "engine/Input/Input.h"
+#include "engine/Rendering/Camera.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
@@ -12,6 +13,7 @@
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace QuenDemo {
 
@@ -35,6 +37,17 @@ QuenGame::Farm::FarmViewController* Home() {
 }
 
 int32_t MasterID() { return QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>().UserID(); }
+
+// Where the main camera shows a land's crop model; nothing when the land has none.
+std::optional<TesselEngine::Vector2> CropPoint(int32_t landID) {
+    const auto* crop = Modules::Farm::FarmCreatureManager::Get().Creatures().GetCreature<Modules::Farm::FarmCreatureManager::Crop>(
+        static_cast<uint32_t>(landID));
+    const auto* model = crop != nullptr ? crop->Model().GameObject() : nullptr;
+    const auto* camera = TesselEngine::Camera::main();
+    if (model == nullptr || camera == nullptr) return std::nullopt;
+    const auto screen = camera->WorldToScreenPoint(model->transform()->position() + TesselEngine::Vector3{0, 0.3F, 0});
+    return TesselEngine::Vector2{screen.x, screen.y};
+}
 
 int32_t FirstPestLand() {
     for (const auto& land : FarmLandManager::Get().LandData()) {
@@ -67,7 +80,6 @@ void FarmWalk::Frame() {
 
 void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     auto& lands = FarmLandManager::Get();
-    const auto& farm = FarmManager::Get();
     switch (_step) {
     case Step::WaitForLands:
         if (!Landed(MasterID(), home)) return;
@@ -78,11 +90,14 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
             _step = Step::Spray;
             return;
         }
-        // What a tap on the first ripe crop asks for: every ripe land at once.
-        std::printf("== the user taps the ripe crop on land %d\n", _harvestLand);
-        Modules::Farm::FarmCreatureManager::Get().HarvestSingleCount = 0;
-        QuenFramework::API::CppRequest::FarmCppRequest::HarvestVegetables(farm.UserID(), 0);
-        _step = Step::Harvest;
+        if (const auto point = CropPoint(_harvestLand)) {
+            std::printf("== the user taps the ripe crop on land %d\n", _harvestLand);
+            TesselEngine::InputScript::Tap(*point);
+            _step = Step::Harvest;
+            return;
+        }
+        std::printf("== land %d shows no crop to tap\n", _harvestLand);
+        _step = Step::Spray;
         return;
     case Step::Harvest: {
         const auto* land = lands.GetLand(_harvestLand);

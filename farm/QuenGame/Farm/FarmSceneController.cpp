@@ -17,6 +17,9 @@
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Guide/GuideViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
 #include "farm/QuenGame/Farm/SetPanel/SetPanelViewController.h"
 #include "farm/QuenGame/Farm/SetPanelManager.h"
 #include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
@@ -108,6 +111,9 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
     RegisterViewController<SetPanel::SetPanelViewController>();
+    RegisterViewController<Home::FarmInfoViewController>();
+    RegisterViewController<Home::FarmUpgradeViewController>();
+    RegisterViewController<Home::UpgradeSuccessUIViewController>();
     RegisterViewController<Turntable::HintPayViewContoller>();
     RegisterViewController<Turntable::TurntableViewContoller>();
     RegisterViewController<Common::AlertViewController>();

@@ -1,10 +1,12 @@
-// The farm booted to its home page, with the home page's controller at hand and the requests the
+// The farm booted to its home page, with the home page's controller at hand (while it is on top) and the requests the
 // module sent since a point, each as "name payload" exactly as the host read it.
 #pragma once
 
 #include "farm/QuenGame/Farm/FarmViewController.h"
-#include "framework/Scenes/UI/SceneViewControllerStack.h"
 #include "tests/farm/support/FarmSceneFixture.h"
+#include "tests/farm/support/FarmScreens.h"
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -15,10 +17,7 @@ class FarmHomeTest : public FarmSceneTest {
 protected:
     // The home page; the test fails when it is not the scene's root.
     [[nodiscard]] static QuenGame::Farm::FarmViewController& Home() {
-        auto* controller = SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-        auto* stack = controller != nullptr ? controller->ViewControllerStack() : nullptr;
-        if (stack == nullptr || stack->IsEmpty()) throw std::runtime_error("the farm has no screens");
-        auto* home = dynamic_cast<QuenGame::Farm::FarmViewController*>(&stack->Peek());
+        auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
         if (home == nullptr) throw std::runtime_error("the home page is not the top screen");
         return *home;
     }

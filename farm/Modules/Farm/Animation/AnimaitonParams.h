@@ -1,7 +1,8 @@
-// The six anchors of the home bars that farm rewards fly to (star, gold, experience, voucher,
-// fertilizer and the backpack), filled by the home screen from its bars.
+// The six anchors of the home bars that reward icons fly to: the top bar's star, gold,
+// experience and voucher counters and the bottom bar's fertilizer and backpack buttons.
 #pragma once
 
+#include "engine/Objects/Object.h"
 #include "engine/Objects/Transform.h"
 
 namespace Modules::Farm {
@@ -9,17 +10,17 @@ namespace Modules::Farm {
 class AnimaitonParams final {
 public:
     [[nodiscard]] TesselEngine::Transform* Star() const { return _star.Get(); }
-    void SetStar(TesselEngine::Transform* t) { _star = t; }
+    void SetStar(TesselEngine::Transform* value) { _star = value; }
     [[nodiscard]] TesselEngine::Transform* Gold() const { return _gold.Get(); }
-    void SetGold(TesselEngine::Transform* t) { _gold = t; }
+    void SetGold(TesselEngine::Transform* value) { _gold = value; }
     [[nodiscard]] TesselEngine::Transform* Exp() const { return _exp.Get(); }
-    void SetExp(TesselEngine::Transform* t) { _exp = t; }
+    void SetExp(TesselEngine::Transform* value) { _exp = value; }
     [[nodiscard]] TesselEngine::Transform* Voucher() const { return _voucher.Get(); }
-    void SetVoucher(TesselEngine::Transform* t) { _voucher = t; }
+    void SetVoucher(TesselEngine::Transform* value) { _voucher = value; }
     [[nodiscard]] TesselEngine::Transform* Fertil() const { return _fertil.Get(); }
-    void SetFertil(TesselEngine::Transform* t) { _fertil = t; }
+    void SetFertil(TesselEngine::Transform* value) { _fertil = value; }
     [[nodiscard]] TesselEngine::Transform* Bag() const { return _bag.Get(); }
-    void SetBag(TesselEngine::Transform* t) { _bag = t; }
+    void SetBag(TesselEngine::Transform* value) { _bag = value; }
 
 private:
     TesselEngine::Ref<TesselEngine::Transform> _star;
