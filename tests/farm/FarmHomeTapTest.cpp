@@ -5,6 +5,7 @@
 
 #include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Utils/Format.h"
 #include "tests/farm/support/FarmWorld.h"
@@ -151,5 +152,40 @@ TEST_F(FarmHomeTest, FriendsStealRipeCropsAndVisitorsAreToldTheyAreStrangers) {
                   c.toast == nullptr ? std::vector<std::string>{} : std::vector<std::string>{Text(c.toast)});
         App::Current().Unload();
         ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    }
+}
+
+// A harvest with nothing to fly and no popup to show ends at once with its last step: the first
+// empty land is picked for planting; with a popup over the home page that step shows nothing.
+TEST_F(FarmHomeTest, HarvestWithNothingToShowEndsAtOnceWithThePlantingStep) {
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmlandList"});
+    struct Case {
+        const char* name;
+        bool covered;
+        uint32_t selected;
+    };
+    const Case cases[] = {
+        {"home page on top", false, 4},
+        {"a popup over it", true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onGetFarmlandList", LandList(Master, {LandJson(1, 3, 0, 60), LandJson(2, 3, 0, 60), LandJson(4, 2), LandJson(6, 2)}));
+        Creatures().CancelHighlighted(-1);
+        Creatures().HarvestSingleCount = 0;
+        if (c.covered) Creatures().ShowLandUnlock.Raise(7, 10);  // the unlock question stays open
+        EventLog events({QuenFramework::Modules::EventMsgTypes::Farm::OnHarvestVegetables});
+        // Land 6 has no crop model to shrink, and the answer no coin, star or gift.
+        Answer("onHarvestVegetables", {{"_farmID", Master}, {"_harvestType", 0}, {"_landList", Json::array({LandJson(6, 2)})}});
+        engine->RunFrames(2);  // no game time passes
+        EXPECT_EQ(events.Count(QuenFramework::Modules::EventMsgTypes::Farm::OnHarvestVegetables), 1U);
+        EXPECT_EQ(Creatures().SelectedLand(), c.selected);
+        EXPECT_FALSE(Lands().VegAnimatorOver);
+        // On top, the planting step opens the seed list at once; covered, the chain stops there.
+        EXPECT_EQ(TopScreen<QuenGame::Farm::Vegetables::VegetablesViewController>() != nullptr, !c.covered);
+        TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        engine->RunFrames(2);
+        EXPECT_NE(TopScreen<QuenGame::Farm::FarmViewController>(), nullptr);
     }
 }

@@ -311,12 +311,18 @@ TEST_F(FarmWorldTest, PlotTapsOnTheOwnFarmUnlockOrSelectTheLand) {
     EXPECT_EQ(seedLists, (std::vector<int32_t>{0}));
     EXPECT_EQ(Creatures().SelectedLand(), 4u);
     EXPECT_TRUE(Glows(4));
+    const auto closeSeedList = [&] {  // the home page's seed list closes, and with it the selection
+        TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        engine->RunFrames(2);
+    };
+    closeSeedList();
+    EXPECT_EQ(Creatures().SelectedLand(), 0u);
+    EXPECT_FALSE(Glows(4));
     Tap(PlotPoint(6));
     EXPECT_EQ(Creatures().SelectedLand(), 6u);
-    EXPECT_FALSE(Glows(4)) << "the earlier selection goes out";
     EXPECT_TRUE(Glows(6));
     EXPECT_TRUE(Glows(7)) << "the unlockable land keeps its glow";
-    Creatures().CancelHighlighted(-1);
+    closeSeedList();
     EXPECT_EQ(Creatures().SelectedLand(), 0u);
     EXPECT_FALSE(Glows(6));
 

@@ -8,9 +8,11 @@
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
+#include "engine/UI/Text.h"
 
 #include <cstdio>
 #include <optional>
@@ -49,6 +51,25 @@ std::optional<TesselEngine::Vector2> CropPoint(int32_t landID) {
     return TesselEngine::Vector2{screen.x, screen.y};
 }
 
+// The top bar as the user reads it: level, experience and the three counters.
+std::string TopBar(const QuenGame::Farm::FarmViewController& home) {
+    using Widget = QuenGame::Farm::Home::HomeTopView::FuncUIEnum;
+    const auto* top = home.TopView();
+    if (top == nullptr) return {};
+    const auto text = [top](Widget widget) {
+        const auto* shown = top->GetComponent<TesselEngine::Text>(widget);
+        return shown != nullptr ? shown->text() : std::string("?");
+    };
+    return text(Widget::eFB_LevelText) + ", exp " + text(Widget::eFB_ExpText) + ", stars " + text(Widget::eFB_StarText) + ", gold " +
+           text(Widget::eFB_GoldText) + ", vouchers " + text(Widget::eFB_VoucherText);
+}
+
+// The land's pest model is still there (it dies after the spray).
+bool PestShown(int32_t landID) {
+    return landID != 0 && Modules::Farm::FarmCreatureManager::Get().Creatures().GetCreature<Modules::Farm::FarmCreatureManager::Pest>(
+                              static_cast<uint32_t>(landID)) != nullptr;
+}
+
 int32_t FirstPestLand() {
     for (const auto& land : FarmLandManager::Get().LandData()) {
         if (land->PestState == Item::LandPestState::Pest) return land->LandID;
@@ -68,8 +89,21 @@ bool Landed(int32_t userID, const QuenGame::Farm::FarmViewController& home) {
 
 void FarmWalk::Frame() {
     if (_step == Step::Done) return;
+    auto* screens = Screens();
+    if (screens == nullptr) return;
     auto* home = Home();
-    if (home == nullptr) return;
+    if (home == nullptr) {
+        // A popup over the home page (a reward, a harvest result): the user reads it and closes it
+        // with the back key, the next one of a chain then opens.
+        Describe();
+        if (++_popupFrames == ReadingFrames) {
+            _popupFrames = 0;
+            std::printf("== the user closes %s\n", screens->Peek().Name().c_str());
+            TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        }
+        return;
+    }
+    _popupFrames = 0;
     try {
         Describe();
         Walk(*home);
@@ -100,15 +134,16 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         _step = Step::Spray;
         return;
     case Step::Harvest: {
+        // The harvest has landed once its crop has shrunk and the bars count again.
         const auto* land = lands.GetLand(_harvestLand);
-        if (land != nullptr && land->LandStatus == Item::Status::Planting) return;
+        if ((land != nullptr && land->LandStatus == Item::Status::Planting) || lands.VegAnimatorOver) return;
         std::printf("== the user taps the pesticide button%s\n", _pestLand == 0 ? " (no land has pests)" : "");
         home.OnBottomUIButtonClicked(PesticideButton);
         _step = Step::Spray;
         return;
     }
     case Step::Spray:
-        if (lands.HasPest()) return;
+        if (lands.HasPest() || PestShown(_pestLand)) return;
         std::printf("== the user taps friend %d in the friend strip\n", _friendID);
         home.OnFarmSwitched(_friendID);
         _step = Step::Visit;
@@ -136,6 +171,9 @@ void FarmWalk::Describe() {
     if (FarmLandManager::Get().CancelPlanting) now += ", shovel mode";
     if (now != _home) std::printf("  home  %s\n", now.c_str());
     _home = now;
+    const std::string bar = home != nullptr ? TopBar(*home) : std::string();
+    if (!bar.empty() && bar != _topBar) std::printf("  home  top bar: %s\n", bar.c_str());
+    _topBar = bar;
 }
 
 } // namespace QuenDemo

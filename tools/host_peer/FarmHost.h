@@ -34,6 +34,7 @@ public:
     static constexpr int Protected = 1020058;       // the land is under lease protection
     static constexpr int PlantFailed = 7;           // the land holds a crop
     static constexpr int NoFertilizer = 1020060;    // no fertilizer left to apply
+    static constexpr int TaskNotClaimable = 1020066; // the task is unknown, not done or claimed already
     static constexpr int NoGold = 1020008;          // too few gold coins for the draw
     static constexpr int NoDrawOption = 1020009;    // no draw option of that count
 
@@ -80,6 +81,15 @@ public:
         std::int32_t RewardCoin = 5;
         std::int32_t RewardExp = 10;
     };
+    struct Task {
+        std::int32_t TaskID = 0;
+        std::int32_t Status = 0;      // InTask 0, Reward 1, Finished 2
+        std::string Text;
+        std::int32_t RewardType = 1;  // None -1, Star 0, Gold 1, Exp 2, Voucher 3, Fertilizer 4
+        std::int32_t RewardCnt = 0;
+        std::int32_t CurCnt = 0;
+        std::int32_t TotalCnt = 1;
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::vector<Farm> Farms;  // the signed-in user's first
@@ -89,6 +99,7 @@ public:
         std::int32_t CpFertilizer = 0;
         std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
         std::int32_t FertilizerFactor = 2;
+        std::vector<Task> Tasks;  // the signed-in user's farm tasks, in the host's order
         // The prize wheel: its sectors, its draw options and what the next draws give.
         struct LotteryReward {
             std::int32_t RewardID = 0;  // the sector
@@ -134,6 +145,11 @@ private:
     [[nodiscard]] Json LandJson(const Land& land) const;
     [[nodiscard]] Json LandInfoJson(const Farm& farm, const std::vector<const Land*>& lands) const;
     [[nodiscard]] Json FarmInfoJson(const Farm& farm) const;
+    // Friends and tasks (FarmHostFriends.cpp).
+    [[nodiscard]] static std::vector<Task> ReadTasks(const Json* tasks);
+    [[nodiscard]] std::vector<OutgoingEnvelope> FriendFarmList(const std::string& func) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> TaskList(const std::string& func) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> TaskReward(const std::string& func, std::int32_t taskID);
     [[nodiscard]] static State::LotteryWheel ReadLottery(const Json* lottery);
     [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryConfig();
     [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryDraw(const Json& args);

@@ -8,6 +8,7 @@
 #include "farm/Modules/Farm/FarmEffectManager.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/Modules/Farm/FarmTaskManager.h"
 #include "farm/Modules/Farm/FarmTurntableManager.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
@@ -15,6 +16,14 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
+#include "farm/QuenGame/Farm/FarmUIComponentTypes.h"
+#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
+#include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
+#include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Guide/GuideViewController.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
@@ -24,6 +33,7 @@
 #include "farm/QuenGame/Farm/SetPanelManager.h"
 #include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -68,6 +78,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
     QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
+    RegisterFarmUIComponentTypes(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
 }
@@ -111,13 +122,21 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
     RegisterViewController<SetPanel::SetPanelViewController>();
+    RegisterViewController<Friend::ApplyFriendViewController>();
     RegisterViewController<Home::FarmInfoViewController>();
     RegisterViewController<Home::FarmUpgradeViewController>();
     RegisterViewController<Home::UpgradeSuccessUIViewController>();
+    RegisterViewController<Land::HarvestSpecialGiftViewController>();
+    RegisterViewController<Land::HarvestThiefViewController>();
+    RegisterViewController<Land::HarvestVegetablesViewController>();
+    RegisterViewController<Land::StealVegetablesInfoViewController>();
     RegisterViewController<Turntable::HintPayViewContoller>();
     RegisterViewController<Turntable::TurntableViewContoller>();
+    RegisterViewController<Task::TaskViewController>();
+    RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
     RegisterViewController<Guide::GuideViewController>();
+    RegisterViewController<Pesticides::PesticidesViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
@@ -130,6 +149,7 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmCreatureManager>();
     RegisterManager<FarmEffectManager>();
     RegisterManager<FarmVegetableManager>();
+    RegisterManager<FarmTaskManager>();
     RegisterManager<FarmLandManager>();
     RegisterManager<FarmFriendManager>();
     RegisterManager<Timer::FarmTimerManager>();

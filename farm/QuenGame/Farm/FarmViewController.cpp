@@ -17,19 +17,32 @@
 #include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
+#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
 #include "farm/QuenGame/Farm/Guide/GuideViewController.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
+#include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
 #include "farm/QuenGame/Farm/SetPanel/SetPanelViewController.h"
+#include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
 #include "framework/DeviceInfo.h"
 #include "farm/QuenGame/FarmBehaviour.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
+#include "farm/QuenGame/FarmCropActionView.h"
+#include "farm/QuenGame/FarmCropGrowProgress.h"
+#include "farm/QuenGame/FarmOverlays.h"
+#include "farm/QuenGame/FarmRemoveCropView.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/QuenGame/PathUtils.h"
 #include "framework/Storage/GlobalSpacePrefKey.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/AndroidStatusBar.h"
@@ -116,6 +129,7 @@ void FarmViewController::OnDestroy() {
 void FarmViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
     Home::HomeTopView::OnSceneLoading(controller);
     Home::HomeBottomView::OnSceneLoading(controller);
+    controller.GameObjectCache().TryAddUIPrefab(PathUtils::FarmUI(Friend::FriendView::Template));
     SwitchAnimation::SwitchAnimationView::OnSceneLoading(controller);
 }
 
@@ -137,6 +151,7 @@ FarmBehaviour& FarmViewController::Behaviour() {
 
 void FarmViewController::CreateViews() {
     (void)Behaviour();
+    CreateOverlayViews();
     if (auto* cache = GameObjectCache()) {
         auto top = std::make_unique<Home::HomeTopView>(*cache);
         top->InitUI();
@@ -146,10 +161,14 @@ void FarmViewController::CreateViews() {
         if (auto* entry = bottom->EntryFarmButton()) entry->onClick().AddListener([this] { OnEntryMasterFarm(); });
         _animaitonView = std::make_unique<SwitchAnimation::SwitchAnimationView>(*cache);
         _animaitonView->SetVisibility(false);
+        auto strip = std::make_unique<Friend::FriendView>(*cache);
+        strip->SetCallback([this](int32_t userID) { OnFarmSwitched(userID); });
         _homeTopView = top.get();
         _homeBottomView = bottom.get();
+        _friendView = strip.get();
         AddSubview(std::move(top), nullptr);
         AddSubview(std::move(bottom), nullptr);
+        AddSubview(std::move(strip), nullptr);
         _animationManager = std::make_unique<::Modules::Farm::FarmAnimationManager>(GameObject()->transform(), BuildAnimaitonParams());
     }
     QuenFramework::Utils::AndroidStatusBar::SetStatusBarColor(0);
@@ -171,6 +190,32 @@ void FarmViewController::CreateViews() {
         anchors.SetFertil(_homeBottomView->FertilPos());
     }
     return anchors;
+}
+
+// Under the bars: the overlays are added first.
+void FarmViewController::CreateOverlayViews() {
+    const auto bundle = GetUIAssetBundle();
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmCropGrowProgress>(bundle);
+        _progressList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _progressList.back()->SetVisibility(false);
+    }
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmRemoveCropView>(bundle);
+        view->Postion = i;
+        if (auto* button = view->RemoveButton()) button->onClick().AddListener([this, i] { ConfirmRemoveCrop(i); });
+        _cropCancelList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropCancelList.back()->SetVisibility(false);
+    }
+    using ActionType = FarmCropActionView::ActionType;
+    for (ActionType type : {ActionType::Harvest, ActionType::Help, ActionType::Plant}) {
+        auto view = std::make_unique<FarmCropActionView>(bundle, type);
+        _cropActionViews.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropActionViews.back()->SetVisibility(false);
+    }
 }
 
 void FarmViewController::AddListeners() {
@@ -219,6 +264,7 @@ void FarmViewController::ResetFarmer(int32_t userID, bool visitor, bool initMast
 }
 
 void FarmViewController::ResetFarmerView() {
+    if (_friendView != nullptr) _friendView->SetVisibility(!FarmManager::Get().ISVisitor());
     if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
     if (_homeTopView != nullptr) _homeTopView->RefreshVisitorView();
 }
@@ -256,10 +302,12 @@ void FarmViewController::OnFarmSwitched(int32_t userID) {
 
 void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     switch (button) {
+    case eFB_BtnTask: Popup<Task::TaskViewController>(); break;
     case eFB_BtnTrade: QuenFramework::API::ToNative::RouteOpToNative::OpenTradeLine(); break;
     case eFB_BtnFertil: ApplyFertilizer(); break;
     case eFB_BtnPestic: Pesticides(); break;
     case eFB_BtnShovel: EnterRemoveVegetables(); break;
+    case eFB_BtnCrop: Popup<Vegetables::VegetablesViewController>(); break;
     case eFB_BtnTurntable: Popup<Turntable::TurntableViewContoller>(BuildAnimaitonParams()); break;
     default: break;  // the popups of the other buttons open from their own screens' controllers
     }
@@ -292,7 +340,10 @@ void FarmViewController::OnTopUIButtonClicked(int32_t button) {
 void FarmViewController::OnFarmInfoClick() {
     const auto& farm = FarmManager::Get();
     const auto& info = farm.Info();
-    if (farm.ISVisitor()) return;  // the farm's add-friend dialog joins with the friends' screens
+    if (farm.ISVisitor()) {
+        Popup<Friend::ApplyFriendViewController>(info.UserID);
+        return;
+    }
     if (info.CurrentExp >= info.CurrentLevelMaxExp && info.UserID == MasterID()) {
         Popup<Home::FarmUpgradeViewController>();
         return;
@@ -350,6 +401,7 @@ void FarmViewController::ExitRemoveVegetables() {
 }
 
 void FarmViewController::RefreshAllView() {
+    if (_friendView != nullptr) _friendView->RefreshMatserView();
     if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
     if (_homeTopView != nullptr) _homeTopView->RefreshView();
 }
@@ -366,7 +418,10 @@ void FarmViewController::ConfirmRemoveCrop(int32_t position) {
     prefs.SetBool(key, true);
 }
 
-void FarmViewController::ShowVegetables(int32_t) { FarmGuideManager::Get().NoviceGuide(2); }
+void FarmViewController::ShowVegetables(int32_t landID) {
+    FarmGuideManager::Get().NoviceGuide(2);
+    Popup<Vegetables::VegetablesViewController>(landID);
+}
 
 void FarmViewController::ShowLandUnlock(int32_t landID, int64_t unlockStar) {
     const std::string text = QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("farm_unlock_land_tip"), unlockStar);
@@ -423,9 +478,17 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
         if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
         return;
     case EventMsgTypes::Farm::OnStealVegetables: {
-        // The stolen-goods popup joins with the harvest popups.
         const auto* steal = std::any_cast<FarmModel::FarmStealVegetableInfo>(&payload);
-        if (_animationManager != nullptr) _animationManager->DisplayStealVegetables(steal != nullptr ? std::optional(*steal) : std::nullopt, nullptr);
+        if (steal == nullptr) return;  // no panel, no popup
+        const FarmModel::FarmStealVegetableInfo stolen = *steal;
+        auto done = [this, stolen] {
+            if (stolen.ThiefCoin != 0) Popup<Land::StealVegetablesInfoViewController>(stolen);
+        };
+        if (_animationManager == nullptr) {
+            done();
+            return;
+        }
+        _animationManager->DisplayStealVegetables(stolen, done);
         return;
     }
     case EventMsgTypes::Farm::OnNotifyCoupleFertilizerChanged:
@@ -444,6 +507,14 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
         FarmGuideManager::Get().NoviceGuide(-1);
         if (const auto* data = std::any_cast<FarmModel::FarmHarvestVegetableInfo>(&payload)) DisplayHarvestVegetablesAnimaiton(*data);
         return;
+    case EventMsgTypes::Farm::OnGetFriendFarmList:
+        if (_friendView && _friendView->Visibility()) _friendView->ShowFriendList();
+        return;
+    case EventMsgTypes::Farm::OnPesticidesViewOpen: {
+        const auto* reward = std::any_cast<FarmModel::FarmTaskReward>(&payload);
+        Popup<Pesticides::PesticidesViewController>(FarmModel::FarmReward{reward != nullptr ? *reward : FarmModel::FarmTaskReward{}, _animationManager.get()});
+        return;
+    }
     case EventMsgTypes::Farm::OnRefreshMasterExpShow: RefreshMasterExpShow(); return;
     case EventMsgTypes::Farm::OnPlantVegetables: FarmGuideManager::Get().NoviceGuide(0); return;
     case EventMsgTypes::App::OnLogin: FarmManager::Get().GetFarmData(FarmManager::Get().UserID()); return;
@@ -511,6 +582,7 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
             auto& world = FarmCreatureManager::Get();
             world.CancelHighlighted(-1);
             world.SetLandHighlighted(FarmLandManager::Get().GetMinEmptyLand(), true);
+            Popup<Vegetables::VegetablesViewController>();
             return;
         }
         // Each popup calls OnNext once it has closed; a second call finds the step gone.
@@ -525,6 +597,13 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
     }
 }
 
-bool FarmViewController::OpenHarvestResultPopup(HarvestShowType, const std::shared_ptr<HarvestVegetableParams>&) { return false; }
+bool FarmViewController::OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data) {
+    switch (step) {
+    case HarvestShowType::Coin: Popup<Land::HarvestVegetablesViewController>(data); return true;
+    case HarvestShowType::Steal: Popup<Land::HarvestThiefViewController>(data); return true;
+    case HarvestShowType::Gift: Popup<Land::HarvestSpecialGiftViewController>(data); return true;
+    default: return false;
+    }
+}
 
 } // namespace QuenGame::Farm

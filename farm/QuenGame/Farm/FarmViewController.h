@@ -9,6 +9,7 @@
 
 #include "farm/Modules/Farm/Animation/FarmAnimationManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/QuenGame/Farm/Friend/FriendView.h"
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/SwitchAnimation/SwitchAnimationView.h"
@@ -19,6 +20,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+namespace QuenGame {
+class FarmCropActionView;
+class FarmCropGrowProgress;
+class FarmRemoveCropView;
+} // namespace QuenGame
 
 namespace QuenGame {
 class FarmBehaviour;
@@ -82,6 +90,7 @@ private:
 
     FarmBehaviour& Behaviour();
     void CreateViews();
+    void CreateOverlayViews();
     void AddListeners();
     void ResetFarmerView();
     void LoadData(int32_t userID, bool initMaster);
@@ -104,7 +113,12 @@ private:
 
     Home::HomeTopView* _homeTopView = nullptr;        // a subview, owned by the base
     Home::HomeBottomView* _homeBottomView = nullptr;  // a subview, owned by the base
+    Friend::FriendView* _friendView = nullptr;        // a subview, owned by the base
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
+    // The land overlays, subviews of this screen: by land id - 1, and the action buttons by type.
+    std::vector<FarmCropGrowProgress*> _progressList;
+    std::vector<FarmRemoveCropView*> _cropCancelList;
+    std::vector<FarmCropActionView*> _cropActionViews;
     bool _isTopMost = false;  // the home page is the top of the stack
     std::unique_ptr<::Modules::Farm::FarmAnimationManager> _animationManager;  // reward fly-to, under the root
     TesselEngine::EventToken _showVegetablesToken;

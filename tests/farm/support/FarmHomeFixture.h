@@ -2,7 +2,10 @@
 // module sent since a point, each as "name payload" exactly as the host read it.
 #pragma once
 
+#include "engine/UI/Button.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeBottomView.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "tests/farm/support/FarmSceneFixture.h"
 #include "tests/farm/support/FarmScreens.h"
 
@@ -21,6 +24,16 @@ protected:
         if (home == nullptr) throw std::runtime_error("the home page is not the top screen");
         return *home;
     }
+
+    using TopButton = QuenGame::Farm::Home::HomeTopView::FuncBtnEnum;
+    using BottomButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum;
+
+    // A finger on a bar's button.
+    static void Tap(TopButton button) {
+        auto* child = Home().TopView()->GetChild(QuenGame::Farm::Home::HomeTopView::Name(button));
+        TapOn(*engine, child != nullptr ? child->GetComponent<TesselEngine::Button>() : nullptr);
+    }
+    static void Tap(BottomButton button) { TapOn(*engine, Home().BottomView()->ButtonOf(button)); }
 
     [[nodiscard]] std::vector<std::string> Sent(size_t from) const {
         std::vector<std::string> sent;
