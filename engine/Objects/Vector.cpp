@@ -46,6 +46,32 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q;
 }
 
+Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    float dot = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    if (dot < 0) {
+        b = {-b.x, -b.y, -b.z, -b.w};
+        dot = -dot;
+    }
+    float wa = 1 - t;
+    float wb = t;
+    if (dot < 0.9995f) {
+        const float theta = std::acos(std::min(dot, 1.0f));
+        const float s = std::sin(theta);
+        wa = std::sin((1 - t) * theta) / s;
+        wb = std::sin(t * theta) / s;
+    }
+    Quaternion q{a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb};
+    const float n = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+    return n > 0 ? Quaternion{q.x / n, q.y / n, q.z / n, q.w / n} : Quaternion{};
+}
+
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegrees) {
+    const float angle = Angle(from, to);
+    if (angle == 0) return to;
+    return Slerp(from, to, std::min(1.0f, maxDegrees / angle));
+}
+
 Vector3 Quaternion::eulerAngles() const {
     // Inverse of Euler(): y * x * z order.
     const float sinX = std::clamp(2.0f * (w * x - y * z), -1.0f, 1.0f);

@@ -10,8 +10,16 @@
 
 namespace TesselEngine {
 
+enum class ShadowCastingMode : int { Off = 0, On = 1 };
+
 class Renderer : public Behaviour {
 public:
+    // Shadow flags are recorded for the scene's cameras; the headless renderer draws no shadows.
+    [[nodiscard]] bool receiveShadows() const { return _receiveShadows; }
+    void SetReceiveShadows(bool receive) { _receiveShadows = receive; }
+    [[nodiscard]] ShadowCastingMode shadowCastingMode() const { return _shadowCastingMode; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { _shadowCastingMode = mode; }
+
     [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
 
@@ -21,6 +29,8 @@ protected:
 
 private:
     std::shared_ptr<Material> _material;
+    bool _receiveShadows = true;
+    ShadowCastingMode _shadowCastingMode = ShadowCastingMode::On;
 };
 
 class MeshRenderer final : public Renderer {};

@@ -3,6 +3,8 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Effects/ParticleSystem.h"
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/EventSystem/EventSystem.h"
@@ -210,6 +212,39 @@ void ReadLayoutElement(LayoutElement& element, const Json& j) {
 
 } // namespace
 
+// Polygons as arrays of [x, y, z] points.
+void ReadNavMeshSurface(NavMeshSurface& surface, const Json& j) {
+    if (!j.contains("polygons")) return;
+    const auto& polygons = j.at("polygons");
+    if (!polygons.is_array()) throw TemplateException("field \"polygons\" must be an array of polygons");
+    std::vector<std::vector<Vector3>> read;
+    for (const auto& polygon : polygons) {
+        if (!polygon.is_array()) throw TemplateException("a navigation polygon must be an array of points");
+        auto& points = read.emplace_back();
+        for (const auto& point : polygon) {
+            if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() || !point[2].is_number()) {
+                throw TemplateException("a navigation point must be [x, y, z]");
+            }
+            points.push_back({point[0].get<float>(), point[1].get<float>(), point[2].get<float>()});
+        }
+    }
+    try {
+        surface.SetPolygons(std::move(read));
+    } catch (const std::invalid_argument& e) {
+        throw TemplateException(e.what());
+    }
+}
+
+void ReadNavMeshAgent(NavMeshAgent& a, const Json& j) {
+    a.SetSpeed(TJ::Float(j, "speed", a.speed()));
+    a.SetAcceleration(TJ::Float(j, "acceleration", a.acceleration()));
+    a.SetAngularSpeed(TJ::Float(j, "angularSpeed", a.angularSpeed()));
+    a.SetRadius(TJ::Float(j, "radius", a.radius()));
+    a.SetHeight(TJ::Float(j, "height", a.height()));
+    a.SetStoppingDistance(TJ::Float(j, "stoppingDistance", a.stoppingDistance()));
+    a.SetAutoBraking(TJ::Bool(j, "autoBraking", a.autoBraking()));
+}
+
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Transform>("Transform", ReadTransform);
     registry.Register<RectTransform>("RectTransform", ReadRectTransform);
@@ -241,7 +276,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
     registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer");
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", [](SkinnedMeshRenderer& r, const Json& j) {
+        r.SetReceiveShadows(TJ::Bool(j, "receiveShadows", r.receiveShadows()));
+        r.SetShadowCastingMode(TJ::Bool(j, "castShadows", r.shadowCastingMode() == ShadowCastingMode::On) ? ShadowCastingMode::On : ShadowCastingMode::Off);
+    });
+    registry.Register<NavMeshSurface>("NavMeshSurface", ReadNavMeshSurface);
+    registry.Register<NavMeshAgent>("NavMeshAgent", ReadNavMeshAgent);
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     registry.Register<Projector>("Projector");
     registry.Register<Skybox>("Skybox");
