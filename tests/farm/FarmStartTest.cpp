@@ -63,7 +63,9 @@ TEST_F(FarmSceneTest, OwnFarmOpensWithItsNineLandsAndAsksForEverythingOnItsHomeP
               (std::vector<std::string>{"====== Register FarmVegetableConfig and onCreate", "====== Register FarmManager and onCreate",
                                         "====== Register FarmCreatureManager and onCreate", "====== Register FarmEffectManager and onCreate",
                                         "====== Register FarmVegetableManager and onCreate", "====== Register FarmLandManager and onCreate",
-                                        "====== Register FarmFriendManager and onCreate", "====== Register FarmTimerManager and onCreate"}));
+                                        "====== Register FarmFriendManager and onCreate", "====== Register FarmTimerManager and onCreate",
+                                        "====== Register PetCreatureManager and onCreate", "====== Register PetManager and onCreate",
+                                        "====== Register PetConfigManager and onCreate"}));
 
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));

@@ -185,6 +185,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
         state.FertilizerSeconds = I32(Number(*fertilizer, "seconds", state.FertilizerSeconds, "farm.fertilizer"));
         state.FertilizerFactor = I32(Number(*fertilizer, "factor", state.FertilizerFactor, "farm.fertilizer"));
     }
+    ParsePets(root, state);
     return state;
 }
 
@@ -476,7 +477,7 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         return answer(0, {{"_beQueryID", user}, {"_coupleID", paired ? 1 : 0}, {"_privilegeID", 0},
                           {"_cpFertilizer", paired ? _state.CpFertilizer : 0}, {"_peerID", peer}});
     }
-    if (func == "queryPetState") return answer(0, {{"_peerID", arg("_peerID")}});
+    if (auto pet = AnswerPet(func, args); !pet.empty()) return pet;
     if (func == "getFarmTaskList" || func == "getGiftBackpackList" || func == "farmLotteryDraw") return answer(0, {{"_list", Json::array()}});
     if (func == "getFarmLotteryDrawCfg") return answer(0, Json::object());
     if (func == "getFarmTaskReward") return answer(1, {{"_taskID", arg("_taskID")}});

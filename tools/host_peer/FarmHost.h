@@ -78,6 +78,23 @@ public:
         std::int32_t RewardCoin = 5;
         std::int32_t RewardExp = 10;
     };
+    struct Pet {
+        std::int64_t PetID = 0;
+        std::int32_t OwnerID = 0;
+        std::int32_t OwnerID2 = 0;     // the second owner of a couple's pet
+        std::int32_t OwnerType = 0;    // 1: a couple's pet
+        std::int64_t CpID = 0;
+        std::int32_t Type = 1;
+        std::int32_t Level = 1;
+        std::string Name = "Pet";
+        std::int32_t State = 0;        // at home 0, travelling 1, in foster care 2
+        std::int32_t RoomID = 0;
+        std::int32_t Energy = 100;
+        std::int32_t MaxEnergy = 100;
+        std::int32_t LowerEnergy = 30;  // below it the pet is hungry
+        std::int32_t FeedCoin = 10;
+        std::int32_t FeedEnergy = 20;   // what one feed gives
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::vector<Farm> Farms;  // the signed-in user's first
@@ -87,6 +104,7 @@ public:
         std::int32_t CpFertilizer = 0;
         std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
         std::int32_t FertilizerFactor = 2;
+        std::vector<Pet> Pets;  // none unless the scenario lists them
     };
 
     // The starting state from a scenario's "farm" object (absent: the built-in farms); the
@@ -104,6 +122,8 @@ public:
 
 private:
     void Advance();
+    static void ParsePets(const Json& root, State& state);
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerPet(const std::string& func, const Json& args);
     Farm* FindFarm(std::int32_t userID);
     [[nodiscard]] const Vegetable& VegetableOf(std::int32_t vegID) const;
     [[nodiscard]] Json LandJson(const Land& land) const;

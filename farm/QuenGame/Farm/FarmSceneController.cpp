@@ -10,9 +10,14 @@
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
+#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/pets/Modules/Farm/Pet/PetCreatureManager.h"
+#include "farm/pets/Modules/Farm/Pet/PetManager.h"
+#include "farm/pets/QuenGame/Farm/Pet/PetViewController.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
@@ -93,7 +98,11 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 }
 
 // The farm's screens in their fixed order; each joins here as it is built.
-void FarmSceneController::RegisterControllers() { RegisterViewController<FarmViewController>(); }
+void FarmSceneController::RegisterControllers() {
+    RegisterViewController<FarmViewController>();
+    RegisterViewController<Common::AlertViewController>();
+    RegisterViewController<Pet::PetViewController>();
+}
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.
@@ -107,6 +116,9 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmLandManager>();
     RegisterManager<FarmFriendManager>();
     RegisterManager<Timer::FarmTimerManager>();
+    RegisterManager<::Modules::Farm::Pet::PetCreatureManager>();
+    RegisterManager<::Modules::Farm::Pet::PetManager>();
+    RegisterManager<::Modules::Farm::Pet::PetConfigManager>();
 }
 
 } // namespace QuenGame::Farm
