@@ -106,6 +106,14 @@ TEST(PetConfig, IsLookAtIsTrueOnlyForOne) {
     }
 }
 
+// Seed odd-vectors.xml: numbers out of float range or "nan" would walk the pet off to nowhere.
+TEST(PetConfig, VectorPartsThatAreNoFiniteNumberReadZero) {
+    PetConfigManager config;
+    config.ParseXmlConfigAsset(R"(<conifgs><pet type="1" name="A"><patrol originPos="1e40,nan,2" rotation="-1e39,1,x" isLookAt="1"/></pet></conifgs>)", true);
+    ExpectNear(config.GetPatrolConfig(1).OriginPosInfo().Postion, {0, 0, 2});
+    ExpectNear(config.GetPatrolConfig(1).OriginPosInfo().Rotation, {0, 1, 0});
+}
+
 TEST(PetConfig, TheThreeDFileDecidesTheKindOfATypeInBoth) {
     PetConfigManager config;
     config.ParseXmlConfigAsset(R"(<conifgs><pet type="1" name="Both"/><pet type="2" name="Svga"/></conifgs>)", false);

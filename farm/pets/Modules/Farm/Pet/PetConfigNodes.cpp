@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include <cmath>
+
 namespace Modules::Farm::Pet {
 
 using QuenFramework::Utils::ConvertUtils;
@@ -15,7 +17,15 @@ namespace {
 
 std::string Attribute(const pugi::xml_node& node, const char* name) { return XmlUtils::GetAttributeValue(node, name, ""); }
 
-TesselEngine::Vector3 Vector(const pugi::xml_node& node, const char* name) { return ConvertUtils::StringToV3(Attribute(node, name), ','); }
+// A part that is not a finite number (an overflow, "NaN") reads 0 like one that does not parse:
+// the pet walks to these points and the page places its camera by them.
+TesselEngine::Vector3 Vector(const pugi::xml_node& node, const char* name) {
+    auto v = ConvertUtils::StringToV3(Attribute(node, name), ',');
+    for (float* part : {&v.x, &v.y, &v.z}) {
+        if (!std::isfinite(*part)) *part = 0;
+    }
+    return v;
+}
 
 // An optional vector attribute: absent gives the fallback, present but empty (0, 0, 0).
 TesselEngine::Vector3 OptionalVector(const pugi::xml_node& node, const char* name, TesselEngine::Vector3 fallback) {
