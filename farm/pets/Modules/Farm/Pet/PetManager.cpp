@@ -91,7 +91,13 @@ void PetManager::OnSyncPetUnreadMsgState(int32_t, const PetUnreadMsgState& state
     auto waiting = std::move(_petUnreadSyncAction);
     _petUnreadSyncAction.clear();
     for (const auto& callback : waiting) {
-        if (callback) callback(state);
+        if (!callback) continue;
+        // The views ask about the pet they show; one the configuration lacks stops that view only.
+        try {
+            callback(state);
+        } catch (const std::exception& e) {
+            QuenLogger::Error("Pet unread state skipped: {0}", e.what());
+        }
     }
 }
 

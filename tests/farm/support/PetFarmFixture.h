@@ -1,0 +1,117 @@
+// The farm booted with pets on the farm host: the host's pets, its answer to the unread-diary
+// operation and to the user card that feeding waits for, the pet controller added under the
+// home screen as the home screen adds it, a camera over the farm for taps on the 3D pet, and the
+// pet's views found by their template names.
+#pragma once
+
+#include "farm/support/FarmSceneFixture.h"
+
+#include "engine/Core/Random.h"
+#include "engine/Rendering/Camera.h"
+#include "engine/UI/Slider.h"
+#include "engine/UI/Text.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/pets/Modules/Farm/Pet/PetCreatureManager.h"
+#include "farm/pets/Modules/Farm/Pet/PetManager.h"
+#include "farm/pets/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
+#include "farm/pets/QuenGame/Farm/Pet/PetViewController.h"
+#include "framework/Storage/UserSpacePrefs.h"
+#include "uikit/text/ScrollText.h"
+
+#include <string>
+
+namespace QuenFarmTest {
+
+using ::Modules::Farm::Pet::PetCreatureManager;
+using ::Modules::Farm::Pet::PetManager;
+using QuenGame::Farm::Pet::PetAnimatorCtrl;
+using PetAction = QuenGame::Farm::Pet::State::Action;
+
+inline constexpr int64_t OwnPet = 501;
+inline constexpr int64_t FriendPet = 601;
+inline constexpr const char* CardName = "Mia";
+
+class PetFarmTest : public FarmSceneTest {
+protected:
+    // The start-up for that user's farm with the pets; every unread-state question is answered
+    // with hasUnread, every user-card question with the card of CardName.
+    void UsePets(Json pets, int32_t shownUser = Master, bool isFriend = true, int hasUnread = 0) {
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+        for (auto& op : scenario.Init) {
+            if (op.Name != "openScene") continue;
+            auto data = nlohmann::json::parse(op.Text);
+            data["user_id"] = shownUser;
+            data["is_friend"] = isFriend;
+            op.Text = data.dump();
+        }
+        (*scenario.Farm)["pets"] = std::move(pets);
+        const Json unread = {{"pet_id", 0}, {"pet_type", 0}, {"_sendDT", 0}, {"has_unread", hasUnread}, {"go_home", 0}};
+        scenario.Notices.push_back({"unread", "syncPetUnreadMsgState", {Host::BridgeType::FromNativeOp, "onSyncPetUnreadMsgState", 0, unread.dump()}});
+        const Json card = {{"user_id", Master}, {"user_name", CardName}, {"gender", 2}};
+        scenario.Notices.push_back({"card", "syncUserCard", {Host::BridgeType::FromNativeOp, "onSyncUserCard", 0, card.dump()}});
+        UseScenario(std::move(scenario));
+    }
+
+    // Opens the farm, then adds the pet screen as the home screen does and loads the farm's data
+    // again so that the pet's answers reach it; waits until the pet's record is in.
+    bool OpenFarmWithPet(uint32_t seed = 7) {
+        TesselEngine::Random::InitState(seed);
+        if (!OpenFarm()) return false;
+        auto* camera = TesselEngine::GameObject::Create("Main Camera");
+        camera->SetTag("MainCamera");
+        camera->transform()->SetPosition({0, 9, -11});
+        camera->transform()->SetLocalEulerAngles({45, 0, 0});
+        camera->AddComponent<TesselEngine::Camera>();
+        auto* controller = SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
+        auto* home = dynamic_cast<QuenGame::Farm::FarmViewController*>(controller->TopViewController());
+        if (home == nullptr) return false;
+        home->AddChildViewController<QuenGame::Farm::Pet::PetViewController>();
+        const size_t from = host.FrameCount();
+        home->ResetFarmer(Farm().UserID(), Farm().ISVisitor(), false);
+        if (!AnsweredRequests("queryPetState", 1, from)) return false;
+        if (PetManager::Get().State() && PetManager::Get().State()->PetID > 0 && !AnsweredRequests("queryPetInfo", 1, from)) return false;
+        return Settle();
+    }
+
+    [[nodiscard]] static PetAnimatorCtrl* ShownPet() {
+        const auto& pets = PetCreatureManager::Get().Farm3DPet();
+        const auto found = pets.find(Farm().UserID());
+        return found != pets.end() ? found->second.PetWanderCtrl() : nullptr;
+    }
+    [[nodiscard]] static TesselEngine::Vector2 ScreenPointOf(TesselEngine::Vector3 world) {
+        const auto point = TesselEngine::Camera::main()->WorldToScreenPoint(world);
+        return {point.x, point.y};
+    }
+    // A press on the pet's body, as a finger on the screen: down in one frame, up in the next.
+    void TapPet() {
+        Tap(ScreenPointOf(ShownPet()->transform()->position() + TesselEngine::Vector3{0, 0.4f, 0}));
+        engine->Step(0);
+        engine->Step(0);
+    }
+    void TapWidget(const char* objectName) {
+        auto* widget = TesselEngine::GameObject::Find(objectName);
+        ASSERT_NE(widget, nullptr) << objectName;
+        Tap(CenterOf(*widget->transform()));
+        engine->Step(0);
+        engine->Step(0);
+        Settle();
+    }
+    [[nodiscard]] static bool Shown(const char* objectName) {
+        const auto* object = TesselEngine::GameObject::Find(objectName);
+        return object != nullptr && object->activeInHierarchy();
+    }
+    [[nodiscard]] static std::string TipText() {
+        auto* tip = TesselEngine::GameObject::Find("ScrollTextBGImage");
+        return tip != nullptr ? tip->GetComponent<QuenFramework::UI::TextExpand::ScrollText>()->Text() : "";
+    }
+    [[nodiscard]] static float HungerValue() {
+        return TesselEngine::GameObject::Find("PetHungerUI")->GetComponent<TesselEngine::Slider>()->value();
+    }
+    static void ResetFeedQuestion() {
+        auto& prefs = QuenFramework::Storage::UserSpacePrefs::Current();
+        prefs.SetBool("MasterFeedPet", false);
+        prefs.SetBool("FeedPet", false);
+    }
+};
+
+} // namespace QuenFarmTest
