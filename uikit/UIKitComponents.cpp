@@ -3,6 +3,9 @@
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateJson.h"
 #include "framework/Scenes/SceneDebugViews.h"
+#include "framework/UI/UriImage.h"
+#include "uikit/AttributedText/TextPro.h"
+#include "uikit/UI/UriRoundedImage.h"
 #include "uikit/overlays/DebugViews.h"
 #include "uikit/overlays/LoadUI.h"
 #include "uikit/overlays/ToastAnimUI.h"
@@ -78,6 +81,13 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
     auto add = [&registry]<typename T>(const char* name) {
         if (!registry.IsRegistered(name)) registry.Register<T>(name);
     };
+    // Image and text slots the screens' templates carry: read as the engine's image and text.
+    auto asEngine = [&registry]<typename T>(const char* name, const char* engineType) {
+        if (!registry.IsRegistered(name)) registry.Register<T>(name, [&registry, engineType](T& c, const Json& j) { registry.Read(engineType, c, j); });
+    };
+    asEngine.operator()<AttributedText::TextPro>("TextPro", "Text");
+    asEngine.operator()<UriImage>("UriImage", "Image");
+    asEngine.operator()<UriRoundedImage>("UriRoundedImage", "Image");
     add.operator()<Svga::SvgaPlayer>("SvgaPlayer");
     add.operator()<Svga::SvgaLoader>("SvgaLoader");
     add.operator()<ShaderPropertyController>("ShaderPropertyController");

@@ -1,11 +1,16 @@
 #include "engine/Assets/AssetBundle.h"
 
+#include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Assets/AssetBundleSystem.h"
 #include "engine/Assets/ImageConversion.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Assets/Texture2D.h"
 #include "engine/Debug/Console.h"
+#include "engine/Rendering/Material.h"
+#include "engine/Templates/TemplateException.h"
 #include "engine/Resources/TextAsset.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -112,6 +117,9 @@ std::shared_ptr<void> AssetBundle::Create(const BundleTableEntry& entry, std::ty
     if (type == std::type_index(typeid(TextAsset))) {
         return std::make_shared<TextAsset>(AssetStem(entry.name), std::string(reinterpret_cast<const char*>(data), entry.size));
     }
+    if (entry.type == BundleEntryType::Material || entry.type == BundleEntryType::AnimatorController) {
+        return CreateFromJson(entry, type, std::string_view(reinterpret_cast<const char*>(data), entry.size));
+    }
     if (entry.type != BundleEntryType::Image) return nullptr;
     if (type == std::type_index(typeid(Texture2D))) {
         std::string error;
@@ -130,6 +138,30 @@ std::shared_ptr<void> AssetBundle::Create(const BundleTableEntry& entry, std::ty
         return Sprite::Create(std::move(texture), whole, {0.5f, 0.5f});
     }
     return nullptr;
+}
+
+// Materials ({"shader", "color", "renderQueue"}) and controllers are JSON text; a damaged one is
+// logged and loads as nothing, like an image that does not decode.
+std::shared_ptr<void> AssetBundle::CreateFromJson(const BundleTableEntry& entry, std::type_index type, std::string_view text) {
+    const bool material = entry.type == BundleEntryType::Material;
+    if (type != (material ? std::type_index(typeid(Material)) : std::type_index(typeid(AnimatorController)))) return nullptr;
+    try {
+        const auto json = nlohmann::json::parse(text);
+        if (!material) return ReadAnimatorController(json);
+        if (!json.is_object()) throw TemplateException("a material must be an object");
+        auto made = std::make_shared<Material>(Shader::Find(json.value("shader", std::string("Standard"))));
+        made->SetName(AssetStem(entry.name));
+        if (const auto color = json.find("color"); color != json.end()) {
+            const auto c = color->get<std::vector<float>>();
+            if (c.size() != 4) throw TemplateException("field \"color\" must hold four numbers");
+            made->SetColor(Color{c[0], c[1], c[2], c[3]});
+        }
+        made->SetRenderQueue(json.value("renderQueue", -1));
+        return made;
+    } catch (const std::exception& error) {
+        Console::LogError("Cannot read '" + entry.name + "' of bundle '" + _name + "': " + error.what());
+        return nullptr;
+    }
 }
 
 std::shared_ptr<AssetBundleRequest> AssetBundle::LoadAssetAsync(std::string_view assetName, std::type_index type) {

@@ -9,7 +9,8 @@
 //   bundle->Unload(true);
 //
 // Asset types: TextAsset (the bytes of any entry; templates, materials and controllers are JSON
-// text), Texture2D and Sprite (image entries, decoded once and shared). Main thread only; opened
+// text), Texture2D and Sprite (image entries, decoded once and shared), Material and
+// AnimatorController (their entries, read once and shared). Main thread only; opened
 // bundles stay listed by GetAllLoadedAssetBundles until unloaded, and belong to the running Engine.
 #pragma once
 
@@ -88,6 +89,7 @@ private:
 
     const BundleTableEntry* Find(std::string_view assetName) const;
     std::shared_ptr<void> Create(const BundleTableEntry& entry, std::type_index type);
+    std::shared_ptr<void> CreateFromJson(const BundleTableEntry& entry, std::type_index type, std::string_view text);
 
     std::string _path;
     std::string _name;

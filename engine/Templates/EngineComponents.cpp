@@ -2,6 +2,7 @@
 #include "engine/Templates/ComponentRegistry.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavMeshSurface.h"
@@ -118,28 +119,17 @@ void ReadCanvasScaler(CanvasScaler& scaler, const Json& j) {
     scaler.SetScaleFactor(TJ::Float(j, "scaleFactor", scaler.scaleFactor()));
 }
 
-// An inline controller: {"name", "layers": [{"name", "states": [{"name", "length", "loop", "speed"}]}]};
-// each state plays a clip of its own name. Copies of the object share it, as they share assets.
 void ReadAnimator(Animator& animator, const Json& j) {
     animator.SetSpeed(TJ::Float(j, "speed", animator.speed()));
-    if (!j.contains("controller")) return;
-    const auto& c = j.at("controller");
-    if (!c.is_object()) throw TemplateException("field \"controller\" must be an object");
-    auto controller = std::make_shared<AnimatorController>(TJ::String(c, "name", ""));
-    if (c.contains("layers") && !c.at("layers").is_array()) throw TemplateException("field \"layers\" must be an array");
-    for (const auto& l : c.value("layers", Json::array())) {
-        if (!l.is_object()) throw TemplateException("an animator layer must be an object");
-        auto& layer = controller->AddLayer(TJ::String(l, "name", "Base Layer"));
-        if (l.contains("states") && !l.at("states").is_array()) throw TemplateException("field \"states\" must be an array");
-        for (const auto& st : l.value("states", Json::array())) {
-            if (!st.is_object()) throw TemplateException("an animator state must be an object");
-            const auto name = TJ::String(st, "name", "");
-            if (name.empty()) throw TemplateException("an animator state needs a name");
-            auto clip = std::make_shared<AnimationClip>(name, TJ::Float(st, "length", 1), TJ::Bool(st, "loop", false));
-            controller->AddState(layer, name, std::move(clip), TJ::Float(st, "speed", 1));
-        }
-    }
-    animator.SetRuntimeAnimatorController(std::move(controller));
+    // Inline, so that every instance of the template shares the one controller and its clips.
+    if (const auto controller = j.find("controller"); controller != j.end()) animator.SetRuntimeAnimatorController(ReadAnimatorController(*controller));
+}
+
+template <typename R>
+void ReadRenderer(R& renderer, const Json& j) {
+    renderer.SetReceiveShadows(TJ::Bool(j, "receiveShadows", renderer.receiveShadows()));
+    const bool casts = TJ::Bool(j, "castShadows", renderer.shadowCastingMode() == ShadowCastingMode::On);
+    renderer.SetShadowCastingMode(casts ? ShadowCastingMode::On : ShadowCastingMode::Off);
 }
 
 void ReadButton(Button& button, const Json& j) { button.SetInteractable(TJ::Bool(j, "interactable", button.interactable())); }
@@ -297,11 +287,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     });
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
-    registry.Register<MeshRenderer>("MeshRenderer");
-    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", [](SkinnedMeshRenderer& r, const Json& j) {
-        r.SetReceiveShadows(TJ::Bool(j, "receiveShadows", r.receiveShadows()));
-        r.SetShadowCastingMode(TJ::Bool(j, "castShadows", r.shadowCastingMode() == ShadowCastingMode::On) ? ShadowCastingMode::On : ShadowCastingMode::Off);
-    });
+    registry.Register<MeshRenderer>("MeshRenderer", ReadRenderer<MeshRenderer>);
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", ReadRenderer<SkinnedMeshRenderer>);
     registry.Register<NavMeshSurface>("NavMeshSurface", ReadNavMeshSurface);
     registry.Register<NavMeshAgent>("NavMeshAgent", ReadNavMeshAgent);
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");

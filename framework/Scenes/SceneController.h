@@ -57,6 +57,8 @@ public:
     [[nodiscard]] TesselEngine::GameObject* GameObject() const { return _gameObject.Get(); }
     [[nodiscard]] Scenes::SceneBehaviour* SceneBehaviour() const;
     [[nodiscard]] SceneGameObjectCache& GameObjectCache() { return _gameObjectCache; }
+    // The scene's screens; null before the scene has loaded.
+    [[nodiscard]] UI::SceneViewControllerStack* ViewControllerStack() const { return _sceneViewControllerStack.get(); }
 
     // The engine scene to load for this controller.
     [[nodiscard]] virtual std::string SceneName() const = 0;

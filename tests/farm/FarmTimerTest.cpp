@@ -112,7 +112,7 @@ TEST_F(FarmSceneTest, CropsRipenForTheCoupleOnlyOnThePartnersFarm) {
     EXPECT_EQ(Land(1).PlantStatus, Plant::CPCollected);
     EXPECT_EQ(Land(2).PlantStatus, Plant::Mature);
     EXPECT_EQ(Land(3).PlantStatus, Plant::Growing);
-    EXPECT_EQ(FarmCreatureManager::Get().CropState(1), CropAnimState::growTransition);
+    EXPECT_EQ(FarmCreatureManager::Get().CropState(1), CropAnimState::ripe) << "a one-second frame plays the ripening clip through";
     engine->Step(1);
     EXPECT_EQ(Land(3).PlantStatus, Plant::CPCollected) << "planted by someone else than the signed-in user";
     EXPECT_EQ(Land(3).PestState, LandItem::LandPestState::None) << "a ripe crop has no pests";
@@ -151,5 +151,5 @@ TEST_F(FarmSceneTest, IdleAnimationsPlayNowAndThenWhileACropHasTimeLeft) {
     }
     ASSERT_FALSE(played.empty());
     for (size_t i = 1; i < played.size(); ++i) EXPECT_GE(played[i] - played[i - 1], 10);
-    EXPECT_EQ(world.CropState(1), CropAnimState::growB);
+    EXPECT_EQ(world.CropState(1), CropAnimState::growA) << "every idle animation returns to growA when its clip ends";
 }

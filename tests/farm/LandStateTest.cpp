@@ -5,6 +5,7 @@
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "tests/support/Wait.h"
 
 using namespace QuenFarmTest;
 using QuenFramework::API::CppRequest::FarmCppRequest;
@@ -100,6 +101,8 @@ TEST_F(FarmSceneTest, HarvestEmptiesTheRipeLandAndCompletesOnceWithItsThieves) {
     const size_t from = host.FrameCount();
     FarmCppRequest::HarvestVegetables(Master, 0);
     ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
+    EXPECT_TRUE(Lands().VegAnimatorOver) << "the top bar waits while the harvested crop shrinks";
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return events.Count(Ids::OnHarvestVegetables) == 1; }, 0.05));
 
     EXPECT_EQ(Requests("harvestVegetables", from).front(), Json({{"_farmID", Master}, {"_landID", 0}}));
     EXPECT_EQ(Land(3).LandStatus, Status::Empty);
@@ -121,6 +124,7 @@ TEST_F(FarmSceneTest, HarvestEmptiesTheRipeLandAndCompletesOnceWithItsThieves) {
     Json second = LandJson(5, Empty);
     second["_thiefList"] = Json::array({thief});
     Answer("onHarvestVegetables", {{"_farmID", Master}, {"_harvestType", 1}, {"_landList", Json::array({first, second})}});
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return events.Count(Ids::OnHarvestVegetables) >= 2; }, 0.05));
     ASSERT_EQ(events.Count(Ids::OnHarvestVegetables), 2u);
     info = events.Last<FarmModel::FarmHarvestVegetableInfo>(Ids::OnHarvestVegetables);
     ASSERT_TRUE(info->ThiefInfos);

@@ -21,8 +21,8 @@ Json Pet(int64_t id, int32_t owner, int energy, int type = 1) {
             {"lower_energy", 30}, {"feed_coin", 10}, {"feed_energy", 20}};
 }
 
-const Vector3 Origin{0, 0, -3};
-const Vector3 PatrolPoints[] = {{3, 0, -3}, {3, 0, 3}, {-3, 0, 3}};
+const Vector3 Origin{2, 0, -4.8f};
+const Vector3 PatrolPoints[] = {{4.8f, 0, -2}, {4.8f, 0, 4.8f}, {-4.8f, 0, 4.8f}};
 
 bool IsReaction(PetAction action) { return action == PetAction::MoeA || action == PetAction::MoeB || action == PetAction::MoeC; }
 
@@ -37,7 +37,7 @@ TEST_F(PetFarmTest, OwnPetPatrolsTheWalkableGroundAndReactsToATap) {
     EXPECT_EQ(pet->transform()->position(), Origin);
     EXPECT_TRUE(Shown("PetHungerUI"));
     EXPECT_FLOAT_EQ(HungerValue(), 100);
-    EXPECT_EQ(Requests("queryPetInfo").back(), (Json{{"_petID", OwnPet}}));
+    EXPECT_EQ(Requests("queryPetInfo"), (std::vector<Json>{{{"_petID", OwnPet}}}));
 
     // Half a minute of patrol: always on the ground, walking between the configured points.
     bool walked = false;

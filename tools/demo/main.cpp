@@ -14,6 +14,7 @@
 #include "framework/Storage/FileStorage.h"
 #include "farm/QuenGame/Farm/FarmScene.h"
 #include "tools/demo/DemoOptions.h"
+#include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWatch.h"
 #include "tools/demo/ScreenWatch.h"
 #include "tools/demo/StandInScenes.h"
@@ -39,6 +40,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double BootLimitSeconds = 60;  // the boot neither ended nor failed: something hangs
+constexpr double FarmWalkLimitSeconds = 30;  // the farm walk-through's steps each wait for the host
+constexpr int32_t FarmWalkFriend = 20001;    // a friend on the farm host's built-in farms
 
 const char* StateName(App::AppState state) {
     switch (state) {
@@ -180,8 +183,10 @@ int main(int argc, char** argv) {
     bool bootFailed = false;
     bool answered = false;
     QuenDemo::FarmWatch farm;
+    QuenDemo::FarmWalk walk(FarmWalkFriend);
     const auto watch = [&] {
         farm.Frame();
+        if (options.sceneType == 0) walk.Frame();
         const std::string now = QuenDemo::DescribeScreen();
         if (now != shown) std::printf("-- screen: %s\n", now.c_str());
         shown = now;
@@ -203,6 +208,7 @@ int main(int argc, char** argv) {
     if (booted) {
         std::printf("== in the %s scene (state %s); %.1f s there\n", options.sceneName.c_str(), StateName(App::Current().State()),
                     options.seconds);
+        if (options.sceneType == 0) (void)RunUntil(engine, FarmWalkLimitSeconds, [&] { return walk.Done() || unloaded(); }, watch);
         (void)RunUntil(engine, options.seconds, unloaded, watch);
         if (!unloaded()) {
             std::printf("== module unload\n");

@@ -1,46 +1,114 @@
-// The 3D farm world as the land state and the farm timer drive it: plots, crops, pests and the
-// mole follow the land records, and a harvest shrinks the harvested crops before it completes.
-// The world's models join with the farm world's screens; until a land has a crop model nothing
-// here has anything to show, and a harvest has no crop to shrink.
+// The 3D farm: the nine land plots of the farm scene with their materials and glow, the models on
+// them (crops with their stolen-star mark, pests, the mole) as the land state and the farm timer
+// drive them, and the tap handling that turns a touch on a plot, a crop, the mole, the magic box
+// or the dog house into a farm request or a screen. Main thread only.
+//
+//   auto& world = FarmCreatureManager::Get();
+//   world.ShowVegetables.Subscribe([](int32_t landID) { ... open the seed list ... });
+//   world.UpdateFarmLand(lands);   // plots and mole
+//   world.UpdateFarmCrop(lands);   // crops
 #pragma once
 
-#include "framework/Scenes/SceneBusinessManager.h"
+#include "comm/Modules/Farm/FarmHandlers.h"
+#include "engine/Core/Event.h"
+#include "engine/Objects/GameObject.h"
+#include "engine/Routines/Routine.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
+#include "farm/QuenGame/CreatureContainer.h"
+#include "farm/QuenGame/FarmLand.h"
+#include "farm/QuenGame/Farm/Vegetable/FarmCropAnimatorCtrl.h"
+#include "framework/Model/Creature.h"
+#include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 
 namespace Modules::Farm {
 
-// The crops' animator states.
-enum class CropAnimState : int32_t { none = 0, growA = 1, growB = 2, growTransition = 3, ripe = 4, stolenTransition = 5, stolen = 6 };
+using CropAnimState = QuenGame::Farm::Vegetable::CropAnimState;
 
-class FarmCreatureManager final : public QuenFramework::Scenes::SceneBusinessManager {
+class FarmCreatureManager final : public QuenFramework::Scenes::SceneBusinessManager,
+                                  public QuenFramework::Modules::Farm::FarmCreatureManagerHandlers {
 public:
-    [[nodiscard]] static FarmCreatureManager& Get();
+    // The farm's models; the number is the land id (0 for the one mole).
+    class Crop final : public QuenFramework::Model::Creature {};
+    class Star final : public QuenFramework::Model::Creature {};
+    class Pest final : public QuenFramework::Model::Creature {};
+    class Mole final : public QuenFramework::Model::Creature {};
 
+    // A press and its release count as a tap only when they lie closer than this in the world.
+    static constexpr float TapDistance = 0.05f;
+
+    [[nodiscard]] static FarmCreatureManager& Get();
+    // The farm scene's instance, or null while the farm is not the current, loaded scene.
+    [[nodiscard]] static FarmCreatureManager* Find();
+
+    FarmCreatureManager();
+
+    void OnCreate() override;
+    void OnStart() override;
+    void OnStop() override;
+
+    // Asks the home screen to open the seed list for a land (0: no particular land).
+    TesselEngine::Event<int32_t> ShowVegetables;
+    // Asks the home screen to confirm unlocking a land for that many stars.
+    TesselEngine::Event<int32_t, int64_t> ShowLandUnlock;
     // Single-land harvests asked for since the last harvest of every ripe land.
     int32_t HarvestSingleCount = 0;
 
+    // The world position of the land's plot; the origin for a land without one.
+    [[nodiscard]] TesselEngine::Vector3 LandPosition(int32_t landID);
     void UpdateFarmLand(const FarmLandList& lands);
-    void UpdateFarmLand(const FarmLandItem& land);
+    void UpdateFarmLand(const FarmLandItem& item);
     void UpdateFarmCrop(const FarmLandList& lands);
-    void UpdateFarmCropPest(const FarmLandItem& land);
+    // Shrinks the crop of every land of the list that is no longer planted and still has a crop
+    // model, then removes it; completion runs once, when the first shrink ends, or at once when
+    // no land has a crop to shrink.
+    void HarvestFarmCrop(const FarmLandList& lands, std::function<void()> completion);
+    void CutCropAnimator(const FarmLandItem& item, CropAnimState state);
+    void UpdateFarmCropPest(const FarmLandItem& item);
     void UpdateMouseMole();
-    void CutCropAnimator(const FarmLandItem& land, CropAnimState state);
+    void PlayPestDeadAnimation(const FarmLandItem& item);
+    void SetLandHighlighted(int32_t landID, bool select);
+    // landID < 0: the selected land.
     void CancelHighlighted(int32_t landID);
     void UpdateMagicBox();
     void UpdatePetHouse();
-    // Shrinks the crop of every land of the snapshot that is no longer planted and still has a
-    // crop model; completion runs when the first shrink ends. False when no shrink started, in
-    // which case completion is never called.
-    [[nodiscard]] bool HarvestFarmCrop(const FarmLandList& snapshot, const std::function<void()>& completion);
+    void OnOpenHitMouse() override;
+    void StopTimeOut();
 
-    // The state a land's crop animator was last cut to; none before any cut.
+    // The tap handling; once per frame, whichever farm component calls it first.
+    void Update();
+
+    // What the world shows, for the pets' and the screens' own lookups.
+    [[nodiscard]] const QuenGame::CreatureContainer& Creatures() const { return _creatureContainer; }
+    [[nodiscard]] uint32_t SelectedLand() const { return _preSelectedLand; }
+    // The state the land's crop animation was last set to; none without a crop.
     [[nodiscard]] CropAnimState CropState(int32_t landID) const;
 
 private:
-    CropAnimState _cropStates[10]{};  // by land id 1..9
+    // The plot of a land id, found in the scene on first need; null when the scene has none.
+    QuenGame::FarmLand* FindLand(int32_t landID);
+    void UpdateFarmCrop(const FarmLandItem& item);
+    void UpdateMouseMole(bool show);
+    void OnFarmLandClick(QuenGame::FarmLand& land);
+    void OnFarmCropClick(Crop* crop);
+    void OnMoleClick();
+    void SelectLand(uint32_t landID);
+    TesselEngine::Routine MoleTimeOut();
+
+    TesselEngine::Ref<TesselEngine::GameObject> _creatureRoot;
+    std::map<int32_t, QuenGame::FarmLand> _farmLands;
+    QuenGame::CreatureContainer _creatureContainer;
+    uint32_t _preSelectedLand = 0;
+    TesselEngine::Ref<TesselEngine::GameObject> _magicBox;
+    TesselEngine::Ref<TesselEngine::GameObject> _petHouse;
+    bool _pressOverInterface = false;
+    TesselEngine::Vector3 _mouseDownPosition;
+    std::optional<TesselEngine::Coroutine> _moleTimeOut;
+    int64_t _lastTapFrame = -1;  // the frame whose taps were handled
 };
 
 } // namespace Modules::Farm

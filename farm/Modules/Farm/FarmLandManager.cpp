@@ -177,8 +177,7 @@ void FarmLandManager::OnHarvestVegetables(int32_t result, const FarmModel::FarmH
         Post(EventMsgTypes::Farm::OnHarvestVegetables, *answer);
         VegAnimatorOver = false;
     };
-    // No harvested land with a crop model to shrink: nothing would ever end the harvest.
-    if (!FarmCreatureManager::Get().HarvestFarmCrop(snapshot, completion)) completion();
+    FarmCreatureManager::Get().HarvestFarmCrop(snapshot, completion);
 }
 
 void FarmLandManager::OnStealVegetables(int32_t result, const FarmModel::FarmStealVegetableInfo& info) {

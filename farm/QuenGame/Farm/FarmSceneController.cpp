@@ -3,6 +3,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateReader.h"
+#include "engine/Tween/Tweens.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/FarmEffectManager.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
@@ -22,6 +23,7 @@
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/SceneMapUtils.h"
+#include "uikit/UIKitComponents.h"
 
 namespace QuenGame::Farm {
 
@@ -59,6 +61,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
+    QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
 }
@@ -91,6 +94,7 @@ void FarmSceneController::OnSceneLoading() {
 }
 
 void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) {
+    TesselEngine::Tweening::Tweens::Init();
     SetRoot<FarmViewController>();
     auto& world = ::Modules::Farm::FarmCreatureManager::Get();
     world.UpdateMagicBox();

@@ -1,7 +1,6 @@
 // The farm booted with pets on the farm host: the host's pets, its answer to the unread-diary
-// operation and to the user card that feeding waits for, the pet controller added under the
-// home screen as the home screen adds it, a camera over the farm for taps on the 3D pet, and the
-// pet's views found by their template names.
+// operation and to the user card that feeding waits for, taps on the 3D pet through the farm
+// camera, and the pet's views found by their template names.
 #pragma once
 
 #include "farm/support/FarmSceneFixture.h"
@@ -10,11 +9,9 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
-#include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/pets/Modules/Farm/Pet/PetCreatureManager.h"
 #include "farm/pets/Modules/Farm/Pet/PetManager.h"
 #include "farm/pets/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
-#include "farm/pets/QuenGame/Farm/Pet/PetViewController.h"
 #include "framework/Storage/UserSpacePrefs.h"
 #include "uikit/text/ScrollText.h"
 
@@ -52,24 +49,12 @@ protected:
         UseScenario(std::move(scenario));
     }
 
-    // Opens the farm, then adds the pet screen as the home screen does and loads the farm's data
-    // again so that the pet's answers reach it; waits until the pet's record is in.
+    // Opens the farm (the home screen adds the pet screen and asks for the pet) and waits until
+    // the pet's record is in when the host has a pet for the shown farm.
     bool OpenFarmWithPet(uint32_t seed = 7) {
         TesselEngine::Random::InitState(seed);
         if (!OpenFarm()) return false;
-        auto* camera = TesselEngine::GameObject::Create("Main Camera");
-        camera->SetTag("MainCamera");
-        camera->transform()->SetPosition({0, 9, -11});
-        camera->transform()->SetLocalEulerAngles({45, 0, 0});
-        camera->AddComponent<TesselEngine::Camera>();
-        auto* controller = SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-        auto* home = dynamic_cast<QuenGame::Farm::FarmViewController*>(controller->TopViewController());
-        if (home == nullptr) return false;
-        home->AddChildViewController<QuenGame::Farm::Pet::PetViewController>();
-        const size_t from = host.FrameCount();
-        home->ResetFarmer(Farm().UserID(), Farm().ISVisitor(), false);
-        if (!AnsweredRequests("queryPetState", 1, from)) return false;
-        if (PetManager::Get().State() && PetManager::Get().State()->PetID > 0 && !AnsweredRequests("queryPetInfo", 1, from)) return false;
+        if (PetManager::Get().State() && PetManager::Get().State()->PetID > 0 && !AnsweredRequests("queryPetInfo", 1)) return false;
         return Settle();
     }
 

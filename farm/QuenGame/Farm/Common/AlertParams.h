@@ -1,24 +1,27 @@
-// What the farm's confirmation dialog says and does: its text, and what cancel and confirm run.
+// What the farm's confirmation dialog shows and does: its text and the actions of its two buttons.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace QuenGame::Farm::Common {
 
 class AlertParams final {
 public:
-    explicit AlertParams(std::string text) : _text(std::move(text)) {}
-    AlertParams(std::string text, std::function<void()> cancelAction, std::function<void()> confirmAction)
+    using Action = std::function<void()>;
+
+    AlertParams(std::string text, Action cancelAction, Action confirmAction)
         : _cancelAction(std::move(cancelAction)), _confirmAction(std::move(confirmAction)), _text(std::move(text)) {}
+    explicit AlertParams(std::string text) : _text(std::move(text)) {}
 
     [[nodiscard]] const std::string& Text() const { return _text; }
-    [[nodiscard]] const std::function<void()>& CancelAction() const { return _cancelAction; }
-    [[nodiscard]] const std::function<void()>& ConfirmAction() const { return _confirmAction; }
+    [[nodiscard]] const Action& CancelAction() const { return _cancelAction; }
+    [[nodiscard]] const Action& ConfirmAction() const { return _confirmAction; }
 
 private:
-    std::function<void()> _cancelAction;
-    std::function<void()> _confirmAction;
+    Action _cancelAction;   // none: cancel closes the dialog
+    Action _confirmAction;  // runs after the dialog has closed
     std::string _text;
 };
 

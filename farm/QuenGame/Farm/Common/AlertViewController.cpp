@@ -1,27 +1,20 @@
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 
-#include "framework/QuenGame/PathUtils.h"
-#include "framework/Scenes/SceneController.h"
+#include "farm/QuenGame/Farm/Common/AlertView.h"
+#include "framework/Log/QuenLogger.h"
 
 namespace QuenGame::Farm::Common {
 
-AlertView::AlertView(const QuenFramework::Scenes::SceneGameObjectCache& cache) : SceneView(cache.GetUIPrefab(PathUtils::FarmUI(Template))) {
-    _text = GetComponentInChild<TesselEngine::Text>("TitleText");
-    _confirmButton = GetComponentInChild<TesselEngine::Button>("ConfirmButton");
-    _cancelButton = GetComponentInChild<TesselEngine::Button>("CancelButton");
-}
-
-void AlertView::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
-    controller.GameObjectCache().TryAddUIPrefab(PathUtils::FarmUI(Template));
-}
+void AlertViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) { AlertView::OnSceneLoading(controller); }
 
 void AlertViewController::OnCreate(const std::any& param) {
     auto view = std::make_unique<AlertView>(*GameObjectCache());
-    auto* shown = view.get();
+    AlertView& shown = *view;
     SetContentView(std::move(view));
     if (const auto* params = std::any_cast<AlertParams>(&param)) _alertParams = *params;
-    if (_alertParams && shown->Text() != nullptr) shown->Text()->SetText(_alertParams->Text());
-    if (auto* cancel = shown->CancelButton()) {
+    if (!_alertParams) QuenFramework::Log::QuenLogger::Warn("AlertViewController opened without AlertParams");
+    if (shown.Text() != nullptr) shown.Text()->SetText(_alertParams ? _alertParams->Text() : std::string());
+    if (auto* cancel = shown.CancelButton()) {
         cancel->onClick().AddListener([this] {
             if (_alertParams && _alertParams->CancelAction()) {
                 _alertParams->CancelAction()();
@@ -30,10 +23,11 @@ void AlertViewController::OnCreate(const std::any& param) {
             Close();
         });
     }
-    if (auto* confirm = shown->ConfirmButton()) {
+    if (auto* confirm = shown.ConfirmButton()) {
         confirm->onClick().AddListener([this] {
-            // The action may outlive the dialog (it may open the next popup).
-            const auto action = _alertParams ? _alertParams->ConfirmAction() : std::function<void()>();
+            // The controller is released only after this frame's hook pass, so the copy of the
+            // action outlives the close that destroys the dialog.
+            const auto action = _alertParams ? _alertParams->ConfirmAction() : AlertParams::Action{};
             Close();
             if (action) action();
         });

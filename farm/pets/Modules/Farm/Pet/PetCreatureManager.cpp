@@ -45,25 +45,9 @@ void PetCreatureManager::OnDestroy() {
     RemoveUIRenderPet();
 }
 
-PetCreatureManager::Pet& PetCreatureManager::CreateCreature(uint32_t no) {
-    auto& slot = _creatureContainer[no];
-    if (slot == nullptr) {
-        slot = std::make_unique<Pet>();
-        slot->SetID(no);
-    }
-    return *slot;
-}
-
-void PetCreatureManager::RemoveCreature(uint32_t no) {
-    const auto found = _creatureContainer.find(no);
-    if (found == _creatureContainer.end()) return;
-    found->second->Destroy();
-    _creatureContainer.erase(found);
-}
-
 void PetCreatureManager::PetClear() {
     _farm3DPet.clear();
-    RemoveCreature(FarmPetNo);
+    _creatureContainer.RemoveCreature<Pet>(FarmPetNo);
 }
 
 void PetCreatureManager::PetState(const PetStateInfo& stateInfo, QuenGame::Farm3DPet*& farm3dPet) {
@@ -101,18 +85,18 @@ bool PetCreatureManager::UpdateFarmPet(const QuenFramework::API::CppResponse::Mo
         return true;
     }
     PetClear();
-    auto& pet = CreateCreature(FarmPetNo);
+    auto& pet = *_creatureContainer.CreateCreature<Pet>(FarmPetNo);
     try {
         pet.LoadModel(QuenGame::PathUtils::Farm3DPet(name), PetConfigManager::AssetBundle());
     } catch (const std::exception& e) {
         QuenLogger::Error("Pet model create failed: {0}", e.what());
-        RemoveCreature(FarmPetNo);
+        _creatureContainer.RemoveCreature<Pet>(FarmPetNo);
         return false;
     }
     auto* model = pet.Model().GameObject();
     if (model == nullptr) {
         QuenLogger::Error("Pet model create failed: {0} did not load", name);
-        RemoveCreature(FarmPetNo);
+        _creatureContainer.RemoveCreature<Pet>(FarmPetNo);
         return false;
     }
     pet.SetParent(_creatureRoot.Get());
@@ -140,7 +124,7 @@ bool PetCreatureManager::UpdateFarmPet(const QuenFramework::API::CppResponse::Mo
 TesselEngine::GameObject* PetCreatureManager::CreateUIRenderPet(const QuenFramework::API::CppResponse::Model::Pet::PetInfo& petInfo) {
     RemoveUIRenderPet();
     try {
-        auto& pet = CreateCreature(_renderTag);
+        auto& pet = *_creatureContainer.CreateCreature<Pet>(_renderTag);
         pet.LoadModel(QuenGame::PathUtils::Farm3DPet(PetConfigManager::Get().GetPrefabRes(petInfo.PetType, petInfo.GradeLevel)),
                       PetConfigManager::AssetBundle());
         auto* model = pet.Model().GameObject();
@@ -156,11 +140,11 @@ TesselEngine::GameObject* PetCreatureManager::CreateUIRenderPet(const QuenFramew
         return model;
     } catch (const std::exception&) {
         QuenLogger::Error("Pet ui render model create failed.");
-        RemoveCreature(_renderTag);
+        _creatureContainer.RemoveCreature<Pet>(_renderTag);
         return nullptr;
     }
 }
 
-void PetCreatureManager::RemoveUIRenderPet() { RemoveCreature(_renderTag); }
+void PetCreatureManager::RemoveUIRenderPet() { _creatureContainer.RemoveCreature<Pet>(_renderTag); }
 
 } // namespace Modules::Farm::Pet

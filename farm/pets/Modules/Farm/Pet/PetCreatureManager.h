@@ -4,6 +4,7 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/Pet/PetModels.h"
+#include "farm/QuenGame/CreatureContainer.h"
 #include "farm/pets/QuenGame/Farm3DPet.h"
 #include "framework/Model/Creature.h"
 #include "framework/Scenes/SceneBusinessManager.h"
@@ -44,11 +45,8 @@ public:
     [[nodiscard]] TesselEngine::Transform* CreatureRoot() const { return _creatureRoot.Get(); }
 
 private:
-    Pet& CreateCreature(uint32_t no);
-    void RemoveCreature(uint32_t no);
-
     uint32_t _renderTag = 1000;
-    std::map<uint32_t, std::unique_ptr<Pet>> _creatureContainer;  // by number
+    QuenGame::CreatureContainer _creatureContainer;
     TesselEngine::Ref<TesselEngine::Transform> _creatureRoot;
     std::map<int32_t, QuenGame::Farm3DPet> _farm3DPet;  // by user id: at most the shown farm's
 };

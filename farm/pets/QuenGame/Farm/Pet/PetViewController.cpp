@@ -7,6 +7,7 @@
 #include "engine/Tween/TransformTweens.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
+#include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
 #include "farm/pets/Modules/Farm/Pet/PetCreatureManager.h"
 #include "farm/pets/Modules/Farm/Pet/PetManager.h"
@@ -166,8 +167,12 @@ void PetViewController::Handle(const QuenFramework::Core::EventMessage& message)
 }
 
 void PetViewController::RefreshPetAvatarState(const PetStateInfo& state) {
-    // The badge's place over the farm is kept by the farm's overlays once they carry it.
-    _petAvatarView->SetVisibility(state.PetID > 0);
+    // This screen's own farm component: its overlays hold only the pet badge.
+    auto* farm = GameObject()->GetComponent<QuenGame::FarmBehaviour>();
+    if (farm == nullptr) farm = GameObject()->AddComponent<QuenGame::FarmBehaviour>();
+    const bool shown = state.PetID > 0;
+    _petAvatarView->SetVisibility(shown);
+    farm->Overlays->SavePetView(shown ? _petAvatarView : nullptr);
 }
 
 void PetViewController::Farm3DPetInIt(QuenGame::Farm3DPet* pet, bool isOpem) {
