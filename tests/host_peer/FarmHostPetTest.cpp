@@ -42,7 +42,7 @@ TEST(FarmHostPets, AnswersWhereThePetIsItsRecordAndFeeding) {
         {"record", "queryPetInfo", {{"_petID", 501}}, 0,
          {{"_petID", 501}, {"_gradeLevel", 2}, {"_curGradeLevel", "2"}, {"_ownerID", Master}, {"_feedGold", 12}, {"_vitalityCur", 90}, {"_vitalityMax", 100}, {"_tripMinVitality", 30}}},
         {"couple's record", "queryPetInfo", {{"_petID", 601}}, 0, {{"_ownerType", 1}, {"_ownerID2", 20003}, {"_cpID", 77}}},
-        {"unknown record", "queryPetInfo", {{"_petID", 9}}, 1, {{"_petID", 9}}},
+        {"unknown record", "queryPetInfo", {{"_petID", 9}}, 1, {{"_petID", nullptr}}},
         {"feeding stops at the maximum", "feedPet", {{"_petID", 501}, {"_userID", Master}, {"_userName", "Mia"}}, 0, {{"_vitalityCur", 100}}},
         {"the record follows", "queryPetInfo", {{"_petID", 501}}, 0, {{"_vitalityCur", 100}}},
         {"away on a trip", "feedPet", {{"_petID", 601}}, 1020056, {{"_vitalityCur", 100}}},

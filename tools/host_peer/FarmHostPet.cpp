@@ -87,7 +87,7 @@ std::vector<OutgoingEnvelope> FarmHost::AnswerPet(const std::string& func, const
     }
     if (func == "queryPetInfo") {
         const Pet* pet = byID(number("_petID"));
-        if (pet == nullptr) return answer(1, {{"_petID", number("_petID")}});
+        if (pet == nullptr) return answer(1, Json::object());  // no record: the module keeps what it has
         return answer(0, PetInfoJson(*pet));
     }
     if (func == "feedPet") {

@@ -31,8 +31,9 @@ inline constexpr const char* CardName = "Mia";
 class PetFarmTest : public FarmSceneTest {
 protected:
     // The start-up for that user's farm with the pets; every unread-state question is answered
-    // with hasUnread, every user-card question with the card of CardName.
-    void UsePets(Json pets, int32_t shownUser = Master, bool isFriend = true, int hasUnread = 0) {
+    // with hasUnread (and the extra keys; a negative hasUnread leaves it unanswered), every
+    // user-card question with the card of CardName.
+    void UsePets(Json pets, int32_t shownUser = Master, bool isFriend = true, int hasUnread = 0, const Json& unreadExtra = Json::object()) {
         auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
         for (auto& op : scenario.Init) {
             if (op.Name != "openScene") continue;
@@ -42,8 +43,11 @@ protected:
             op.Text = data.dump();
         }
         (*scenario.Farm)["pets"] = std::move(pets);
-        const Json unread = {{"pet_id", 0}, {"pet_type", 0}, {"_sendDT", 0}, {"has_unread", hasUnread}, {"go_home", 0}};
-        scenario.Notices.push_back({"unread", "syncPetUnreadMsgState", {Host::BridgeType::FromNativeOp, "onSyncPetUnreadMsgState", 0, unread.dump()}});
+        Json unread = {{"pet_id", 0}, {"pet_type", 0}, {"_sendDT", 0}, {"has_unread", hasUnread}, {"go_home", 0}};
+        unread.update(unreadExtra);
+        if (hasUnread >= 0) {
+            scenario.Notices.push_back({"unread", "syncPetUnreadMsgState", {Host::BridgeType::FromNativeOp, "onSyncPetUnreadMsgState", 0, unread.dump()}});
+        }
         const Json card = {{"user_id", Master}, {"user_name", CardName}, {"gender", 2}};
         scenario.Notices.push_back({"card", "syncUserCard", {Host::BridgeType::FromNativeOp, "onSyncUserCard", 0, card.dump()}});
         UseScenario(std::move(scenario));
