@@ -198,22 +198,25 @@ std::vector<Vector3> NavMeshWorld::StraightPath(const std::vector<int>& corridor
     Vector3 apex = from;
     Vector3 left = from;
     Vector3 right = from;
-    size_t apexIndex = 0;
     size_t leftIndex = 0;
     size_t rightIndex = 0;
-    for (size_t i = 1; i < portals.size(); ++i) {
+    size_t i = 1;
+    // A side point the funnel cannot pass becomes a corner and the new apex; the walk goes on
+    // from the shared edge after it.
+    const auto turnAt = [&](Vector3 corner, size_t index) {
+        if (!Same(corners.back(), corner)) corners.push_back(corner);
+        apex = left = right = corner;
+        leftIndex = rightIndex = index;
+        i = index;
+    };
+    for (; i < portals.size(); ++i) {
         const auto [l, r] = portals[i];
         if (Cross2(apex, right, r) >= 0) {  // r narrows the funnel from the right
             if (Same(apex, right) || Cross2(apex, left, r) < 0) {
                 right = r;
                 rightIndex = i;
             } else {  // it crosses the left side: the left point is a turn
-                if (!Same(corners.back(), left)) corners.push_back(left);
-                apex = left;
-                apexIndex = leftIndex;
-                right = left = apex;
-                rightIndex = leftIndex = apexIndex;
-                i = apexIndex;
+                turnAt(left, leftIndex);
                 continue;
             }
         }
@@ -222,12 +225,7 @@ std::vector<Vector3> NavMeshWorld::StraightPath(const std::vector<int>& corridor
                 left = l;
                 leftIndex = i;
             } else {
-                if (!Same(corners.back(), right)) corners.push_back(right);
-                apex = right;
-                apexIndex = rightIndex;
-                right = left = apex;
-                rightIndex = leftIndex = apexIndex;
-                i = apexIndex;
+                turnAt(right, rightIndex);
                 continue;
             }
         }

@@ -92,6 +92,8 @@ struct Quaternion {
     [[nodiscard]] Vector3 eulerAngles() const;
     // The spherical blend from a to b by t (clamped to 0..1), the short way round.
     [[nodiscard]] static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The same with t taken as it is (an easing may overshoot 1).
+    [[nodiscard]] static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
     // From toward to by at most maxDegrees.
     [[nodiscard]] static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     [[nodiscard]] static float Angle(Quaternion a, Quaternion b) {
