@@ -33,9 +33,10 @@ std::shared_ptr<AnimationClip> ReadClip(const Json& state, Clips& clips) {
     return made;
 }
 
-void ReadLayer(AnimatorController& controller, const Json& layer, Clips& clips) {
+// The one layer of the short form takes no name of its own: "name" there names the controller.
+void ReadLayer(AnimatorController& controller, const Json& layer, Clips& clips, bool named) {
     if (!layer.is_object()) throw TemplateException("a controller layer must be an object");
-    auto& added = controller.AddLayer(TJ::String(layer, "name", "Base Layer"));
+    auto& added = controller.AddLayer(named ? TJ::String(layer, "name", "Base Layer") : "Base Layer");
     const auto states = layer.find("states");
     if (states == layer.end() || !states->is_array()) throw TemplateException("a controller layer needs a \"states\" array");
     for (const Json& state : *states) {
@@ -63,10 +64,10 @@ std::shared_ptr<AnimatorController> ReadAnimatorController(const Json& json) {
     Clips clips;
     if (const auto layers = json.find("layers"); layers != json.end()) {
         if (!layers->is_array()) throw TemplateException("field \"layers\" must be an array");
-        for (const Json& layer : *layers) ReadLayer(*controller, layer, clips);
+        for (const Json& layer : *layers) ReadLayer(*controller, layer, clips, true);
         return controller;
     }
-    ReadLayer(*controller, json, clips);
+    ReadLayer(*controller, json, clips, false);
     return controller;
 }
 

@@ -27,6 +27,7 @@
 #include "framework/Scenes/SceneBehaviour.h"
 #include "framework/Utils/Format.h"
 #include "framework/Utils/TesselEngineUtils.h"
+#include "uikit/UIKitComponents.h"
 #include "uikit/overlays/LoadUI.h"
 
 #include <algorithm>
@@ -134,6 +135,7 @@ void FarmCreatureManager::OnCreate() {
     RegisterComponent<QuenFramework::Model::AnimatorEvent>(registry, "AnimatorEvent");
     RegisterComponent<FarmCropAnimatorCtrl>(registry, "FarmCropAnimatorCtrl");
     RegisterComponent<QuenGame::FarmBehaviour>(registry, "FarmBehaviour");
+    QuenFramework::UI::RegisterUIKitComponents(registry);  // the mole game's loading overlay
 }
 
 void FarmCreatureManager::OnStart() {
@@ -354,7 +356,9 @@ void FarmCreatureManager::PlayPestDeadAnimation(const FarmLandItem& item) {
         return;
     }
     auto* watch = model->AddComponent<QuenFramework::Model::AnimatorEvent>();
-    watch->OnEndEvent = [this, land = item] { UpdateFarmCropPest(land); };
+    watch->OnEndEvent = [land = item] {
+        if (auto* world = Find()) world->UpdateFarmCropPest(land);
+    };
     animator->Play("Dead", 0, 0);
 }
 

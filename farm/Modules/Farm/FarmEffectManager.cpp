@@ -36,9 +36,11 @@ const Vector3 ShovelRotation{-18.056f, -24.478f, 0};
 
 FarmEffectManager& FarmEffectManager::Get() { return QuenGame::Farm::FarmSceneManager<FarmEffectManager>(); }
 
-// Each farm scene makes its own root: the one of an earlier scene may still stand.
+// The root survives scene switches, so a later farm scene finds the one of an earlier scene
+// instead of leaving another empty root behind every time.
 void FarmEffectManager::OnStart() {
     SceneBusinessManager::OnStart();
+    if (_effectRoot.Get() == nullptr) _effectRoot = TesselEngine::GameObject::Find(EffectRootName);
     if (_effectRoot.Get() != nullptr) return;
     auto* root = TesselEngine::GameObject::Create(EffectRootName);
     TesselEngine::Object::DontDestroyOnLoad(root);

@@ -42,8 +42,9 @@ public:
     // Shovels the land's crop away, then asks the host for the shown farm's lands again.
     void PlayCancelPlant(const FarmLandItem& item);
 
-    // The effects playing now.
+    // The effects playing now, and the object they are placed under.
     [[nodiscard]] size_t PlayingCount();
+    [[nodiscard]] TesselEngine::GameObject* EffectRoot() const { return _effectRoot.Get(); }
 
 private:
     // Starts one effect; duration 0 ends it with its animation. An effect that cannot load runs

@@ -53,7 +53,6 @@ void FarmCropAnimatorCtrl::AddAnimaitonListener() {
     auto* callbacks = GetComponent<QuenFramework::Model::AnimatorCallBack>();
     if (callbacks == nullptr) return;
     callbacks->CleanAnimationListener(OneShotClips());
-    callbacks->AddAnimationStartListener(std::vector<std::string>{}, {});
     TesselEngine::Ref<FarmCropAnimatorCtrl> self(this);
     callbacks->AddAnimationEndListener(OneShotClips(), [self](const std::string& clip) {
         if (auto* ctrl = self.Get()) ctrl->ClipEventEnd(clip);
