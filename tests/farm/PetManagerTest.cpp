@@ -181,3 +181,24 @@ TEST_F(PetFarmTest, TheReturnTipIsTimedInUtc) {
     else ::setenv("TZ", savedZone.c_str(), 1);
     ::tzset();
 }
+
+TEST_F(PetFarmTest, ATipWithNewsOpensThePetsDiaryOnTheOwnersFarm) {
+    UsePets(Json::array({{{"pet_id", OwnPet}, {"owner_id", Master}}}), Master, true, 1);
+    ASSERT_TRUE(OpenFarmWithPet());
+    ASSERT_TRUE(Pump([] { return TipText() == Text("pet_has_new_moment") && Shown("RedBadgeImage"); }));
+    const size_t from = host.FrameCount();
+    TapWidget("PetMessageTipUI");
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "OpenPetDaily") return true;
+        }
+        return false;
+    }));
+    for (const auto& frame : host.Frames()) {
+        if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "OpenPetDaily") {
+            EXPECT_EQ(frame.Payload, (Json{{"pet_id", OwnPet}, {"cp_id", 0}}));
+        }
+    }
+    EXPECT_FALSE(Shown("RedBadgeImage"));
+    EXPECT_FALSE(Shown("PetMessageTipUI"));
+}
