@@ -190,3 +190,27 @@ TEST_F(PetFarmTest, AnswersAboutPetsTheConfigurationLacksAreSkipped) {
     EXPECT_EQ(PetCreatureManager::Get().Farm3DPet().at(Master).PrefabName, "farm_pet_dog_02");
     EXPECT_FLOAT_EQ(HungerValue(), 0);  // no maximum: no share of it
 }
+
+TEST_F(PetFarmTest, AHungryPetStaysAtItsOriginAndKeepsSayingSo) {
+    UsePets(Json::array({Pet(OwnPet, Master, 20)}));  // below its lower energy of 30
+    ASSERT_TRUE(OpenFarmWithPet());
+    auto* pet = ShownPet();
+    ASSERT_NE(pet, nullptr);
+    for (int frame = 0; frame < 20 * 30; ++frame) {
+        engine->Step(1.0 / 30);
+        ASSERT_LT(Vector3::Distance(pet->transform()->position(), Origin), 0.1f) << "left the origin at frame " << frame;
+    }
+    EXPECT_EQ(pet->PetAction, PetAction::Hungry);
+    // The hungry tip stays on (it is not closed after 5 s like a plain tip).
+    EXPECT_EQ(TipText(), "I'm so hungry...");
+    EXPECT_TRUE(Shown("PetMessageTipUI"));
+}
+
+TEST_F(PetFarmTest, APetBelowFullButNotHungrySaysItOnceAndTheTipCloses) {
+    UsePets(Json::array({Pet(OwnPet, Master, 99)}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    ASSERT_TRUE(Pump([] { return TipText() == "I'm so hungry..."; }));
+    EXPECT_TRUE(Shown("PetMessageTipUI"));
+    Advance(5.5, 1.0 / 30);
+    EXPECT_FALSE(Shown("PetMessageTipUI"));
+}
