@@ -1,6 +1,7 @@
 // The host peer's scenario files, which tests and users write by hand: any text either reads as
 // a scenario or is refused with a ScenarioError naming what is wrong, and every envelope of a
-// scenario that reads can be written out.
+// scenario that reads can be written out; so does its farm host's starting state.
+#include "tools/host_peer/FarmHost.h"
 #include "tools/host_peer/Scenario.h"
 
 #include <cstddef>
@@ -26,6 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& notice : scenario.Notices) {
         (void)notice.Envelope.EnvelopeText();
         (void)scenario.NoticesAfter(notice.After);
+    }
+    if (!scenario.Farm) return 0;
+    try {
+        FarmHost farm(FarmHost::Parse(&*scenario.Farm, scenario.MasterID()));
+        farm.SetClock([] { return 0.0; });
+        (void)farm.Answer("getFriendFarmList", Json::object());
+        (void)farm.Answer("getFarmTaskList", Json::object());
+        (void)farm.Answer("getFarmTaskReward", {{"_taskID", 1}});
+    } catch (const ScenarioError& error) {
+        if (std::string_view(error.what()).empty()) __builtin_trap();
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "framework/Scenes/SceneDebugViews.h"
 #include "framework/UI/UriImage.h"
 #include "uikit/AttributedText/TextPro.h"
+#include "uikit/AttributedText/TextProQuad.h"
 #include "uikit/UI/UriRoundedImage.h"
 #include "uikit/overlays/DebugViews.h"
 #include "uikit/overlays/LoadUI.h"
@@ -86,6 +87,7 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
         if (!registry.IsRegistered(name)) registry.Register<T>(name, [&registry, engineType](T& c, const Json& j) { registry.Read(engineType, c, j); });
     };
     asEngine.operator()<AttributedText::TextPro>("TextPro", "Text");
+    add.operator()<AttributedText::TextProQuad>("TextProQuad");
     asEngine.operator()<UriImage>("UriImage", "Image");
     asEngine.operator()<UriRoundedImage>("UriRoundedImage", "Image");
     add.operator()<Svga::SvgaPlayer>("SvgaPlayer");

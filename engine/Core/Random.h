@@ -20,6 +20,8 @@ public:
 
     // A uniformly drawn integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     [[nodiscard]] static int Range(int minInclusive, int maxExclusive);
+    // A uniformly drawn float between the bounds, both included; either order.
+    [[nodiscard]] static float Range(float a, float b);
     // Starts the sequence again from this seed.
     static void InitState(uint32_t seed);
 

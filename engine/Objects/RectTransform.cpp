@@ -15,6 +15,17 @@ Rect RectTransform::rect() const {
     return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
 }
 
+Vector2 RectTransform::offsetMax() const {
+    return {_anchoredPosition.x + _sizeDelta.x * (1 - _pivot.x), _anchoredPosition.y + _sizeDelta.y * (1 - _pivot.y)};
+}
+
+void RectTransform::SetOffsetMax(Vector2 value) {
+    const Vector2 current = offsetMax();
+    const Vector2 change{value.x - current.x, value.y - current.y};
+    _sizeDelta = {_sizeDelta.x + change.x, _sizeDelta.y + change.y};
+    _anchoredPosition = {_anchoredPosition.x + change.x * _pivot.x, _anchoredPosition.y + change.y * _pivot.y};
+}
+
 void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     const RectTransform* parent = ParentRect(*this);
     const Vector2 parentSize = parent != nullptr ? parent->rect().size() : Vector2{};

@@ -27,6 +27,11 @@ public:
     [[nodiscard]] Vector2 anchoredPosition() const { return _anchoredPosition; }
     void SetAnchoredPosition(Vector2 value) { _anchoredPosition = value; }
 
+    // The upper right corner's offset from the upper right anchor; setting it keeps the lower
+    // left corner where it is.
+    [[nodiscard]] Vector2 offsetMax() const;
+    void SetOffsetMax(Vector2 value);
+
     // The rectangle in local space (around the pivot).
     [[nodiscard]] Rect rect() const;
     // Sets sizeDelta so that the rectangle gets this size on the axis (0 x, 1 y).

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace TesselEngine;
@@ -49,4 +50,29 @@ TEST(Random, InitStateRestartsTheSequence) {
     const auto first = Draws(20);
     Random::InitState(99);
     EXPECT_EQ(Draws(20), first);
+}
+
+// Floats fall between their bounds (both included, in either order); equal bounds answer that value.
+TEST(Random, FloatDrawsStayBetweenTheirBounds) {
+    Engine engine;
+    struct Case {
+        float a, b;
+    };
+    const Case cases[] = {{0.0f, 1.0f}, {500.0f, -20.0f}, {3.5f, 3.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " .. " << c.b);
+        const float low = std::min(c.a, c.b);
+        const float high = std::max(c.a, c.b);
+        float seenLow = high;
+        float seenHigh = low;
+        for (int i = 0; i < 2000; ++i) {
+            const float value = Random::Range(c.a, c.b);
+            ASSERT_GE(value, low);
+            ASSERT_LE(value, high);
+            seenLow = std::min(seenLow, value);
+            seenHigh = std::max(seenHigh, value);
+        }
+        EXPECT_LE(seenLow - low, (high - low) * 0.01f);
+        EXPECT_LE(high - seenHigh, (high - low) * 0.01f);
+    }
 }

@@ -182,3 +182,26 @@ TEST(AnimationCurve, InterpolatesBetweenKeysAndHoldsAtTheEnds) {
     EXPECT_EQ(curve.Evaluate(-3), 1);
     EXPECT_EQ(curve.Evaluate(7), 0.5f);
 }
+
+// Pulling a top strip's upper edge down (a status bar's inset) keeps its lower edge in place.
+TEST(RectTransform, OffsetMaxMovesTheUpperRightCornerOnly) {
+    Engine engine;
+    auto* parent = GameObject::Create("parent")->AddComponent<RectTransform>();
+    parent->SetSizeDelta({1080, 1920});
+    auto* strip = GameObject::Create("strip")->AddComponent<RectTransform>();
+    strip->SetParent(parent, false);
+    strip->SetAnchorMin({0, 1});
+    strip->SetAnchorMax({1, 1});
+    strip->SetPivot({0.5f, 1});
+    strip->SetSizeDelta({0, 300});
+    const auto before = strip->GetWorldCorners();
+    EXPECT_EQ(strip->offsetMax().x, 0);
+    EXPECT_EQ(strip->offsetMax().y, 0);
+    strip->SetOffsetMax({0, -72});
+    const auto after = strip->GetWorldCorners();
+    EXPECT_FLOAT_EQ(after[0].y, before[0].y) << "the lower edge stays";
+    EXPECT_FLOAT_EQ(after[1].y, before[1].y - 72) << "the upper edge comes down";
+    EXPECT_FLOAT_EQ(after[0].x, before[0].x);
+    EXPECT_FLOAT_EQ(after[2].x, before[2].x);
+    EXPECT_FLOAT_EQ(strip->offsetMax().y, -72);
+}

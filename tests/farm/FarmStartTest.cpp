@@ -62,7 +62,8 @@ TEST_F(FarmSceneTest, OwnFarmOpensWithItsNineLandsAndAsksForEverythingOnItsHomeP
     EXPECT_EQ(Matching("====== Register "),
               (std::vector<std::string>{"====== Register FarmVegetableConfig and onCreate", "====== Register FarmManager and onCreate",
                                         "====== Register FarmCreatureManager and onCreate", "====== Register FarmEffectManager and onCreate",
-                                        "====== Register FarmVegetableManager and onCreate", "====== Register FarmLandManager and onCreate",
+                                        "====== Register FarmVegetableManager and onCreate", "====== Register FarmTaskManager and onCreate",
+                                        "====== Register FarmLandManager and onCreate",
                                         "====== Register FarmFriendManager and onCreate", "====== Register FarmTimerManager and onCreate",
                                         "====== Register PetCreatureManager and onCreate", "====== Register PetManager and onCreate",
                                         "====== Register PetConfigManager and onCreate"}));
@@ -106,7 +107,10 @@ TEST_F(FarmSceneTest, OpenSceneChoosesTheShownFarmAndTheRole) {
         ASSERT_TRUE(OpenFarm());
         EXPECT_EQ(Farm().UserID(), c.shown);
         EXPECT_EQ(RoleOf(Farm()), c.role);
-        EXPECT_EQ(FarmManager::FriendID(), c.shown == Master ? friendBefore : c.shown) << "FriendID names the last friend's farm opened";
+        // FriendID names the last friend's farm opened, until the friend strip (shown on a friend's
+        // farm) has scrolled to that friend.
+        const int32_t opened = c.shown == Master ? friendBefore : c.shown;
+        EXPECT_EQ(FarmManager::FriendID(), c.role == Role::Friend ? 0 : opened);
         friendBefore = FarmManager::FriendID();
         ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
         std::vector<std::string> sent;

@@ -2,8 +2,18 @@
 // the shown farm, the bars' tool buttons and the way out of the module.
 #include "tests/farm/support/FarmHomeFixture.h"
 
+#include "comm/API/ToNative/RouteOpToNative.h"
+#include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/QuenGame/Farm/Common/AlertView.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "framework/Storage/GlobalSpacePrefKey.h"
+#include "framework/Storage/GlobalSpacePrefs.h"
+#include "framework/Utils/Format.h"
+#include "tests/farm/support/FarmScreens.h"
+
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
+#include "engine/Platform/Application.h"
 #include "engine/UI/Screen.h"
 
 using namespace QuenFarmTest;
@@ -13,9 +23,10 @@ namespace {
 
 constexpr int32_t Stranger = 30001;  // no friend of the signed-in user
 
-// The bars' button values as the bars raise them.
-constexpr int32_t BtnReturn = 0, BtnStrategy = 2, BtnGold = 4;
-constexpr int32_t BtnTrade = 3, BtnFertil = 6, BtnPestic = 7, BtnShovel = 8;
+using TopButton = QuenGame::Farm::Home::HomeTopView::FuncBtnEnum;
+using BottomButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum;
+constexpr auto BtnReturn = TopButton::eFB_BtnReturn, BtnStrategy = TopButton::eFB_BtnStrategy, BtnGold = TopButton::eFB_BtnGold;
+constexpr auto BtnFertil = BottomButton::eFB_BtnFertil, BtnPestic = BottomButton::eFB_BtnPestic, BtnShovel = BottomButton::eFB_BtnShovel;
 
 TesselEngine::Vector2 ScreenMiddle() {
     return {static_cast<float>(TesselEngine::Screen::width()) / 2, static_cast<float>(TesselEngine::Screen::height()) / 2};
@@ -30,6 +41,11 @@ TesselEngine::GameObject* TouchedInTheMiddle() {
     std::vector<TesselEngine::RaycastResult> hits;
     events->RaycastAll(data, hits);
     return hits.empty() ? nullptr : hits.front().gameObject;
+}
+
+QuenGame::Farm::Common::AlertView* ShownDialog() {
+    auto* dialog = TopScreen<QuenGame::Farm::Common::AlertViewController>();
+    return dialog != nullptr ? dialog->GetContentView<QuenGame::Farm::Common::AlertView>() : nullptr;
 }
 
 float LocalX(const SwitchAnimationView& curtain, const char* child) { return curtain.GetChild(child)->transform()->localPosition().x; }
@@ -138,7 +154,7 @@ TEST_F(FarmHomeTest, ToolButtonsAskTheHostOrSayWhyNot) {
         const char* name;
         Json landList;  // the shown farm's lands as the host then sends them
         int32_t fertilizer;
-        int32_t button;
+        BottomButton button;
         std::string sent;   // the request, or empty
         std::string toast;  // the toast's key, or empty
     };
@@ -157,7 +173,7 @@ TEST_F(FarmHomeTest, ToolButtonsAskTheHostOrSayWhyNot) {
         Answer("onGetFarmInfo", {{"_userID", Master}, {"_fertilizer", c.fertilizer}, {"_curLevel", 3}});
         const size_t from = host.FrameCount();
         const size_t toasts = Toasts().size();
-        Home().OnBottomUIButtonClicked(c.button);
+        Tap(c.button);
         ASSERT_TRUE(Settle());
         if (!c.sent.empty()) {
             ASSERT_TRUE(WaitForRequests(c.sent.substr(0, c.sent.find(' ')), 1, from));
@@ -174,13 +190,13 @@ TEST_F(FarmHomeTest, ToolButtonsAskTheHostOrSayWhyNot) {
 TEST_F(FarmHomeTest, ShovelTogglesTheRemoveModeAndAFarmSwitchLeavesIt) {
     ASSERT_TRUE(OpenFarm());
     Answer("onGetFarmlandList", LandList(Master, {LandJson(1, 3, 0, 60), LandJson(2, 2)}));
-    Home().OnBottomUIButtonClicked(BtnShovel);
+    Tap(BtnShovel);
     EXPECT_TRUE(Lands().CancelPlanting);
-    Home().OnBottomUIButtonClicked(BtnShovel);
+    Tap(BtnShovel);
     EXPECT_FALSE(Lands().CancelPlanting);
     EXPECT_EQ(Toasts().back(), Text("farm_exit_remove_veg"));
 
-    Home().OnBottomUIButtonClicked(BtnShovel);
+    Tap(BtnShovel);
     ASSERT_TRUE(Lands().CancelPlanting);
     const size_t toasts = Toasts().size();
     Home().OnFarmSwitched(Friend);
@@ -194,20 +210,17 @@ TEST_F(FarmHomeTest, TopBarLinksOpenTheHostsPages) {
     ASSERT_TRUE(OpenFarm());
     struct Case {
         const char* name;
-        int32_t button;
-        bool top;
+        std::function<void()> tap;
         std::string op;
     };
     const Case cases[] = {
-        {"farm guide page", BtnStrategy, true, "openBrowser"},
-        {"gold detail", BtnGold, true, "openGoldDetail"},
-        {"trade line", BtnTrade, false, "openTradeLine"},
+        {"farm guide page", [] { Tap(BtnStrategy); }, "openBrowser"},
+        {"gold detail", [] { Tap(BtnGold); }, "openGoldDetail"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const size_t from = host.FrameCount();
-        if (c.top) Home().OnTopUIButtonClicked(c.button);
-        else Home().OnBottomUIButtonClicked(c.button);
+        c.tap();
         ASSERT_TRUE(Pump([&] {
             for (const auto& frame : host.Frames()) {
                 if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == c.op) return true;
@@ -226,7 +239,7 @@ TEST_F(FarmHomeTest, BackKeyAndReturnButtonUnloadTheModule) {
     };
     const Case cases[] = {
         {"back key", [] { TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape); }, "App.Unload OnAndroidBackButtonPressed"},
-        {"return button", [] { Home().OnTopUIButtonClicked(BtnReturn); }, "App.Unload Home BtnReturn"},
+        {"return button", [] { Tap(BtnReturn); }, "App.Unload Home BtnReturn"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,4 +248,165 @@ TEST_F(FarmHomeTest, BackKeyAndReturnButtonUnloadTheModule) {
         ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
         EXPECT_GE(IndexOf(c.line), 0);
     }
+}
+
+// Back from the background the home page asks for the shown farm's lands again and, when the host
+// was asked to open a user's profile meanwhile, for that user's card; a new login reloads the
+// shown farm.
+TEST_F(FarmHomeTest, ReturningToTheAppAndANewLoginRefreshTheShownFarm) {
+    ASSERT_TRUE(OpenFarm());
+    // The friend strip's rows asked for their users' cards; once answered, none is still pending.
+    for (int32_t user : {Master, Friend, Protected}) Operation("onSyncUserCard", {{"user_id", user}, {"user_name", "u"}});
+    size_t from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(true);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent(from).empty());
+
+    QuenFramework::API::ToNative::RouteOpToNative::OpenUserProfile(Stranger);  // as a farm card's avatar does
+    EXPECT_EQ(Farm().ToProfileUserID(), Stranger);
+    TesselEngine::Application::SimulateApplicationPause(false);
+    ASSERT_TRUE(Flush("getFarmlandList", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(getFarmlandList {"_userID":10001})"});
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "syncUserCard") {
+                return frame.PayloadText() == R"({"user_id":30001})";
+            }
+        }
+        return false;
+    }));
+    EXPECT_EQ(Farm().ToProfileUserID(), 0);
+
+    from = host.FrameCount();
+    Answer("onLogin", {{"_session", "s-10001-2"}});
+    ASSERT_TRUE(Flush("queryPetState", 1, from));
+    EXPECT_EQ(Sent(from), (std::vector<std::string>{R"(getFarmInfo {"_userID":10001})", R"(getFarmlandList {"_userID":10001})",
+                                                    R"(queryCouple {"_module":0,"_beQueryID":10001})", R"(queryPetState {"_peerID":10001})"}));
+}
+
+// The first remove-crop tap asks; the question is kept as asked on the device whatever the answer,
+// so every later tap, also in a later run of the module, removes the crop at once.
+TEST_F(FarmHomeTest, RemovingACropAsksOncePerDevice) {
+    const auto& prefs = QuenFramework::Storage::GlobalSpacePrefs::Default();
+    const std::string key = QuenFramework::Storage::ToString(QuenFramework::Storage::GlobalSpacePrefKey::CancelPlant);
+    prefs.SetBool(key, false);
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"cancelPlant"});
+    Answer("onGetFarmlandList", LandList(Master, {LandJson(1, 3, 0, 60), LandJson(2, 3, 0, 60)}));
+    Tap(BtnShovel);
+    ASSERT_TRUE(Lands().CancelPlanting);
+
+    size_t from = host.FrameCount();
+    Home().ConfirmRemoveCrop(0);
+    auto* dialog = ShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Text()->agoText, Text("farm_cancel_plant_alert_tip"));
+    EXPECT_TRUE(prefs.GetBool(key, false));  // kept as the dialog opens
+    TapOn(*engine, dialog->CancelButton());
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(ShownDialog(), nullptr);
+    EXPECT_TRUE(Sent(from).empty());
+
+    Home().ConfirmRemoveCrop(1);
+    EXPECT_EQ(ShownDialog(), nullptr);
+    ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":2})"});
+
+    App::Current().Unload();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"cancelPlant"});
+    from = host.FrameCount();
+    Home().ConfirmRemoveCrop(0);
+    EXPECT_EQ(ShownDialog(), nullptr);
+    ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":1})"});
+}
+
+// On the couple partner's farm the couple's fertilizer counts when the couple has the privilege,
+// even with none of the user's own left.
+TEST_F(FarmHomeTest, CoupleFertilizerCountsOnThePartnersFarm) {
+    struct Case {
+        const char* name;
+        int privilege;
+        int cpFertilizer;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"with the privilege", 1, 2, {R"(applyFertilizer {"_farmID":20001})"}},
+        {"without the privilege", 0, 2, {}},
+        {"none left", 1, 0, {}},
+    };
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"applyFertilizer", "queryCouple"});
+    Home().OnFarmSwitched(Friend);
+    ASSERT_TRUE(Settle());
+    Advance(1.1, 0.05);  // the curtain has gone
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onGetFarmInfo", {{"_userID", Master}, {"_fertilizer", 0}, {"_curLevel", 3}});
+        Answer("onQueryCouple", {{"_beQueryID", Master}, {"_coupleID", 1}, {"_privilegeID", c.privilege}, {"_cpFertilizer", c.cpFertilizer}, {"_peerID", Friend}});
+        const size_t from = host.FrameCount();
+        const size_t toasts = Toasts().size();
+        Tap(BtnFertil);
+        if (!c.sent.empty()) {
+            ASSERT_TRUE(WaitForRequests("applyFertilizer", 1, from));
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(Sent(from), c.sent);
+        EXPECT_EQ(Toasts().size(), toasts + (c.sent.empty() ? 1 : 0));
+    }
+}
+
+// The host asking for the character scene leaves the farm for it through the loading scene, with
+// the host's parameters in the character scene's preloader.
+TEST_F(FarmHomeTest, HostAskingForTheCharacterSceneLeavesTheFarm) {
+    struct Data final : QuenFramework::Scenes::Splash::IDataPreloader {
+        void LoadData(std::function<void(int32_t)> done) override { done(Success); }
+        void OnTimeout() override {}
+    };
+    std::optional<QuenFramework::API::FromNative::Model::Init::OpenSceneParams> asked;
+    SceneFeatureRegistry::Register(SceneType::Character, SceneFeature::Of<E2eSceneController>([&asked](const auto& params) {
+                                       asked = params;
+                                       return std::make_shared<Data>();
+                                   }));
+    ASSERT_TRUE(OpenFarm());
+    host.SendFromNativeOp("changeScene", 0, {{"user_id", 0}, {"is_friend", true}, {"scene_type", 1}, {"from_module", 2}});
+    const bool left = StepUntil([] { return SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>() == nullptr; });
+    SceneFeatureRegistry::Unregister(SceneType::Character);
+    ASSERT_TRUE(left);
+    ASSERT_TRUE(asked);
+    EXPECT_EQ(asked->Type, SceneType::Character);
+    EXPECT_EQ(asked->UserID, Master);
+}
+
+// On a visitor's view the bottom bar's way home shows the signed-in user's own farm, asking for
+// everything its home page shows, and tells the log server.
+TEST_F(FarmHomeTest, VisitorsEntryButtonLeadsToTheOwnFarm) {
+    OpenSceneFor(Friend, false);
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(Farm().ISVisitor());
+    const size_t from = host.FrameCount();
+    const size_t logs = web.Requests().size();
+    TapOn(*engine, Home().BottomView()->EntryFarmButton());
+    ASSERT_TRUE(Flush("getFarmLotteryDrawCfg", 1, from));
+    EXPECT_EQ(Sent(from), (std::vector<std::string>{
+                              R"(getFarmInfo {"_userID":10001})",
+                              R"(getFarmlandList {"_userID":10001})",
+                              R"(queryCouple {"_module":0,"_beQueryID":10001})",
+                              R"(queryPetState {"_peerID":10001})",
+                              R"(getFriendFarmList {})",
+                              R"(getFarmTaskList {})",
+                              R"(getVegetables {"_farmID":10001,"_orderType":0})",
+                              R"(getFarmLotteryDrawCfg {})",
+                          }));
+    EXPECT_TRUE(Farm().IsOwner());
+    EXPECT_FALSE(Farm().ISVisitor());
+    ASSERT_TRUE(Pump([&] {
+        const auto requests = web.Requests();
+        for (size_t i = logs; i < requests.size(); ++i) {
+            if (requests[i].Path.ends_with("/trace/temp") && requests[i].Query.find("%22tag_id%22%3A214") != std::string::npos) return true;
+        }
+        return false;
+    }));
 }

@@ -305,16 +305,24 @@ TEST_F(FarmWorldTest, PlotTapsOnTheOwnFarmUnlockOrSelectTheLand) {
 
     Tap(PlotPoint(7));
     EXPECT_EQ(unlocks, (std::vector<std::pair<int32_t, int64_t>>{{7, 10}}));
+    TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);  // the home page's unlock question closes
+    engine->RunFrames(2);
     Tap(PlotPoint(4));
     EXPECT_EQ(seedLists, (std::vector<int32_t>{0}));
     EXPECT_EQ(Creatures().SelectedLand(), 4u);
     EXPECT_TRUE(Glows(4));
+    const auto closeSeedList = [&] {  // the home page's seed list closes, and with it the selection
+        TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        engine->RunFrames(2);
+    };
+    closeSeedList();
+    EXPECT_EQ(Creatures().SelectedLand(), 0u);
+    EXPECT_FALSE(Glows(4));
     Tap(PlotPoint(6));
     EXPECT_EQ(Creatures().SelectedLand(), 6u);
-    EXPECT_FALSE(Glows(4)) << "the earlier selection goes out";
     EXPECT_TRUE(Glows(6));
     EXPECT_TRUE(Glows(7)) << "the unlockable land keeps its glow";
-    Creatures().CancelHighlighted(-1);
+    closeSeedList();
     EXPECT_EQ(Creatures().SelectedLand(), 0u);
     EXPECT_FALSE(Glows(6));
 

@@ -88,6 +88,17 @@ TEST(FarmHost, RefusesWhatTheHostRefuses) {
     EXPECT_TRUE(farms.host.Answer("joinChatRoom", Json::object()).empty()) << "not a farm request";
 }
 
+// A seed list opened without a land plants with land 0: the host takes the first empty land, and
+// answers too late once none is left.
+TEST(FarmHost, PlantingWithoutALandTakesTheFirstEmptyOne) {
+    Farms farms(TwoFarms);
+    const auto planted = farms.Ask("plantVegetables", {{"_farmID", Master}, {"_landID", 0}, {"_vegID", 1}});
+    ASSERT_EQ(planted.Result, 0);
+    ASSERT_EQ(Farms::Payload(planted)["_list"].size(), 1u);
+    EXPECT_EQ(Farms::Payload(planted)["_list"][0]["_landID"], 2);
+    EXPECT_EQ(farms.Ask("plantVegetables", {{"_farmID", Master}, {"_landID", 0}, {"_vegID", 1}}).Result, FarmHost::TooLate);
+}
+
 TEST(FarmHost, PlantHarvestAndStealChangeTheFarms) {
     Farms farms(TwoFarms);
     auto planted = farms.Ask("plantVegetables", {{"_farmID", Master}, {"_landID", 2}, {"_vegID", 1}});

@@ -1,17 +1,21 @@
 #include "tools/demo/FarmWalk.h"
 
-#include "comm/API/CppRequest/FarmCppRequest.h"
+#include "engine/Input/Input.h"
+#include "engine/Rendering/Camera.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
+#include "engine/UI/Text.h"
 
 #include <cstdio>
+#include <optional>
 
 namespace QuenDemo {
 
@@ -36,6 +40,36 @@ QuenGame::Farm::FarmViewController* Home() {
 
 int32_t MasterID() { return QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>().UserID(); }
 
+// Where the main camera shows a land's crop model; nothing when the land has none.
+std::optional<TesselEngine::Vector2> CropPoint(int32_t landID) {
+    const auto* crop = Modules::Farm::FarmCreatureManager::Get().Creatures().GetCreature<Modules::Farm::FarmCreatureManager::Crop>(
+        static_cast<uint32_t>(landID));
+    const auto* model = crop != nullptr ? crop->Model().GameObject() : nullptr;
+    const auto* camera = TesselEngine::Camera::main();
+    if (model == nullptr || camera == nullptr) return std::nullopt;
+    const auto screen = camera->WorldToScreenPoint(model->transform()->position() + TesselEngine::Vector3{0, 0.3F, 0});
+    return TesselEngine::Vector2{screen.x, screen.y};
+}
+
+// The top bar as the user reads it: level, experience and the three counters.
+std::string TopBar(const QuenGame::Farm::FarmViewController& home) {
+    using Widget = QuenGame::Farm::Home::HomeTopView::FuncUIEnum;
+    const auto* top = home.TopView();
+    if (top == nullptr) return {};
+    const auto text = [top](Widget widget) {
+        const auto* shown = top->GetComponent<TesselEngine::Text>(widget);
+        return shown != nullptr ? shown->text() : std::string("?");
+    };
+    return text(Widget::eFB_LevelText) + ", exp " + text(Widget::eFB_ExpText) + ", stars " + text(Widget::eFB_StarText) + ", gold " +
+           text(Widget::eFB_GoldText) + ", vouchers " + text(Widget::eFB_VoucherText);
+}
+
+// The land's pest model is still there (it dies after the spray).
+bool PestShown(int32_t landID) {
+    return landID != 0 && Modules::Farm::FarmCreatureManager::Get().Creatures().GetCreature<Modules::Farm::FarmCreatureManager::Pest>(
+                              static_cast<uint32_t>(landID)) != nullptr;
+}
+
 int32_t FirstPestLand() {
     for (const auto& land : FarmLandManager::Get().LandData()) {
         if (land->PestState == Item::LandPestState::Pest) return land->LandID;
@@ -55,8 +89,21 @@ bool Landed(int32_t userID, const QuenGame::Farm::FarmViewController& home) {
 
 void FarmWalk::Frame() {
     if (_step == Step::Done) return;
+    auto* screens = Screens();
+    if (screens == nullptr) return;
     auto* home = Home();
-    if (home == nullptr) return;
+    if (home == nullptr) {
+        // A popup over the home page (a reward, a harvest result): the user reads it and closes it
+        // with the back key, the next one of a chain then opens.
+        Describe();
+        if (++_popupFrames == ReadingFrames) {
+            _popupFrames = 0;
+            std::printf("== the user closes %s\n", screens->Peek().Name().c_str());
+            TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        }
+        return;
+    }
+    _popupFrames = 0;
     try {
         Describe();
         Walk(*home);
@@ -67,7 +114,6 @@ void FarmWalk::Frame() {
 
 void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     auto& lands = FarmLandManager::Get();
-    const auto& farm = FarmManager::Get();
     switch (_step) {
     case Step::WaitForLands:
         if (!Landed(MasterID(), home)) return;
@@ -78,22 +124,26 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
             _step = Step::Spray;
             return;
         }
-        // What a tap on the first ripe crop asks for: every ripe land at once.
-        std::printf("== the user taps the ripe crop on land %d\n", _harvestLand);
-        Modules::Farm::FarmCreatureManager::Get().HarvestSingleCount = 0;
-        QuenFramework::API::CppRequest::FarmCppRequest::HarvestVegetables(farm.UserID(), 0);
-        _step = Step::Harvest;
+        if (const auto point = CropPoint(_harvestLand)) {
+            std::printf("== the user taps the ripe crop on land %d\n", _harvestLand);
+            TesselEngine::InputScript::Tap(*point);
+            _step = Step::Harvest;
+            return;
+        }
+        std::printf("== land %d shows no crop to tap\n", _harvestLand);
+        _step = Step::Spray;
         return;
     case Step::Harvest: {
+        // The harvest has landed once its crop has shrunk and the bars count again.
         const auto* land = lands.GetLand(_harvestLand);
-        if (land != nullptr && land->LandStatus == Item::Status::Planting) return;
+        if ((land != nullptr && land->LandStatus == Item::Status::Planting) || lands.VegAnimatorOver) return;
         std::printf("== the user taps the pesticide button%s\n", _pestLand == 0 ? " (no land has pests)" : "");
         home.OnBottomUIButtonClicked(PesticideButton);
         _step = Step::Spray;
         return;
     }
     case Step::Spray:
-        if (lands.HasPest()) return;
+        if (lands.HasPest() || PestShown(_pestLand)) return;
         std::printf("== the user taps friend %d in the friend strip\n", _friendID);
         home.OnFarmSwitched(_friendID);
         _step = Step::Visit;
@@ -121,6 +171,9 @@ void FarmWalk::Describe() {
     if (FarmLandManager::Get().CancelPlanting) now += ", shovel mode";
     if (now != _home) std::printf("  home  %s\n", now.c_str());
     _home = now;
+    const std::string bar = home != nullptr ? TopBar(*home) : std::string();
+    if (!bar.empty() && bar != _topBar) std::printf("  home  top bar: %s\n", bar.c_str());
+    _topBar = bar;
 }
 
 } // namespace QuenDemo

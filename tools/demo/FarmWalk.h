@@ -32,6 +32,9 @@ private:
     int32_t _harvestLand = 0;  // the ripe land the user tapped
     int32_t _pestLand = 0;     // a land with pests
     std::string _home;         // what the home page showed last
+    std::string _topBar;       // what the top bar showed last
+    static constexpr int ReadingFrames = 30;  // frames a popup stays before the user closes it
+    int _popupFrames = 0;                     // frames the current popup has been read
 };
 
 } // namespace QuenDemo

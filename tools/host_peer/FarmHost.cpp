@@ -181,6 +181,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
         state.CouplePeer = I32(Number(*couple, "peer_id", 0, "farm.couple"));
         state.CpFertilizer = I32(Number(*couple, "cp_fertilizer", 0, "farm.couple"));
     }
+    state.Tasks = ReadTasks(Member(root, "tasks", "farm"));
     if (const auto* fertilizer = Member(root, "fertilizer", "farm")) {
         state.FertilizerSeconds = I32(Number(*fertilizer, "seconds", state.FertilizerSeconds, "farm.fertilizer"));
         state.FertilizerFactor = I32(Number(*fertilizer, "factor", state.FertilizerFactor, "farm.fertilizer"));
@@ -308,21 +309,7 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         if (farm == nullptr) return answer(1, Json::object());
         return answer(0, LandInfoJson(*farm, allLands(*farm)));
     }
-    if (func == "getFriendFarmList") {
-        Json list = Json::array();
-        for (const auto& farm : _state.Farms) {
-            if (farm.UserID != _state.MasterID && !farm.IsFriend) continue;
-            int status = 0;
-            double soonest = 0;
-            for (const auto& land : farm.Lands) {
-                if (land.Status == Planting && land.PlantStatus == Mature) status = 1;
-                if (land.Status == Planting && land.PlantStatus == Growing && (soonest == 0 || land.GrowLeft < soonest)) soonest = land.GrowLeft;
-            }
-            list.push_back({{"_userID", farm.UserID}, {"_farmLevel", farm.Level}, {"_status", status},
-                            {"_matureLeftDT", static_cast<std::int32_t>(std::ceil(soonest))}, {"_moleState", 0}});
-        }
-        return answer(0, {{"_list", list}});
-    }
+    if (func == "getFriendFarmList") return FriendFarmList(func);
     if (func == "getVegetables") {
         const Farm* farm = FindFarm(arg("_farmID"));
         const std::int32_t level = own != nullptr ? own->Level : 1;
@@ -353,7 +340,13 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
     }
     if (func == "plantVegetables") {
         Farm* farm = FindFarm(arg("_farmID"));
-        const std::int32_t id = arg("_landID");
+        std::int32_t id = arg("_landID");
+        // Land 0 comes from a seed list opened without a land: the first empty land takes it.
+        if (farm != nullptr && id == 0) {
+            const auto empty = std::find_if(farm->Lands.begin(), farm->Lands.end(), [](const Land& l) { return l.Status == Empty; });
+            if (empty == farm->Lands.end()) return answer(TooLate, {{"_farmID", farm->UserID}});
+            id = empty->LandID;
+        }
         if (farm == nullptr || id < 1 || id > 9) return answer(PlantFailed, {{"_farmID", arg("_farmID")}});
         auto& land = farm->Lands[static_cast<size_t>(id - 1)];
         if (land.Status == Locked || land.Status == EnableUnlocked) return answer(NotUnlocked, {{"_farmID", farm->UserID}});
@@ -478,9 +471,10 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
                           {"_cpFertilizer", paired ? _state.CpFertilizer : 0}, {"_peerID", peer}});
     }
     if (auto pet = AnswerPet(func, args); !pet.empty()) return pet;
-    if (func == "getFarmTaskList" || func == "getGiftBackpackList" || func == "farmLotteryDraw") return answer(0, {{"_list", Json::array()}});
+    if (func == "getFarmTaskList") return TaskList(func);
+    if (func == "getGiftBackpackList" || func == "farmLotteryDraw") return answer(0, {{"_list", Json::array()}});
     if (func == "getFarmLotteryDrawCfg") return answer(0, Json::object());
-    if (func == "getFarmTaskReward") return answer(1, {{"_taskID", arg("_taskID")}});
+    if (func == "getFarmTaskReward") return TaskReward(func, arg("_taskID"));
     if (func == "buyOrnament" || func == "buyMsgBubble" || func == "buyBackpackProduct") return answer(0, args);
     return {};
 }

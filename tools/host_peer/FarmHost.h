@@ -34,6 +34,7 @@ public:
     static constexpr int Protected = 1020058;       // the land is under lease protection
     static constexpr int PlantFailed = 7;           // the land holds a crop
     static constexpr int NoFertilizer = 1020060;    // no fertilizer left to apply
+    static constexpr int TaskNotClaimable = 1020066; // the task is unknown, not done or claimed already
 
     struct Thief {
         std::int32_t ID = 0;
@@ -78,6 +79,15 @@ public:
         std::int32_t RewardCoin = 5;
         std::int32_t RewardExp = 10;
     };
+    struct Task {
+        std::int32_t TaskID = 0;
+        std::int32_t Status = 0;      // InTask 0, Reward 1, Finished 2
+        std::string Text;
+        std::int32_t RewardType = 1;  // None -1, Star 0, Gold 1, Exp 2, Voucher 3, Fertilizer 4
+        std::int32_t RewardCnt = 0;
+        std::int32_t CurCnt = 0;
+        std::int32_t TotalCnt = 1;
+    };
     struct Pet {
         std::int64_t PetID = 0;
         std::int32_t OwnerID = 0;
@@ -104,6 +114,7 @@ public:
         std::int32_t CpFertilizer = 0;
         std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
         std::int32_t FertilizerFactor = 2;
+        std::vector<Task> Tasks;  // the signed-in user's farm tasks, in the host's order
         std::vector<Pet> Pets;  // none unless the scenario lists them
     };
 
@@ -129,6 +140,11 @@ private:
     [[nodiscard]] Json LandJson(const Land& land) const;
     [[nodiscard]] Json LandInfoJson(const Farm& farm, const std::vector<const Land*>& lands) const;
     [[nodiscard]] Json FarmInfoJson(const Farm& farm) const;
+    // Friends and tasks (FarmHostFriends.cpp).
+    [[nodiscard]] static std::vector<Task> ReadTasks(const Json* tasks);
+    [[nodiscard]] std::vector<OutgoingEnvelope> FriendFarmList(const std::string& func) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> TaskList(const std::string& func) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> TaskReward(const std::string& func, std::int32_t taskID);
 
     std::mutex _mutex;
     State _state;

@@ -492,7 +492,8 @@ void ScrollView::StartAutoScroll(int index, float duration) {
 void ScrollView::AutoScrollStep() {
     if (!m_Content) return;
     const float now = static_cast<float>(Time::unscaledTime());
-    const float t = std::clamp((now - autoScrollState.StartTime) / std::max(autoScrollState.Duration, FLT_MIN), 0.0f, 1.0f);
+    // A scroll without duration lands at once, also in a frame in which no time passed.
+    const float t = autoScrollState.Duration <= 0 ? 1.0f : std::clamp((now - autoScrollState.StartTime) / autoScrollState.Duration, 0.0f, 1.0f);
     const float eased = std::clamp(EaseInOutCubic(0, 1, t), 0.0f, 1.0f);
     const Vector2 position = m_Content->anchoredPosition();
     const Vector2 end = autoScrollState.EndScrollPosition;

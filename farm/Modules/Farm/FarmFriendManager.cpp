@@ -80,4 +80,13 @@ void FarmFriendManager::SyncFriendFarmStatus(const FriendStateSycnInfo& info) {
     if (changed) PostFriendListChanged();
 }
 
+int FarmFriendManager::GetScrollToIndex() const {
+    const int32_t shown = QuenGame::Farm::FarmManager::Get().UserID();
+    const auto at = std::find_if(_friendList.begin(), _friendList.end(), [shown](const FarmFriendItemPtr& item) { return item->UserID == shown; });
+    const int i = at == _friendList.end() ? -1 : static_cast<int>(at - _friendList.begin());
+    const int n = static_cast<int>(_friendList.size());
+    const int index = n - i > 5 ? i - 2 : n - 5;
+    return std::max(0, index);
+}
+
 } // namespace Modules::Farm

@@ -35,10 +35,14 @@ public:
     void OnStop() override;
 
     [[nodiscard]] const std::vector<FarmFriendItemPtr>& FriendList() const { return _friendList; }
+    [[nodiscard]] const std::map<int32_t, FarmFriendItemPtr>& FriendData() const { return _friendData; }
 
     void OnGetFriendFarmList(int32_t result, const QuenFramework::API::CppResponse::Model::Farm::FarmListInfo<FarmFriendItem>& info) override;
     void MoveCpUserToHeadIfNeed(const std::optional<QuenFramework::API::CppResponse::Model::Couple::CoupleInfo>& info);
     void SyncFriendFarmStatus(const FriendStateSycnInfo& info);
+    // The first row to show so that the shown farm's row is the third one in view, or the last
+    // five rows fill the strip near the end of the list.
+    [[nodiscard]] int GetScrollToIndex() const;
 
 private:
     std::vector<FarmFriendItemPtr> _friendList;

@@ -8,12 +8,25 @@
 #include "farm/Modules/Farm/FarmEffectManager.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/Modules/Farm/FarmTaskManager.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
+#include "farm/QuenGame/Farm/FarmUIComponentTypes.h"
+#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
+#include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
+#include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
 #include "farm/pets/Modules/Farm/Pet/PetCreatureManager.h"
@@ -62,6 +75,7 @@ void BuildFarmScene(TesselEngine::Scene) {
 void RegisterScene() {
     Scenes::Farm::Home::FarmCommonConfig::Register(TesselEngine::ComponentRegistry::Current());
     QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
+    RegisterFarmUIComponentTypes(TesselEngine::ComponentRegistry::Current());
     const auto& name = QuenFramework::Utils::SceneMapUtils::FarmScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, FarmSceneBuildIndex, &BuildFarmScene);
 }
@@ -104,7 +118,18 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 // The farm's screens in their fixed order; each joins here as it is built.
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
+    RegisterViewController<Friend::ApplyFriendViewController>();
+    RegisterViewController<Home::FarmInfoViewController>();
+    RegisterViewController<Home::FarmUpgradeViewController>();
+    RegisterViewController<Home::UpgradeSuccessUIViewController>();
+    RegisterViewController<Land::HarvestSpecialGiftViewController>();
+    RegisterViewController<Land::HarvestThiefViewController>();
+    RegisterViewController<Land::HarvestVegetablesViewController>();
+    RegisterViewController<Land::StealVegetablesInfoViewController>();
+    RegisterViewController<Task::TaskViewController>();
+    RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
+    RegisterViewController<Pesticides::PesticidesViewController>();
     RegisterViewController<Pet::PetViewController>();
 }
 
@@ -117,6 +142,7 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmCreatureManager>();
     RegisterManager<FarmEffectManager>();
     RegisterManager<FarmVegetableManager>();
+    RegisterManager<FarmTaskManager>();
     RegisterManager<FarmLandManager>();
     RegisterManager<FarmFriendManager>();
     RegisterManager<Timer::FarmTimerManager>();

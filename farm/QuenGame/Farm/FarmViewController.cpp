@@ -11,16 +11,40 @@
 #include "comm/Modules/Foundation/UserManager.h"
 #include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
+#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
+#include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
+#include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
+#include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
+#include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
+#include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
+#include "farm/QuenGame/Farm/Task/TaskViewController.h"
+#include "framework/DeviceInfo.h"
+#include "farm/QuenGame/FarmBehaviour.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
+#include "farm/QuenGame/FarmCropActionView.h"
+#include "farm/QuenGame/FarmCropGrowProgress.h"
+#include "farm/QuenGame/FarmOverlays.h"
+#include "farm/QuenGame/FarmRemoveCropView.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
 #include "farm/pets/QuenGame/Farm/Pet/PetViewController.h"
+#include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/QuenGame/PathUtils.h"
+#include "framework/Storage/GlobalSpacePrefKey.h"
+#include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/AndroidStatusBar.h"
 #include "framework/Utils/EnvUtils.h"
+#include "framework/Utils/Format.h"
 
 namespace QuenGame::Farm {
 
@@ -91,7 +115,18 @@ int32_t MasterID() { return QuenFramework::GlobalManagerCenter::Get<QuenFramewor
 FarmViewController::FarmViewController() = default;
 FarmViewController::~FarmViewController() = default;
 
+// The world's delegates would otherwise call a home page that is gone for the frames between the
+// screens' teardown and the managers'.
+void FarmViewController::OnDestroy() {
+    auto& world = FarmCreatureManager::Get();
+    world.ShowVegetables.Unsubscribe(_showVegetablesToken);
+    world.ShowLandUnlock.Unsubscribe(_showLandUnlockToken);
+}
+
 void FarmViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
+    Home::HomeTopView::OnSceneLoading(controller);
+    Home::HomeBottomView::OnSceneLoading(controller);
+    controller.GameObjectCache().TryAddUIPrefab(PathUtils::FarmUI(Friend::FriendView::Template));
     SwitchAnimation::SwitchAnimationView::OnSceneLoading(controller);
 }
 
@@ -104,15 +139,92 @@ void FarmViewController::OnCreate(const std::any&) {
     ResetFarmer(farm.UserID(), farm.ISVisitor(), true);
 }
 
+// The farm's per-frame work (taps on the world, the overlays' placement) runs on the home page's
+// object from its creation on.
+FarmBehaviour& FarmViewController::Behaviour() {
+    auto* root = GameObject();
+    auto* behaviour = root->GetComponent<FarmBehaviour>();
+    return behaviour != nullptr ? *behaviour : *root->AddComponent<FarmBehaviour>();
+}
+
 void FarmViewController::CreateViews() {
+    (void)Behaviour();
+    CreateOverlayViews();
     if (auto* cache = GameObjectCache()) {
+        auto top = std::make_unique<Home::HomeTopView>(*cache);
+        top->InitUI();
+        top->FunctionButtonClicked = [this](Home::HomeTopView::FuncBtnEnum button) { OnTopUIButtonClicked(static_cast<int32_t>(button)); };
+        auto bottom = std::make_unique<Home::HomeBottomView>(*cache);
+        bottom->FunctionButtonClicked = [this](Home::HomeBottomView::FuncBtnEnum button) { OnBottomUIButtonClicked(static_cast<int32_t>(button)); };
+        if (auto* entry = bottom->EntryFarmButton()) entry->onClick().AddListener([this] { OnEntryMasterFarm(); });
         _animaitonView = std::make_unique<SwitchAnimation::SwitchAnimationView>(*cache);
         _animaitonView->SetVisibility(false);
+        auto strip = std::make_unique<Friend::FriendView>(*cache);
+        strip->SetCallback([this](int32_t userID) { OnFarmSwitched(userID); });
+        _homeTopView = top.get();
+        _homeBottomView = bottom.get();
+        _friendView = strip.get();
+        AddSubview(std::move(top), nullptr);
+        AddSubview(std::move(bottom), nullptr);
+        AddSubview(std::move(strip), nullptr);
+        _animationManager = std::make_unique<::Modules::Farm::FarmAnimationManager>(GameObject()->transform(), BuildAnimaitonParams());
     }
     QuenFramework::Utils::AndroidStatusBar::SetStatusBarColor(0);
+    const auto* device = App::Current().DeviceInfo();
+    auto* topRect = _homeTopView != nullptr ? _homeTopView->GameObject()->GetComponent<TesselEngine::RectTransform>() : nullptr;
+    if (topRect != nullptr && device != nullptr) topRect->SetOffsetMax({0, -static_cast<float>(device->StatusBarHeight)});
+}
+
+::Modules::Farm::AnimaitonParams FarmViewController::BuildAnimaitonParams() const {
+    ::Modules::Farm::AnimaitonParams anchors;
+    if (_homeTopView != nullptr) {
+        anchors.SetStar(_homeTopView->Star_pos());
+        anchors.SetGold(_homeTopView->Gold_pos());
+        anchors.SetExp(_homeTopView->Exp_pos());
+        anchors.SetVoucher(_homeTopView->Voucher_pos());
+    }
+    if (_homeBottomView != nullptr) {
+        anchors.SetBag(_homeBottomView->BagPos());
+        anchors.SetFertil(_homeBottomView->FertilPos());
+    }
+    return anchors;
+}
+
+// Under the bars: the overlays are added first.
+void FarmViewController::CreateOverlayViews() {
+    const auto bundle = GetUIAssetBundle();
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmCropGrowProgress>(bundle);
+        _progressList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _progressList.back()->SetVisibility(false);
+    }
+    for (int i = 0; i < FarmOverlays::MAX_LAND_NUM; ++i) {
+        auto view = std::make_unique<FarmRemoveCropView>(bundle);
+        view->Postion = i;
+        if (auto* button = view->RemoveButton()) button->onClick().AddListener([this, i] { ConfirmRemoveCrop(i); });
+        _cropCancelList.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropCancelList.back()->SetVisibility(false);
+    }
+    using ActionType = FarmCropActionView::ActionType;
+    for (ActionType type : {ActionType::Harvest, ActionType::Help, ActionType::Plant}) {
+        auto view = std::make_unique<FarmCropActionView>(bundle, type);
+        _cropActionViews.push_back(view.get());
+        AddSubview(std::move(view), nullptr);
+        _cropActionViews.back()->SetVisibility(false);
+    }
 }
 
 void FarmViewController::AddListeners() {
+    if (_homeBottomView != nullptr) {
+        ::Modules::Farm::Timer::FarmTimerManager::Get().GetEvent<::Modules::Farm::Timer::FertilTimerEvent>().AddFertilListener([this] {
+            if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
+        });
+    }
+    auto& world = FarmCreatureManager::Get();
+    _showVegetablesToken = world.ShowVegetables.Subscribe([this](int32_t landID) { ShowVegetables(landID); });
+    _showLandUnlockToken = world.ShowLandUnlock.Subscribe([this](int32_t landID, int64_t unlockStar) { ShowLandUnlock(landID, unlockStar); });
     for (int32_t id : HomeEvents) RegisterEventMessage(id);
 }
 
@@ -149,7 +261,11 @@ void FarmViewController::ResetFarmer(int32_t userID, bool visitor, bool initMast
     LoadData(userID, initMaster);
 }
 
-void FarmViewController::ResetFarmerView() {}
+void FarmViewController::ResetFarmerView() {
+    if (_friendView != nullptr) _friendView->SetVisibility(!FarmManager::Get().ISVisitor());
+    if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
+    if (_homeTopView != nullptr) _homeTopView->RefreshVisitorView();
+}
 
 void FarmViewController::LoadData(int32_t userID, bool initMaster) {
     auto& farm = FarmManager::Get();
@@ -184,10 +300,12 @@ void FarmViewController::OnFarmSwitched(int32_t userID) {
 
 void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     switch (button) {
+    case eFB_BtnTask: Popup<Task::TaskViewController>(); break;
     case eFB_BtnTrade: QuenFramework::API::ToNative::RouteOpToNative::OpenTradeLine(); break;
     case eFB_BtnFertil: ApplyFertilizer(); break;
     case eFB_BtnPestic: Pesticides(); break;
     case eFB_BtnShovel: EnterRemoveVegetables(); break;
+    case eFB_BtnCrop: Popup<Vegetables::VegetablesViewController>(); break;
     default: break;  // the popups of the other buttons open from their own screens' controllers
     }
 }
@@ -202,14 +320,32 @@ void FarmViewController::OnTopUIButtonClicked(int32_t button) {
         App::Current().Unload();
         break;
     }
+    case eFB_BtnNotify:
+        if (_homeTopView != nullptr) _homeTopView->SetNotifyHasRead();
+        break;
     case eFB_BtnStrategy: RouteOpToNative::OpenBrowser(QuenFramework::API::Http::FarmHttpAPI::BuildFarmIntroUrl()); break;
     case eFB_BtnGold: RouteOpToNative::OpenGoldDetail(); break;
+    case eFB_BtnVoucher:
+        if (_homeTopView != nullptr) _homeTopView->ShowVoucherBubble();
+        break;
     case eFB_BtnFarmInfo: OnFarmInfoClick(); break;
     default: break;
     }
 }
 
-void FarmViewController::OnFarmInfoClick() {}
+void FarmViewController::OnFarmInfoClick() {
+    const auto& farm = FarmManager::Get();
+    const auto& info = farm.Info();
+    if (farm.ISVisitor()) {
+        Popup<Friend::ApplyFriendViewController>(info.UserID);
+        return;
+    }
+    if (info.CurrentExp >= info.CurrentLevelMaxExp && info.UserID == MasterID()) {
+        Popup<Home::FarmUpgradeViewController>();
+        return;
+    }
+    Popup<Home::FarmInfoViewController>();
+}
 
 void FarmViewController::ApplyFertilizer() {
     auto& lands = FarmLandManager::Get();
@@ -249,18 +385,54 @@ void FarmViewController::EnterRemoveVegetables() {
     }
     QuenFramework::API::Http::LogHttpAPI::TempWithTagID(QuenFramework::API::Http::LogType::CancelPlant, nullptr);
     lands.CancelPlanting = true;
+    if (_homeBottomView != nullptr) _homeBottomView->RefreshCancelPlant(true);
 }
 
 void FarmViewController::ExitRemoveVegetables() {
     auto& lands = FarmLandManager::Get();
     if (!lands.CancelPlanting) return;
     lands.CancelPlanting = false;
+    if (_homeBottomView != nullptr) _homeBottomView->RefreshCancelPlant(false);
     ShowToast("farm_exit_remove_veg");
 }
 
-void FarmViewController::RefreshAllView() {}
+void FarmViewController::RefreshAllView() {
+    if (_friendView != nullptr) _friendView->RefreshMatserView();
+    if (_homeBottomView != nullptr) _homeBottomView->RefreshView();
+    if (_homeTopView != nullptr) _homeTopView->RefreshView();
+}
+void FarmViewController::ConfirmRemoveCrop(int32_t position) {
+    const int32_t landID = position + 1;
+    const auto confirm = [landID] { FarmCppRequest::CancelPlant(landID, FarmManager::Get().UserID()); };
+    const auto& prefs = QuenFramework::Storage::GlobalSpacePrefs::Default();
+    const std::string key = QuenFramework::Storage::ToString(QuenFramework::Storage::GlobalSpacePrefKey::CancelPlant);
+    if (prefs.GetBool(key, false)) {
+        confirm();
+        return;
+    }
+    Popup<Common::AlertViewController>(Common::AlertParams(QuenFramework::LocalizedString::Get("farm_cancel_plant_alert_tip"), nullptr, confirm));
+    prefs.SetBool(key, true);
+}
 
-void FarmViewController::RefreshMasterExpShow() {}
+void FarmViewController::ShowVegetables(int32_t landID) { Popup<Vegetables::VegetablesViewController>(landID); }
+
+void FarmViewController::ShowLandUnlock(int32_t landID, int64_t unlockStar) {
+    const std::string text = QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("farm_unlock_land_tip"), unlockStar);
+    Popup<Common::AlertViewController>(Common::AlertParams(text, nullptr, [landID, unlockStar] {
+        if (FarmManager::Get().Info().Star < unlockStar) {
+            ShowToast("farm_star_not_enough");
+            return;
+        }
+        FarmCppRequest::UnlockLand(landID);
+    }));
+}
+
+
+void FarmViewController::RefreshMasterExpShow() {
+    if (_homeTopView == nullptr) return;
+    _homeTopView->RefreshMasterInfo(FarmManager::Get().Info());
+    _homeTopView->RefreshExpInfo(FarmManager::Get().Info());
+}
 
 void FarmViewController::NoviceGuide() {}
 
@@ -271,6 +443,45 @@ void FarmViewController::OnVegatableMetured(FarmLandItem& item) { QuenLogger::De
 void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMessage& eventMsg) {
     const std::any& payload = eventMsg.Data;
     switch (eventMsg.Type) {
+    case EventMsgTypes::Currency::CurrencyChg:
+        if (_homeTopView != nullptr) _homeTopView->RefreshMasterInfo(FarmManager::Get().Info());
+        return;
+    case EventMsgTypes::Farm::OnGetVegetables:
+        if (_homeBottomView != nullptr) _homeBottomView->RefreshVegetableBadge();
+        return;
+    case EventMsgTypes::Farm::OnUnlockLevel: Popup<Home::UpgradeSuccessUIViewController>(payload); return;
+    case EventMsgTypes::Farm::OnGetFarmTaskReward:
+    case EventMsgTypes::Farm::OnNotifyFarmTaskState:
+        if (_homeBottomView != nullptr) _homeBottomView->RefreshTaskBadge();
+        return;
+    case EventMsgTypes::Farm::OnNotifyFarmEvent:
+        if (_homeTopView != nullptr) _homeTopView->RefreshNotifyBadge(true);
+        return;
+    case EventMsgTypes::Farm::OnGetFarmLandList:
+    case EventMsgTypes::Farm::OnNotifyFertilRefresh:
+        if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
+        return;
+    case EventMsgTypes::Farm::OnStealVegetables: {
+        const auto* steal = std::any_cast<FarmModel::FarmStealVegetableInfo>(&payload);
+        if (steal == nullptr) return;  // no panel, no popup
+        const FarmModel::FarmStealVegetableInfo stolen = *steal;
+        auto done = [this, stolen] {
+            if (stolen.ThiefCoin != 0) Popup<Land::StealVegetablesInfoViewController>(stolen);
+        };
+        if (_animationManager == nullptr) {
+            done();
+            return;
+        }
+        _animationManager->DisplayStealVegetables(stolen, done);
+        return;
+    }
+    case EventMsgTypes::Farm::OnNotifyCoupleFertilizerChanged:
+    case EventMsgTypes::Couple::OnQueryCouple:
+        if (_homeBottomView != nullptr) _homeBottomView->RefreshCPFertilView();
+        return;
+    case EventMsgTypes::Farm::OnFarmLotterModel:
+        if (_homeBottomView != nullptr) _homeBottomView->RefreshTurntableBadge();
+        return;
     case EventMsgTypes::Farm::OnGetFarmInfo:
         if (FarmManager::Get().Info().UserID == 0) return;
         RefreshAllView();
@@ -279,6 +490,14 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
     case EventMsgTypes::Farm::OnHarvestVegetables:
         if (const auto* data = std::any_cast<FarmModel::FarmHarvestVegetableInfo>(&payload)) DisplayHarvestVegetablesAnimaiton(*data);
         return;
+    case EventMsgTypes::Farm::OnGetFriendFarmList:
+        if (_friendView && _friendView->Visibility()) _friendView->ShowFriendList();
+        return;
+    case EventMsgTypes::Farm::OnPesticidesViewOpen: {
+        const auto* reward = std::any_cast<FarmModel::FarmTaskReward>(&payload);
+        Popup<Pesticides::PesticidesViewController>(FarmModel::FarmReward{reward != nullptr ? *reward : FarmModel::FarmTaskReward{}, _animationManager.get()});
+        return;
+    }
     case EventMsgTypes::Farm::OnRefreshMasterExpShow: RefreshMasterExpShow(); return;
     case EventMsgTypes::App::OnLogin: FarmManager::Get().GetFarmData(FarmManager::Get().UserID()); return;
     case EventMsgTypes::App::OnNotifySceneParamsChanged: {
@@ -311,13 +530,25 @@ void FarmViewController::DisplayHarvestVegetablesAnimaiton(const FarmModelHarves
     switch (data.HarvestType) {
     case HarvestType::Farmer:
         if (!data.LandItems || data.LandItems->empty()) return;
-        showResult();
+        if (_animationManager == nullptr) {
+            showResult();
+        } else {
+            _animationManager->DisplayStealVegetables(FarmModel::FarmStealVegetableInfo(data.LandItems->front().LandID, data.RewardCoin, data.RewardStar),
+                                                      showResult);
+        }
         RefreshMasterExpShow();
         return;
     case HarvestType::Helper: ShowToast("farm_help_to_collect_success"); return;
     default:
-        showResult();
-        RefreshMasterExpShow();
+        if (_animationManager == nullptr) {
+            showResult();
+            RefreshMasterExpShow();
+            return;
+        }
+        _animationManager->DisplayHarvestVegetables(data, [this, showResult] {
+            showResult();
+            RefreshMasterExpShow();
+        });
         return;
     }
 }
@@ -333,6 +564,7 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
             auto& world = FarmCreatureManager::Get();
             world.CancelHighlighted(-1);
             world.SetLandHighlighted(FarmLandManager::Get().GetMinEmptyLand(), true);
+            Popup<Vegetables::VegetablesViewController>();
             return;
         }
         // Each popup calls OnNext once it has closed; a second call finds the step gone.
@@ -347,6 +579,13 @@ void FarmViewController::DisplayHarvestResult(const std::shared_ptr<HarvestVeget
     }
 }
 
-bool FarmViewController::OpenHarvestResultPopup(HarvestShowType, const std::shared_ptr<HarvestVegetableParams>&) { return false; }
+bool FarmViewController::OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data) {
+    switch (step) {
+    case HarvestShowType::Coin: Popup<Land::HarvestVegetablesViewController>(data); return true;
+    case HarvestShowType::Steal: Popup<Land::HarvestThiefViewController>(data); return true;
+    case HarvestShowType::Gift: Popup<Land::HarvestSpecialGiftViewController>(data); return true;
+    default: return false;
+    }
+}
 
 } // namespace QuenGame::Farm

@@ -7,7 +7,11 @@
 //   controller.SetRoot<FarmViewController>();   // the farm scene controller, once loaded
 #pragma once
 
+#include "farm/Modules/Farm/Animation/FarmAnimationManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/QuenGame/Farm/Friend/FriendView.h"
+#include "farm/QuenGame/Farm/Home/HomeBottomView.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/SwitchAnimation/SwitchAnimationView.h"
 #include "framework/Scenes/ExecuteInSceneLoading.h"
 #include "framework/Scenes/UI/SceneViewController.h"
@@ -16,6 +20,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
+
+namespace QuenGame {
+class FarmCropActionView;
+class FarmCropGrowProgress;
+class FarmRemoveCropView;
+} // namespace QuenGame
+
+namespace QuenGame {
+class FarmBehaviour;
+}
 
 namespace QuenGame::Farm {
 
@@ -47,6 +62,8 @@ public:
     // The shovel: on when there is a crop to remove, off again on a second press.
     void EnterRemoveVegetables();
     void ExitRemoveVegetables();
+    // A remove button over the land at that index: the crop goes after one question per device.
+    void ConfirmRemoveCrop(int32_t position);
 
     // Shows the harvest's result popups one after another; the steps with nothing to show are
     // passed at once.
@@ -54,18 +71,26 @@ public:
 
     [[nodiscard]] bool IsTopMost() const { return _isTopMost; }
     [[nodiscard]] SwitchAnimation::SwitchAnimationView* AnimaitonView() const { return _animaitonView.get(); }
+    [[nodiscard]] Home::HomeTopView* TopView() const { return _homeTopView; }
+    [[nodiscard]] Home::HomeBottomView* BottomView() const { return _homeBottomView; }
+    [[nodiscard]] ::Modules::Farm::FarmAnimationManager* AnimationManager() const { return _animationManager.get(); }
+    // The reward anchors of the two bars.
+    [[nodiscard]] ::Modules::Farm::AnimaitonParams BuildAnimaitonParams() const;
 
 protected:
     void OnCreate(const std::any& param) override;
     void OnResume() override;
     void OnPause() override;
     void OnApplicationPauseChanged(bool pauseStatus) override;
+    void OnDestroy() override;
 
 private:
     using FarmLandItem = ::Modules::Farm::FarmLandItem;
     using FarmModelHarvest = QuenFramework::API::CppResponse::Model::Farm::FarmHarvestVegetableInfo;
 
+    FarmBehaviour& Behaviour();
     void CreateViews();
+    void CreateOverlayViews();
     void AddListeners();
     void ResetFarmerView();
     void LoadData(int32_t userID, bool initMaster);
@@ -77,6 +102,8 @@ private:
     void RefreshMasterExpShow();
     void NoviceGuide();
 
+    void ShowVegetables(int32_t landID);
+    void ShowLandUnlock(int32_t landID, int64_t unlockStar);
     void OnVegatableGrowing(FarmLandItem& item);
     void OnVegatableMetured(FarmLandItem& item);
 
@@ -84,8 +111,18 @@ private:
     // Opens the result popup of one step; false when the step has nothing to show.
     [[nodiscard]] bool OpenHarvestResultPopup(HarvestShowType step, const std::shared_ptr<HarvestVegetableParams>& data);
 
+    Home::HomeTopView* _homeTopView = nullptr;        // a subview, owned by the base
+    Home::HomeBottomView* _homeBottomView = nullptr;  // a subview, owned by the base
+    Friend::FriendView* _friendView = nullptr;        // a subview, owned by the base
     std::unique_ptr<SwitchAnimation::SwitchAnimationView> _animaitonView;  // the farm-switch curtain
+    // The land overlays, subviews of this screen: by land id - 1, and the action buttons by type.
+    std::vector<FarmCropGrowProgress*> _progressList;
+    std::vector<FarmRemoveCropView*> _cropCancelList;
+    std::vector<FarmCropActionView*> _cropActionViews;
     bool _isTopMost = false;  // the home page is the top of the stack
+    std::unique_ptr<::Modules::Farm::FarmAnimationManager> _animationManager;  // reward fly-to, under the root
+    TesselEngine::EventToken _showVegetablesToken;
+    TesselEngine::EventToken _showLandUnlockToken;
 };
 
 } // namespace QuenGame::Farm

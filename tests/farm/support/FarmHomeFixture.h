@@ -1,10 +1,15 @@
-// The farm booted to its home page, with the home page's controller at hand and the requests the
+// The farm booted to its home page, with the home page's controller at hand (while it is on top) and the requests the
 // module sent since a point, each as "name payload" exactly as the host read it.
 #pragma once
 
+#include "engine/UI/Button.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
-#include "framework/Scenes/UI/SceneViewControllerStack.h"
+#include "farm/QuenGame/Farm/Home/HomeBottomView.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "tests/farm/support/FarmSceneFixture.h"
+#include "tests/farm/support/FarmScreens.h"
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -15,13 +20,20 @@ class FarmHomeTest : public FarmSceneTest {
 protected:
     // The home page; the test fails when it is not the scene's root.
     [[nodiscard]] static QuenGame::Farm::FarmViewController& Home() {
-        auto* controller = SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-        auto* stack = controller != nullptr ? controller->ViewControllerStack() : nullptr;
-        if (stack == nullptr || stack->IsEmpty()) throw std::runtime_error("the farm has no screens");
-        auto* home = dynamic_cast<QuenGame::Farm::FarmViewController*>(&stack->Peek());
+        auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
         if (home == nullptr) throw std::runtime_error("the home page is not the top screen");
         return *home;
     }
+
+    using TopButton = QuenGame::Farm::Home::HomeTopView::FuncBtnEnum;
+    using BottomButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum;
+
+    // A finger on a bar's button.
+    static void Tap(TopButton button) {
+        auto* child = Home().TopView()->GetChild(QuenGame::Farm::Home::HomeTopView::Name(button));
+        TapOn(*engine, child != nullptr ? child->GetComponent<TesselEngine::Button>() : nullptr);
+    }
+    static void Tap(BottomButton button) { TapOn(*engine, Home().BottomView()->ButtonOf(button)); }
 
     [[nodiscard]] std::vector<std::string> Sent(size_t from) const {
         std::vector<std::string> sent;

@@ -250,6 +250,20 @@ TEST(ScrollView, ScrollToAnIndexLandsExactlyOnItsTarget) {
     EXPECT_EQ(screen.offset().y, target);
 }
 
+// A list opened at an index, or scrolled there with no duration, is there at once: also in
+// frames in which no time passes, as while a screen waits for a peer.
+TEST(ScrollView, NoDurationScrollLandsInAFrameWithoutTime) {
+    ListScreen screen(R"("space": [0, 10], "margin": [0, 0, 20, 0])");
+    auto rows = Rows(200);
+    screen.list->ResetList(rows, 5);
+    for (int frame = 0; frame < 4; ++frame) screen.engine.Step(0);
+    EXPECT_NEAR(screen.offset().y, 5 * 100 + 4 * 10 + 20, 1e-3);
+    screen.list->ScrollTo(40, 0);
+    for (int frame = 0; frame < 2; ++frame) screen.engine.Step(0);
+    EXPECT_EQ(screen.offset().y, 40 * 100 + 39 * 10 + 20);
+    EXPECT_EQ(screen.VisibleRecords().front(), 39);
+}
+
 // With auto-attach a glide that slows below the threshold snaps to the nearest line in 0.3 s,
 // and a release beyond an end snaps instead of springing back.
 TEST(ScrollView, AutoAttachSnapsToTheNearestLine) {

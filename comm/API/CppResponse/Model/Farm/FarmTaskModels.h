@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-namespace QuenFramework::Modules::Farm {
-class FarmAnimationManager;
+namespace Modules::Farm {
+class FarmAnimationManager;  // the farm's reward fly-to animations
 }
 
 namespace QuenFramework::API::CppResponse::Model::Farm {
@@ -69,7 +69,7 @@ struct FarmTaskReward final {
 // What the pesticide reward popup opens with; never on the wire.
 struct FarmReward final {
     FarmTaskReward taskReward;
-    Modules::Farm::FarmAnimationManager* animaitonParams = nullptr;  // owned by the farm's home screen
+    ::Modules::Farm::FarmAnimationManager* animaitonParams = nullptr;  // owned by the farm's home screen
 };
 
 } // namespace QuenFramework::API::CppResponse::Model::Farm

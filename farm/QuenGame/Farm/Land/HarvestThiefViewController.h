@@ -1,0 +1,43 @@
+// The second harvest result popup: who stole from the harvested crops and what, the harvest's
+// own coins and stars, and the stars pests ate.
+#pragma once
+
+#include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
+#include "farm/QuenGame/Farm/Land/HarvestResultPopup.h"
+#include "framework/Scenes/ExecuteInSceneLoading.h"
+#include "framework/Scenes/SceneGameObjectCache.h"
+#include "framework/Scenes/UI/SceneView.h"
+#include "uikit/list/ScrollView.h"
+
+namespace QuenGame::Farm::Land {
+
+class HarvestThiefView final : public QuenFramework::Scenes::UI::SceneView {
+public:
+    static constexpr const char* Template = "Land/HarvestVegetableThiefUI";
+
+    explicit HarvestThiefView(const QuenFramework::Scenes::SceneGameObjectCache& cache);
+    void RefreshView(const QuenFramework::API::CppResponse::Model::Farm::FarmHarvestVegetableInfo& info);
+
+    TesselEngine::Ref<TesselEngine::Button> ConfirmButton;
+
+private:
+    TesselEngine::Ref<QuenFramework::UI::RecyclerView::ScrollView> _scrollView;
+    TesselEngine::Ref<TesselEngine::GameObject> _goldItem;
+    TesselEngine::Ref<TesselEngine::GameObject> _starItem;
+    TesselEngine::Ref<TesselEngine::Text> _goldText;
+    TesselEngine::Ref<TesselEngine::Text> _starText;
+    TesselEngine::Ref<TesselEngine::GameObject> _pestImage;
+    TesselEngine::Ref<TesselEngine::Text> _pestText;
+};
+
+class HarvestThiefViewController final : public HarvestResultPopup {
+public:
+    static void OnSceneLoading(QuenFramework::Scenes::SceneController& controller);
+    static constexpr QuenFramework::Scenes::ExecuteInSceneLoading SceneLoadingHooks[] = {{"OnSceneLoading", &OnSceneLoading}};
+
+protected:
+    void OnCreate(const std::any& param) override;
+};
+
+} // namespace QuenGame::Farm::Land

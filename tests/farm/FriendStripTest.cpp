@@ -1,0 +1,151 @@
+// The friend strip over the farm host's friend list: the rows with what each farm offers and
+// their countdowns on the farm timer, the couple partner first, names from other users shown as
+// plain text, a tap on a row that visits that farm, and the strip's start position.
+#include "farm/support/FarmSocialFixture.h"
+
+#include "farm/QuenGame/Farm/Friend/FriendListCell.h"
+#include "framework/UI/UriImage.h"
+#include "framework/Utils/DateUtils.h"
+
+using namespace QuenFarmTest;
+using QuenGame::Farm::Friend::FriendListCell;
+
+namespace {
+
+std::string IconOf(TesselEngine::GameObject* cell) {
+    auto* icon = cell != nullptr ? cell->transform()->Find("StatusImage") : nullptr;
+    if (icon == nullptr || !icon->gameObject()->activeInHierarchy()) return "";
+    return icon->GetComponent<QuenFramework::UI::UriImage>()->Uri();
+}
+
+std::string Texture(const char* name) { return QuenGame::PathUtils::FarmTexture(name); }
+
+} // namespace
+
+class FriendStripTest : public FarmSocialTest {
+protected:
+    [[nodiscard]] static ScrollView& List() { return StripList(); }
+    bool UserCardAsked(int32_t userID) {
+        return Pump([&] {
+            for (const auto& frame : host.Frames()) {
+                if (frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "syncUserCard" && frame.Payload.value("user_id", 0) == userID) return true;
+            }
+            return false;
+        });
+    }
+};
+
+TEST_F(FriendStripTest, ListsTheHostsFriendsWithWhatTheirFarmsOfferAndCountsTheirCropsDown) {
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_NE(Strip(), nullptr);
+
+    // The signed-in user has the row above the list; the couple partner heads the friends.
+    auto* own = Part(Strip(), "FriendCell");
+    EXPECT_EQ(TextOf(own, "LevelText"), "Lv3");
+    EXPECT_EQ(TextOf(own, "UserNameText"), Text("myself"));
+    EXPECT_FALSE(Part(Strip(), "EmptyText")->activeSelf());
+    ASSERT_EQ(List().numItems(), 2u);
+
+    struct Row { int32_t id; const char* level; const char* icon; int countdown; bool couple; };
+    const Row rows[] = {
+        {Friend, "Lv5", "farm_img_friend_status_steal", 20, true},      // a ripe crop; the next in 20 s
+        {Protected, "Lv2", "farm_img_friend_status_empty", 40, false},  // an empty land under protection
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(rows[i].id);
+        auto* cell = Cell(List(), i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(List().GetData<::Modules::Farm::FarmFriendItem>(i)->UserID, rows[i].id);
+        EXPECT_EQ(TextOf(cell, "LevelText"), rows[i].level);
+        EXPECT_EQ(IconOf(cell), Texture(rows[i].icon));
+        EXPECT_EQ(TextOf(cell, "TimeText"), QuenFramework::Utils::DateUtils::ConvertToHMS(rows[i].countdown));
+        EXPECT_EQ(Shown(cell, "CPImage"), rows[i].couple);
+        EXPECT_FALSE(Shown(cell, "ArrowImage"));
+    }
+
+    // Names are the host's cards; mark-up in another user's name stays text.
+    ASSERT_TRUE(UserCardAsked(Friend));
+    ASSERT_TRUE(UserCardAsked(Protected));
+    Operation("onSyncUserCard", {{"user_id", Friend}, {"user_name", "<color=red>Al</color>"}, {"remark", ""}});
+    Operation("onSyncUserCard", {{"user_id", Protected}, {"user_name", "Bo"}, {"remark", "Bob"}});
+    auto* name = Part(Cell(List(), 0), "UserNameText")->GetComponent<TesselEngine::Text>();
+    EXPECT_TRUE(name->text().starts_with("<color=")) << name->text();  // as typed, cut to the label
+    EXPECT_FALSE(name->supportRichText());
+    EXPECT_EQ(TextOf(Cell(List(), 1), "UserNameText"), "Bob");
+
+    // Every second of game time counts the rows down, without a word from the host.
+    Advance(1, 0.25);
+    const auto& protectedFarm = *FarmFriendManager::Get().FriendData().at(Protected);
+    EXPECT_LT(protectedFarm.MatureLeftDT, 40);
+    EXPECT_EQ(TextOf(Cell(List(), 1), "TimeText"), QuenFramework::Utils::DateUtils::ConvertToHMS(protectedFarm.MatureLeftDT));
+    // At 0 the row empties its countdown and offers the ripe crop.
+    Advance(40, 0.5);
+    EXPECT_EQ(TextOf(Cell(List(), 1), "TimeText"), "");
+    EXPECT_EQ(IconOf(Cell(List(), 1)), Texture("farm_img_friend_status_steal"));
+}
+
+TEST_F(FriendStripTest, ATapOnAFriendVisitsThatFarmAndSelectsItsRow) {
+    ASSERT_TRUE(OpenFarm());
+    const size_t from = host.FrameCount();
+    Touch(Cell(List(), 1));
+    ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
+    // The visit asks for that farm's data, byte for byte as the host reads it.
+    std::vector<std::string> sent;
+    for (const auto& frame : host.Frames()) {
+        if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::CppRequest)) sent.push_back(frame.Name() + " " + frame.PayloadText());
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{R"(getFarmInfo {"_userID":20002})", R"(getFarmlandList {"_userID":20002})",
+                                              R"(queryCouple {"_module":0,"_beQueryID":20002})", R"(queryPetState {"_peerID":20002})"}));
+    EXPECT_EQ(Farm().UserID(), Protected);
+
+    engine->RunFrames(2);
+    auto* selected = Cell(List(), 1);
+    EXPECT_TRUE(Shown(selected, "ArrowImage"));
+    EXPECT_FALSE(Shown(selected, "TimeText"));
+    EXPECT_FALSE(Shown(Cell(List(), 0), "ArrowImage"));
+
+    // Once the switch curtain lets touches through, the own row goes home and clears the selection.
+    Advance(0.5, 0.1);
+    const size_t home = host.FrameCount();
+    Touch(Part(Strip(), "FriendCell"));
+    ASSERT_TRUE(AnsweredRequests("queryPetState", 1, home));
+    EXPECT_EQ(Requests("getFarmInfo", home), (std::vector<Json>{Json{{"_userID", Master}}}));
+    EXPECT_EQ(Farm().UserID(), Master);
+    engine->RunFrames(2);
+    EXPECT_FALSE(Shown(Cell(List(), 1), "ArrowImage"));
+}
+
+TEST_F(FriendStripTest, AnEmptyFriendListShowsTheEmptyText) {
+    ASSERT_TRUE(OpenFarm());
+    Answer("onGetFriendFarmList", {{"_list", Json::array({{{"_userID", Master}, {"_farmLevel", 3}}})}});
+    engine->RunFrames(2);
+    EXPECT_TRUE(Part(Strip(), "EmptyText")->activeInHierarchy());
+    EXPECT_EQ(List().numItems(), 0u);
+    EXPECT_EQ(Part(Strip(), "EmptyText")->GetComponent<TesselEngine::Text>()->text(), Text("farm_friend_list_empty"));
+}
+
+// Where the strip starts: the shown farm's row third in view, or the last five rows near the end.
+TEST_F(FriendStripTest, StartsWithTheShownFarmsRowInView) {
+    struct Case { int friends; int shownAt; int start; };
+    const Case cases[] = {{10, 0, 0}, {10, 4, 2}, {10, 7, 5}, {10, 9, 5}, {3, 2, 0}, {10, -1, 0}};
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmInfo", "getFarmlandList", "queryCouple", "queryPetState"});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.friends) + " friends, shown at " + std::to_string(c.shownAt));
+        Json list = Json::array({{{"_userID", Master}}});
+        for (int i = 0; i < c.friends; ++i) list.push_back({{"_userID", 30000 + i}, {"_farmLevel", 2}});
+        Answer("onGetFriendFarmList", {{"_list", list}});
+        FarmManager::Get().GetFarmData(c.shownAt < 0 ? 39999 : 30000 + c.shownAt);
+        EXPECT_EQ(FarmFriendManager::Get().GetScrollToIndex(), c.start);
+    }
+}
+
+// A farm opened on a friend's page scrolls the strip to that friend and selects it, once.
+TEST_F(FriendStripTest, AFarmOpenedOnAFriendScrollsToThatFriendOnce) {
+    OpenSceneFor(Friend, true);
+    ASSERT_TRUE(OpenFarm());
+    engine->RunFrames(3);
+    EXPECT_EQ(List().DataContext->SelectedTag, Friend);
+    EXPECT_EQ(FarmManager::FriendID(), 0);
+    EXPECT_TRUE(Shown(Cell(List(), 0), "ArrowImage"));
+}
