@@ -90,6 +90,12 @@ struct Quaternion {
     // The rotation that turns +z to forward with +y as close to up as possible.
     [[nodiscard]] static Quaternion LookRotation(Vector3 forward, Vector3 up = Vector3::up());
     [[nodiscard]] Vector3 eulerAngles() const;
+    // The spherical blend from a to b by t (clamped to 0..1), the short way round.
+    [[nodiscard]] static Quaternion Slerp(Quaternion a, Quaternion b, float t);
+    // The same with t taken as it is (an easing may overshoot 1).
+    [[nodiscard]] static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);
+    // From toward to by at most maxDegrees.
+    [[nodiscard]] static Quaternion RotateTowards(Quaternion from, Quaternion to, float maxDegrees);
     [[nodiscard]] static float Angle(Quaternion a, Quaternion b) {
         const float dot = std::fabs(a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w);
         return dot >= 1 ? 0.0f : 2.0f * std::acos(dot) * 180.0f / std::numbers::pi_v<float>;

@@ -10,8 +10,14 @@
 
 namespace TesselEngine {
 
+enum class ShadowCastingMode : int { Off = 0, On = 1 };
+
 class Renderer : public Behaviour {
 public:
+    // Shadow flags are recorded for the scene's cameras; the headless renderer draws no shadows.
+    [[nodiscard]] ShadowCastingMode shadowCastingMode() const { return _shadowCastingMode; }
+    void SetShadowCastingMode(ShadowCastingMode mode) { _shadowCastingMode = mode; }
+
     [[nodiscard]] const std::shared_ptr<Material>& sharedMaterial() const { return _material; }
     void SetSharedMaterial(std::shared_ptr<Material> material) { _material = std::move(material); }
     [[nodiscard]] bool receiveShadows() const { return _receiveShadows; }
@@ -24,6 +30,7 @@ protected:
 private:
     std::shared_ptr<Material> _material;
     bool _receiveShadows = true;
+    ShadowCastingMode _shadowCastingMode = ShadowCastingMode::On;
 };
 
 class MeshRenderer final : public Renderer {};

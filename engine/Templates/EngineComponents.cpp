@@ -4,6 +4,8 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
+#include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/Physics/SphereCollider.h"
@@ -128,6 +130,8 @@ void ReadAnimator(Animator& animator, const Json& j) {
 template <typename R>
 void ReadRenderer(R& renderer, const Json& j) {
     renderer.SetReceiveShadows(TJ::Bool(j, "receiveShadows", renderer.receiveShadows()));
+    const bool casts = TJ::Bool(j, "castShadows", renderer.shadowCastingMode() == ShadowCastingMode::On);
+    renderer.SetShadowCastingMode(casts ? ShadowCastingMode::On : ShadowCastingMode::Off);
 }
 
 void ReadButton(Button& button, const Json& j) { button.SetInteractable(TJ::Bool(j, "interactable", button.interactable())); }
@@ -222,6 +226,39 @@ void ReadLayoutElement(LayoutElement& element, const Json& j) {
 
 } // namespace
 
+// Polygons as arrays of [x, y, z] points.
+void ReadNavMeshSurface(NavMeshSurface& surface, const Json& j) {
+    if (!j.contains("polygons")) return;
+    const auto& polygons = j.at("polygons");
+    if (!polygons.is_array()) throw TemplateException("field \"polygons\" must be an array of polygons");
+    std::vector<std::vector<Vector3>> read;
+    for (const auto& polygon : polygons) {
+        if (!polygon.is_array()) throw TemplateException("a navigation polygon must be an array of points");
+        auto& points = read.emplace_back();
+        for (const auto& point : polygon) {
+            if (!point.is_array() || point.size() != 3 || !point[0].is_number() || !point[1].is_number() || !point[2].is_number()) {
+                throw TemplateException("a navigation point must be [x, y, z]");
+            }
+            points.push_back({point[0].get<float>(), point[1].get<float>(), point[2].get<float>()});
+        }
+    }
+    try {
+        surface.SetPolygons(std::move(read));
+    } catch (const std::invalid_argument& e) {
+        throw TemplateException(e.what());
+    }
+}
+
+void ReadNavMeshAgent(NavMeshAgent& a, const Json& j) {
+    a.SetSpeed(TJ::Float(j, "speed", a.speed()));
+    a.SetAcceleration(TJ::Float(j, "acceleration", a.acceleration()));
+    a.SetAngularSpeed(TJ::Float(j, "angularSpeed", a.angularSpeed()));
+    a.SetRadius(TJ::Float(j, "radius", a.radius()));
+    a.SetHeight(TJ::Float(j, "height", a.height()));
+    a.SetStoppingDistance(TJ::Float(j, "stoppingDistance", a.stoppingDistance()));
+    a.SetAutoBraking(TJ::Bool(j, "autoBraking", a.autoBraking()));
+}
+
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Transform>("Transform", ReadTransform);
     registry.Register<RectTransform>("RectTransform", ReadRectTransform);
@@ -256,6 +293,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
     registry.Register<MeshRenderer>("MeshRenderer", ReadRenderer<MeshRenderer>);
     registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", ReadRenderer<SkinnedMeshRenderer>);
+    registry.Register<NavMeshSurface>("NavMeshSurface", ReadNavMeshSurface);
+    registry.Register<NavMeshAgent>("NavMeshAgent", ReadNavMeshAgent);
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     registry.Register<Projector>("Projector");
     registry.Register<Skybox>("Skybox");

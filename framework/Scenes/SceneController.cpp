@@ -150,4 +150,8 @@ void SceneController::__OnAndroidBackButtonPressed() {
     _sceneViewControllerStack->Peek().OnAndroidBackButtonPressed();
 }
 
+UI::SceneViewController* SceneController::TopViewController() const {
+    return _sceneViewControllerStack && !_sceneViewControllerStack->IsEmpty() ? &_sceneViewControllerStack->Peek() : nullptr;
+}
+
 } // namespace QuenFramework::Scenes

@@ -103,6 +103,8 @@ public:
 
     void LoadAssetBundle(int bundleType);
     [[nodiscard]] std::shared_ptr<ISceneAssetBundle> GetAssetBundle(int bundleType) const;
+    // The screen on top of the stack; null before the root is set or after unload.
+    [[nodiscard]] UI::SceneViewController* TopViewController() const;
     void SetUIAssetBundle(int bundleType) { _uiAssetBundleType = bundleType; }
     // Raises until SetUIAssetBundle was called.
     [[nodiscard]] std::shared_ptr<ISceneAssetBundle> GetUIAssetBundle() const;

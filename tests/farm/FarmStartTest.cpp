@@ -67,7 +67,8 @@ TEST_F(FarmSceneTest, OwnFarmOpensWithItsNineLandsAndAsksForEverythingOnItsHomeP
                                         "====== Register FarmLandManager and onCreate",
                                         "====== Register FarmFriendManager and onCreate", "====== Register FarmBackpackManager and onCreate",
                                         "====== Register FarmTimerManager and onCreate", "====== Register FarmTurntableManager and onCreate",
-                                        "====== Register FarmGuideManager and onCreate"}));
+                                        "====== Register FarmGuideManager and onCreate", "====== Register PetCreatureManager and onCreate",
+                                        "====== Register PetManager and onCreate", "====== Register PetConfigManager and onCreate"}));
 
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));

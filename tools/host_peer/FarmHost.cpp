@@ -188,6 +188,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
     }
     ReadBackpack(Member(root, "backpack", "farm"), state);
     state.Lottery = ReadLottery(Member(root, "lottery", "farm"));
+    ParsePets(root, state);
     return state;
 }
 
@@ -472,7 +473,7 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         return answer(0, {{"_beQueryID", user}, {"_coupleID", paired ? 1 : 0}, {"_privilegeID", 0},
                           {"_cpFertilizer", paired ? _state.CpFertilizer : 0}, {"_peerID", peer}});
     }
-    if (func == "queryPetState") return answer(0, {{"_peerID", arg("_peerID")}});
+    if (auto pet = AnswerPet(func, args); !pet.empty()) return pet;
     if (func == "getFarmTaskList") return TaskList(func);
     if (func == "getGiftBackpackList") return answer(0, {{"_list", Json::array()}});
     if (func == "getFarmLotteryDrawCfg") return AnswerLotteryConfig();

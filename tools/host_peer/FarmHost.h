@@ -95,6 +95,22 @@ public:
         std::int32_t ProductID = 0;
         std::int64_t Count = 1;
         double ExpiresAt = 0;  // on the peer's clock; 0: never
+    struct Pet {
+        std::int64_t PetID = 0;
+        std::int32_t OwnerID = 0;
+        std::int32_t OwnerID2 = 0;     // the second owner of a couple's pet
+        std::int32_t OwnerType = 0;    // 1: a couple's pet
+        std::int64_t CpID = 0;
+        std::int32_t Type = 1;
+        std::int32_t Level = 1;
+        std::string Name = "Pet";
+        std::int32_t State = 0;        // at home 0, travelling 1, in foster care 2
+        std::int32_t RoomID = 0;
+        std::int32_t Energy = 100;
+        std::int32_t MaxEnergy = 100;
+        std::int32_t LowerEnergy = 30;  // below it the pet is hungry
+        std::int32_t FeedCoin = 10;
+        std::int32_t FeedEnergy = 20;   // what one feed gives
     };
     struct State {
         std::int32_t MasterID = 0;
@@ -131,6 +147,7 @@ public:
             std::int32_t RefuseCode = 0;         // the next RefuseCount draws are refused with this result
             std::int32_t RefuseCount = 0;
         } Lottery;
+        std::vector<Pet> Pets;  // none unless the scenario lists them
     };
 
     // The starting state from a scenario's "farm" object (absent: the built-in farms); the
@@ -148,6 +165,8 @@ public:
 
 private:
     void Advance();
+    static void ParsePets(const Json& root, State& state);
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerPet(const std::string& func, const Json& args);
     Farm* FindFarm(std::int32_t userID);
     [[nodiscard]] const Vegetable& VegetableOf(std::int32_t vegID) const;
     [[nodiscard]] Json LandJson(const Land& land) const;

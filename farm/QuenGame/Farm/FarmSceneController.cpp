@@ -42,6 +42,10 @@
 #include "farm/QuenGame/Farm/Shop/ShopViewController.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
+#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/pets/Modules/Farm/Pet/PetCreatureManager.h"
+#include "farm/pets/Modules/Farm/Pet/PetManager.h"
+#include "farm/pets/QuenGame/Farm/Pet/PetViewController.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
@@ -150,6 +154,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Common::AlertViewController>();
     RegisterViewController<Guide::GuideViewController>();
     RegisterViewController<Pesticides::PesticidesViewController>();
+    RegisterViewController<Pet::PetViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and
@@ -169,6 +174,9 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<Timer::FarmTimerManager>();
     RegisterManager<FarmTurntableManager>();
     RegisterManager<FarmGuideManager>();
+    RegisterManager<::Modules::Farm::Pet::PetCreatureManager>();
+    RegisterManager<::Modules::Farm::Pet::PetManager>();
+    RegisterManager<::Modules::Farm::Pet::PetConfigManager>();
 }
 
 } // namespace QuenGame::Farm

@@ -45,6 +45,7 @@
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
+#include "farm/pets/QuenGame/Farm/Pet/PetViewController.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/QuenGame/PathUtils.h"
@@ -139,6 +140,7 @@ void FarmViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& 
 }
 
 void FarmViewController::OnCreate(const std::any&) {
+    AddChildViewController<Pet::PetViewController>();
     CreateViews();
     AddListeners();
     QuenFramework::API::CppRequest::CurrencyCppRequest::GetCurrencyInfo();

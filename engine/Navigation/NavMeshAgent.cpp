@@ -1,0 +1,122 @@
+#include "engine/Navigation/NavMeshAgent.h"
+
+#include "engine/Navigation/NavMeshAgentSystem.h"
+#include "engine/Navigation/NavMeshWorld.h"
+#include "engine/Objects/Transform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace TesselEngine {
+
+namespace {
+
+constexpr float Arrived = 1e-4f;
+
+} // namespace
+
+NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
+    : Behaviour(other), _speed(other._speed), _acceleration(other._acceleration), _angularSpeed(other._angularSpeed),
+      _radius(other._radius), _height(other._height), _stoppingDistance(other._stoppingDistance), _autoBraking(other._autoBraking),
+      _updateRotation(other._updateRotation), _isStopped(other._isStopped) {}
+
+void NavMeshAgent::OnEnable() { NavMeshAgentSystem::Current().Add(*this); }
+
+void NavMeshAgent::OnDisable() {
+    NavMeshAgentSystem::Current().Remove(*this);
+    ResetPath();
+    _velocity = {};
+}
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+    _destination = target;
+    NavMeshPath path;
+    if (!NavMesh::CalculatePath(transform()->position(), target, NavMesh::AllAreas, path)) {
+        ResetPath();
+        return false;
+    }
+    _path = std::move(path);
+    _destination = _path.corners.back();
+    _corner = 1;
+    _hasPath = true;
+    return true;
+}
+
+void NavMeshAgent::ResetPath() {
+    _path.ClearCorners();
+    _corner = 0;
+    _hasPath = false;
+}
+
+bool NavMeshAgent::Warp(Vector3 position) {
+    NavMeshHit hit;
+    if (!NavMesh::SamplePosition(position, hit, _height)) return false;
+    ResetPath();
+    _velocity = {};
+    transform()->SetPosition(hit.position);
+    return true;
+}
+
+bool NavMeshAgent::isOnNavMesh() const {
+    NavMeshHit hit;
+    return NavMesh::SamplePosition(transform()->position(), hit, _height);
+}
+
+float NavMeshAgent::remainingDistance() const {
+    if (!_hasPath) return 0;
+    float distance = Vector3::Distance(transform()->position(), _path.corners[_corner]);
+    for (size_t i = _corner + 1; i < _path.corners.size(); ++i) distance += Vector3::Distance(_path.corners[i - 1], _path.corners[i]);
+    return distance;
+}
+
+Vector3 NavMeshAgent::steeringTarget() const { return _hasPath ? _path.corners[_corner] : transform()->position(); }
+
+void NavMeshAgent::Move(float dt) {
+    if (dt <= 0) return;
+    const float current = _velocity.magnitude();
+    if (!_hasPath || _isStopped) {
+        const float slowed = std::max(0.0f, current - _acceleration * dt);
+        _velocity = current > 0 ? _velocity * (slowed / current) : Vector3{};
+        if (!_hasPath || slowed == 0) return;
+        transform()->SetPosition(transform()->position() + _velocity * dt);
+        return;
+    }
+    const float remaining = remainingDistance();
+    if (remaining <= std::max(_stoppingDistance, Arrived)) {
+        _velocity = {};
+        ResetPath();
+        return;
+    }
+    float wanted = _speed;
+    if (_autoBraking) wanted = std::min(wanted, std::sqrt(2 * _acceleration * remaining));
+    const float speed = current < wanted ? std::min(wanted, current + _acceleration * dt) : wanted;
+    float step = speed * dt;
+    Vector3 position = transform()->position();
+    Vector3 heading;
+    while (step > 0 && _corner < _path.corners.size()) {
+        const Vector3 toCorner = _path.corners[_corner] - position;
+        const float length = toCorner.magnitude();
+        if (length > 0) heading = toCorner / length;
+        if (length > step) {
+            position = position + heading * step;
+            step = 0;
+            break;
+        }
+        position = _path.corners[_corner];
+        step -= length;
+        if (_corner + 1 == _path.corners.size()) break;
+        ++_corner;
+    }
+    transform()->SetPosition(position);
+    _velocity = heading * speed;
+    if (_updateRotation && (heading.x != 0 || heading.z != 0)) {
+        const auto facing = Quaternion::LookRotation({heading.x, 0, heading.z});
+        transform()->SetRotation(Quaternion::RotateTowards(transform()->rotation(), facing, _angularSpeed * dt));
+    }
+    if (remainingDistance() <= std::max(_stoppingDistance, Arrived)) {
+        _velocity = {};
+        ResetPath();
+    }
+}
+
+} // namespace TesselEngine
