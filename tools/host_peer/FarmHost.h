@@ -95,6 +95,7 @@ public:
         std::int32_t ProductID = 0;
         std::int64_t Count = 1;
         double ExpiresAt = 0;  // on the peer's clock; 0: never
+    };
     struct Pet {
         std::int64_t PetID = 0;
         std::int32_t OwnerID = 0;
