@@ -1,6 +1,6 @@
 // The pet configuration reader on arbitrary text: it either reads or throws one of the reader's
 // own errors, and every type kept is filed under its own type with finite vectors.
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 
 #include "framework/Core/Exceptions.h"
 

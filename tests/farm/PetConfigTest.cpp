@@ -1,7 +1,7 @@
 // The pet configuration files: what the readers take from each section, the level fallback to a
 // section's last entry, which file decides a type's kind, and the errors of bad files and of
 // lookups for types the files lack.
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 
 #include "framework/Core/Exceptions.h"
 #include "tests/engine/support/VectorExpect.h"

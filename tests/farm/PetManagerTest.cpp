@@ -11,7 +11,7 @@
 
 #include <cstdlib>
 #include <ctime>
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "framework/Modules/EventMsgTypes.h"
 
 using namespace QuenFarmTest;

@@ -45,7 +45,7 @@
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
-#include "farm/pets/QuenGame/Farm/Pet/PetViewController.h"
+#include "farm/QuenGame/Farm/Pet/PetViewController.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/QuenGame/PathUtils.h"

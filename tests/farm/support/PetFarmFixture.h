@@ -9,9 +9,9 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
-#include "farm/pets/Modules/Farm/Pet/PetCreatureManager.h"
-#include "farm/pets/Modules/Farm/Pet/PetManager.h"
-#include "farm/pets/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
+#include "farm/Modules/Farm/Pet/PetCreatureManager.h"
+#include "farm/Modules/Farm/Pet/PetManager.h"
+#include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 #include "framework/Storage/UserSpacePrefs.h"
 #include "uikit/text/ScrollText.h"
 

@@ -1,6 +1,6 @@
-#include "farm/pets/QuenGame/Farm3DPet.h"
+#include "farm/QuenGame/Farm3DPet.h"
 
-#include "farm/pets/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
+#include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 
 namespace QuenGame {
 

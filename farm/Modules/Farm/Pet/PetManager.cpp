@@ -1,4 +1,4 @@
-#include "farm/pets/Modules/Farm/Pet/PetManager.h"
+#include "farm/Modules/Farm/Pet/PetManager.h"
 
 #include "comm/API/CppRequest/PetCppRequest.h"
 #include "comm/API/ToNative/UserOpToNative.h"
@@ -7,7 +7,7 @@
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
 #include "framework/EventBus.h"

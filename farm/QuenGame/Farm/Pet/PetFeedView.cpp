@@ -1,7 +1,7 @@
-#include "farm/pets/QuenGame/Farm/Pet/PetFeedView.h"
+#include "farm/QuenGame/Farm/Pet/PetFeedView.h"
 
 #include "farm/QuenGame/Farm/FarmManager.h"
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "framework/QuenGame/PathUtils.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/Pet/PetModels.h"
-#include "farm/pets/QuenGame/Farm3DPet.h"
+#include "farm/QuenGame/Farm3DPet.h"
 #include "framework/Scenes/ExecuteInSceneLoading.h"
 #include "framework/Scenes/UI/SceneViewController.h"
 

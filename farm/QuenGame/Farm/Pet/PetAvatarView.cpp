@@ -1,9 +1,9 @@
-#include "farm/pets/QuenGame/Farm/Pet/PetAvatarView.h"
+#include "farm/QuenGame/Farm/Pet/PetAvatarView.h"
 
 #include "comm/API/Http/PetHttpAPI.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
-#include "farm/pets/Modules/Farm/Pet/PetManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetManager.h"
 #include "framework/App.h"
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/Scenes/LifeCycleBehaviour.h"

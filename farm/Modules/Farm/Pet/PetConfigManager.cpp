@@ -1,4 +1,4 @@
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 
 #include "engine/Resources/TextAsset.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"

@@ -5,7 +5,7 @@
 
 #include "comm/API/CppResponse/Model/Pet/PetModels.h"
 #include "farm/QuenGame/CreatureContainer.h"
-#include "farm/pets/QuenGame/Farm3DPet.h"
+#include "farm/QuenGame/Farm3DPet.h"
 #include "framework/Model/Creature.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 

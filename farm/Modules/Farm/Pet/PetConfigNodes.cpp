@@ -1,4 +1,4 @@
-#include "farm/pets/Modules/Farm/Pet/PetConfigNodes.h"
+#include "farm/Modules/Farm/Pet/PetConfigNodes.h"
 
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/ConvertUtils.h"

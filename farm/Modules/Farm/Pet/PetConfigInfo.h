@@ -3,7 +3,7 @@
 // patrol, show-position.
 #pragma once
 
-#include "farm/pets/Modules/Farm/Pet/PetConfigNodes.h"
+#include "farm/Modules/Farm/Pet/PetConfigNodes.h"
 
 #include <cstdint>
 #include <map>

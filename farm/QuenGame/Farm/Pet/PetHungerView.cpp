@@ -1,6 +1,6 @@
-#include "farm/pets/QuenGame/Farm/Pet/PetHungerView.h"
+#include "farm/QuenGame/Farm/Pet/PetHungerView.h"
 
-#include "farm/pets/Modules/Farm/Pet/PetConfigManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/Utils/Format.h"
 

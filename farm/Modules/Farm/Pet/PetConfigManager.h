@@ -13,7 +13,7 @@
 #pragma once
 
 #include "comm/Modules/Farm/Pet/State.h"
-#include "farm/pets/Modules/Farm/Pet/PetConfigInfo.h"
+#include "farm/Modules/Farm/Pet/PetConfigInfo.h"
 #include "framework/Asset/AssetBundleProxy.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
