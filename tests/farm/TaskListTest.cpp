@@ -3,6 +3,7 @@
 // and a reward type the row has no icon for.
 #include "farm/support/FarmSocialFixture.h"
 
+#include "engine/UI/Button.h"
 #include "farm/Modules/Farm/FarmTaskManager.h"
 
 using namespace QuenFarmTest;

@@ -5,7 +5,6 @@
 #include "farm/support/FarmSceneFixture.h"
 #include "farm/support/FarmScreens.h"
 
-#include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
 #include "framework/Modules/EventMsgTypes.h"
@@ -13,8 +12,8 @@
 #include "framework/Scenes/UI/SceneView.h"
 #include "uikit/list/ScrollView.h"
 
-#include <memory>
-#include <vector>
+#include <any>
+#include <string>
 
 namespace QuenFarmTest {
 
