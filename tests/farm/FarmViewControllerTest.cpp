@@ -68,7 +68,7 @@ TEST_F(FarmHomeTest, SwitchingFarmsRunsBehindTheCurtainWithItsTouchBlockingStart
     EXPECT_TRUE(Sent(from).empty());
     EXPECT_FALSE(curtain.Visibility());
 
-    home.OnFarmSwitched(Friend);
+    TapFriend(Friend);
     EXPECT_TRUE(curtain.Visibility());
     EXPECT_EQ(curtain.GameObject()->transform()->parent(), home.GameObject()->transform());
     ASSERT_TRUE(Flush("queryPetState", 1, from));
@@ -84,7 +84,12 @@ TEST_F(FarmHomeTest, SwitchingFarmsRunsBehindTheCurtainWithItsTouchBlockingStart
 
     Advance(0.2, 0.05);
     const float leftAtStart = LocalX(curtain, "LeftImage");
-    curtain.StartAnimation(home.GameObject()->transform());  // inside the first 0.3 s: no restart
+    from = host.FrameCount();
+    TapFriend(Protected);  // inside the first 0.3 s: the curtain takes the touch
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent(from).empty());
+    EXPECT_EQ(Farm().UserID(), Friend);
+    curtain.StartAnimation(home.GameObject()->transform());  // nor does the curtain restart
     engine->Step(0.05);
     EXPECT_LT(LocalX(curtain, "LeftImage"), leftAtStart);
     EXPECT_GT(LocalX(curtain, "RightImage"), 0);
@@ -96,7 +101,7 @@ TEST_F(FarmHomeTest, SwitchingFarmsRunsBehindTheCurtainWithItsTouchBlockingStart
     const float leftBefore = LocalX(curtain, "LeftImage");
 
     from = host.FrameCount();
-    home.OnFarmSwitched(Protected);
+    TapFriend(Protected);
     ASSERT_TRUE(Flush("queryPetState", 1, from));
     EXPECT_EQ(Farm().UserID(), Protected);
     engine->Step(0.05);

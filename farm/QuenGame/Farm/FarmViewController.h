@@ -69,6 +69,7 @@ public:
     [[nodiscard]] SwitchAnimation::SwitchAnimationView* AnimaitonView() const { return _animaitonView.get(); }
     [[nodiscard]] Home::HomeTopView* TopView() const { return _homeTopView; }
     [[nodiscard]] Home::HomeBottomView* BottomView() const { return _homeBottomView; }
+    [[nodiscard]] Friend::FriendView* FriendStrip() const { return _friendView; }
     [[nodiscard]] ::Modules::Farm::FarmAnimationManager* AnimationManager() const { return _animationManager.get(); }
     // The land overlays: grow badges and remove buttons by land id - 1, action buttons by type.
     [[nodiscard]] const std::vector<FarmCropGrowProgress*>& ProgressList() const { return _progressList; }
