@@ -5,6 +5,7 @@
 #include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/Rigidbody2D.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
@@ -242,6 +243,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
     registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetSize(TJ::Vec3(j, "size", c.size())); });
     registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetRadius(TJ::Float(j, "radius", c.radius())); });
+    Rigidbody2D::Register(registry);
     registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const Json& j) {
         p.SetDuration(TJ::Float(j, "duration", p.duration()));
         p.SetLoop(TJ::Bool(j, "loop", p.loop()));

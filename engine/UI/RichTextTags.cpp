@@ -1,6 +1,9 @@
 #include "engine/UI/RichTextTags.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -129,23 +132,27 @@ bool RichTextTags::Parse(std::string_view text, size_t at, RichTextTag& tag) {
     std::string_view body = text.substr(at + 1, close - at - 1);
     tag = {};
     tag.length = close - at + 1;
-    if (body == "/color") {
+    // Tag names are read whatever their case ("<Color=orange>"); values keep theirs.
+    std::string lower(body);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string_view name(lower);
+    if (name == "/color") {
         tag.kind = RichTextTag::Kind::ColorClose;
         return true;
     }
-    if (body == "/size") {
+    if (name == "/size") {
         tag.kind = RichTextTag::Kind::SizeClose;
         return true;
     }
-    if (body.starts_with("color=")) {
+    if (name.starts_with("color=")) {
         tag.kind = RichTextTag::Kind::ColorOpen;
         return ParseColor(body.substr(6), tag.color);
     }
-    if (body.starts_with("size=")) {
+    if (name.starts_with("size=")) {
         tag.kind = RichTextTag::Kind::SizeOpen;
         return ParseNumber(body.substr(5), tag.size) && tag.size >= 0;
     }
-    if (body.starts_with("quad") && body.size() > 4 && (IsSpace(body[4]) || body[4] == '/')) {
+    if (name.starts_with("quad") && body.size() > 4 && (IsSpace(body[4]) || body[4] == '/')) {
         body.remove_prefix(4);
         body = Trim(body);
         if (!body.empty() && body.back() == '/') body.remove_suffix(1);

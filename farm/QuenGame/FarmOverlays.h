@@ -18,7 +18,6 @@
 
 namespace QuenGame {
 
-
 class FarmOverlays final {
 public:
     using ActionType = FarmCropActionView::ActionType;

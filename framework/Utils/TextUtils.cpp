@@ -84,4 +84,14 @@ std::string TextUtils::SetNameColor(int gender, std::string_view name) {
     return std::string("<color='") + colour + "'>" + std::string(name) + "</color>";
 }
 
+std::string TextUtils::EscapeRichText(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (char c : text) {
+        escaped += c;
+        if (c == '<') escaped += "\xE2\x80\x8B";  // U+200B
+    }
+    return escaped;
+}
+
 } // namespace QuenFramework::Utils

@@ -140,3 +140,16 @@ TEST(TextGenerator, WrapsByWidthAndRecordsLines) {
     EXPECT_FLOAT_EQ(generator.lines()[1].topY, -24);
     EXPECT_EQ(generator.characterCountVisible(), static_cast<int>(std::string_view("ab<quad size=10 width=3 />c").size()));
 }
+
+// Tag names are read whatever their case, as texts written for the platform use them.
+TEST(TextGenerator, TagNamesIgnoreCase) {
+    const char* texts[] = {"a<Color=orange>b</Color>", "a<COLOR=orange>b</color>"};
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        TextGenerator generator;
+        ASSERT_TRUE(generator.Populate(text, RichSettings({200, 100})));
+        ASSERT_EQ(generator.verts().size(), 2u * 4);
+        EXPECT_EQ(generator.verts()[4].color, (Color32{255, 165, 0, 255}));
+        EXPECT_FLOAT_EQ(generator.GetPreferredWidth(text, RichSettings({})), 20);
+    }
+}

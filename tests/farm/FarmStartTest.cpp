@@ -64,7 +64,8 @@ TEST_F(FarmSceneTest, OwnFarmOpensWithItsNineLandsAndAsksForEverythingOnItsHomeP
                                         "====== Register FarmCreatureManager and onCreate", "====== Register FarmEffectManager and onCreate",
                                         "====== Register FarmVegetableManager and onCreate", "====== Register FarmTaskManager and onCreate",
                                         "====== Register FarmLandManager and onCreate",
-                                        "====== Register FarmFriendManager and onCreate", "====== Register FarmTimerManager and onCreate"}));
+                                        "====== Register FarmFriendManager and onCreate", "====== Register FarmBackpackManager and onCreate",
+                                        "====== Register FarmTimerManager and onCreate"}));
 
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));

@@ -277,3 +277,26 @@ TEST_F(SeedListTest, AnEmptyPlotTappedOpensTheSeedListAndPlants) {
     ASSERT_TRUE(WaitForRequests("plantVegetables", 1, from));
     EXPECT_EQ(Requests("plantVegetables", from), std::vector<Json>({{{"_farmID", Master}, {"_landID", 0}, {"_vegID", 2}}}));
 }
+
+// On a friend's farm a tapped empty plot opens the seed list for that very land.
+TEST_F(SeedListTest, AFriendsEmptyPlotTappedPlantsOnThatLand) {
+    OpenSceneFor(Friend, true);
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(Pump([] { return !FarmVegetableManager::Get().VegetableConfigs().empty(); }));
+    Unanswered({"queryUserAccountState"});
+    FarmVegetableManager::SetOtherFarmVegetableOrderID(2);
+    size_t from = host.FrameCount();
+    const auto plot = *Plot(3)->transform();
+    TapAt(*engine, ScreenPointOf(plot.position() + TesselEngine::Vector3{0.7f, 0.05f, -0.7f}));
+    ASSERT_TRUE(SeedListOpen());
+    ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
+    EXPECT_EQ(Requests("getVegetables", from).front(), Json({{"_farmID", Friend}, {"_orderType", 0}}));
+    for (int frame = 0; frame < 3; ++frame) engine->Step(0);
+
+    from = host.FrameCount();
+    TapPart(Index(2), "ContentImage");
+    ASSERT_TRUE(WaitForRequests("queryUserAccountState", 1, from));
+    Answer("onQueryUserAccountState", {{"_beQueryID", Friend}});
+    ASSERT_TRUE(WaitForRequests("plantVegetables", 1, from));
+    EXPECT_EQ(Requests("plantVegetables", from), std::vector<Json>({{{"_farmID", Friend}, {"_landID", 3}, {"_vegID", 2}}}));
+}

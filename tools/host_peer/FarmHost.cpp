@@ -186,6 +186,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
         state.FertilizerSeconds = I32(Number(*fertilizer, "seconds", state.FertilizerSeconds, "farm.fertilizer"));
         state.FertilizerFactor = I32(Number(*fertilizer, "factor", state.FertilizerFactor, "farm.fertilizer"));
     }
+    ReadBackpack(Member(root, "backpack", "farm"), state);
     return state;
 }
 
@@ -298,6 +299,7 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         return lands;
     };
 
+    if (auto shop = AnswerShop(func, args)) return *shop;
     if (func == "getFarmInfo") {
         const Farm* farm = FindFarm(arg("_userID"));
         if (farm == nullptr) return answer(1, Json::object());

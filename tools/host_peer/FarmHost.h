@@ -88,6 +88,12 @@ public:
         std::int32_t CurCnt = 0;
         std::int32_t TotalCnt = 1;
     };
+    struct BackpackGift {
+        std::int64_t BackpackID = 0;
+        std::int32_t ProductID = 0;
+        std::int64_t Count = 1;
+        double ExpiresAt = 0;  // on the peer's clock; 0: never
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::vector<Farm> Farms;  // the signed-in user's first
@@ -98,6 +104,8 @@ public:
         std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
         std::int32_t FertilizerFactor = 2;
         std::vector<Task> Tasks;  // the signed-in user's farm tasks, in the host's order
+        std::vector<BackpackGift> Backpack;  // the signed-in user's gift backpack
+        std::int64_t NextBackpackID = 1000;
     };
 
     // The starting state from a scenario's "farm" object (absent: the built-in farms); the
@@ -125,6 +133,9 @@ private:
     [[nodiscard]] std::vector<OutgoingEnvelope> FriendFarmList(const std::string& func) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> TaskList(const std::string& func) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> TaskReward(const std::string& func, std::int32_t taskID);
+    // The gift backpack (FarmHostShop.cpp).
+    static void ReadBackpack(const Json* backpack, State& state);
+    [[nodiscard]] std::optional<std::vector<OutgoingEnvelope>> AnswerShop(const std::string& func, const Json& args);
 
     std::mutex _mutex;
     State _state;

@@ -12,7 +12,9 @@
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
+#include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmBackpackManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmUIComponentTypes.h"
 #include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
@@ -26,6 +28,11 @@
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
+#include "farm/QuenGame/Farm/Notice/StarsDetailViewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopProductPreviewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopViewController.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/App.h"
@@ -114,6 +121,7 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 // The farm's screens in their fixed order; each joins here as it is built.
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
+    RegisterViewController<BackpackViewController>();
     RegisterViewController<Friend::ApplyFriendViewController>();
     RegisterViewController<Home::FarmInfoViewController>();
     RegisterViewController<Home::FarmUpgradeViewController>();
@@ -122,6 +130,11 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Land::HarvestThiefViewController>();
     RegisterViewController<Land::HarvestVegetablesViewController>();
     RegisterViewController<Land::StealVegetablesInfoViewController>();
+    RegisterViewController<Notice::NoticeViewController>();
+    RegisterViewController<Shop::ShopBuySuccessViewController>();
+    RegisterViewController<Shop::ShopProductPreviewController>();
+    RegisterViewController<Shop::ShopViewController>();
+    RegisterViewController<Notice::StarsDetailViewController>();
     RegisterViewController<Task::TaskViewController>();
     RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
@@ -140,6 +153,7 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmTaskManager>();
     RegisterManager<FarmLandManager>();
     RegisterManager<FarmFriendManager>();
+    RegisterManager<FarmBackpackManager>();
     RegisterManager<Timer::FarmTimerManager>();
 }
 

@@ -13,6 +13,7 @@
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
+#include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
@@ -24,7 +25,11 @@
 #include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
 #include "farm/QuenGame/Farm/Land/StealVegetablesInfoViewController.h"
+#include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
+#include "farm/QuenGame/Farm/Notice/StarsDetailViewController.h"
 #include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
+#include "farm/QuenGame/Farm/Shop/ShopViewController.h"
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "framework/DeviceInfo.h"
 #include "farm/QuenGame/FarmBehaviour.h"
@@ -317,6 +322,8 @@ void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     case eFB_BtnPestic: Pesticides(); break;
     case eFB_BtnShovel: EnterRemoveVegetables(); break;
     case eFB_BtnCrop: Popup<Vegetables::VegetablesViewController>(); break;
+    case eFB_BtnShop: Popup<Shop::ShopViewController>(); break;
+    case eFB_BtnBag: Popup<BackpackViewController>(); break;
     default: break;  // the popups of the other buttons open from their own screens' controllers
     }
 }
@@ -333,6 +340,7 @@ void FarmViewController::OnTopUIButtonClicked(int32_t button) {
     }
     case eFB_BtnNotify:
         if (_homeTopView != nullptr) _homeTopView->SetNotifyHasRead();
+        Popup<Notice::NoticeViewController>();
         break;
     case eFB_BtnStrategy: RouteOpToNative::OpenBrowser(QuenFramework::API::Http::FarmHttpAPI::BuildFarmIntroUrl()); break;
     case eFB_BtnGold: RouteOpToNative::OpenGoldDetail(); break;
@@ -340,6 +348,7 @@ void FarmViewController::OnTopUIButtonClicked(int32_t button) {
         if (_homeTopView != nullptr) _homeTopView->ShowVoucherBubble();
         break;
     case eFB_BtnFarmInfo: OnFarmInfoClick(); break;
+    case eFB_BtnStar: Popup<Notice::StarsDetailViewController>(); break;
     default: break;
     }
 }
@@ -666,6 +675,9 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
         return;
     }
     case EventMsgTypes::Farm::OnRefreshMasterExpShow: RefreshMasterExpShow(); return;
+    case EventMsgTypes::Farm::OnShopBuySuccess:
+        if (const auto* info = std::any_cast<FarmModel::FarmBuyProductInfo>(&payload)) Popup<Shop::ShopBuySuccessViewController>(*info);
+        return;
     case EventMsgTypes::App::OnLogin: FarmManager::Get().GetFarmData(FarmManager::Get().UserID()); return;
     case EventMsgTypes::App::OnNotifySceneParamsChanged: {
         using QuenFramework::API::FromNative::Model::Init::OpenSceneParams;

@@ -9,6 +9,7 @@
 #include "engine/Platform/Clipboard.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
+#include "engine/UI/RichTextTags.h"
 #include "framework/Core/Exceptions.h"
 
 #include "support/LogCapture.h"
@@ -117,4 +118,27 @@ TEST(TextUtils, ClipboardAndNameColours) {
     EXPECT_EQ(TextUtils::SetNameColor(2, "Lan"), "<color='#FF5BA8'>Lan</color>");
     EXPECT_EQ(TextUtils::SetNameColor(1, "Bo"), "<color='#339FFF'>Bo</color>");
     EXPECT_EQ(TextUtils::SetNameColor(0, "Bo"), "<color='#339FFF'>Bo</color>");
+}
+
+// A name that looks like mark-up stays text once escaped, inside the colour it is put in.
+TEST(TextUtils, EscapedNamesAreNeverTags) {
+    TesselEngine::Engine engine;
+    struct Case { const char* name; const char* escaped; };
+    const Case cases[] = {
+        {"Ann", "Ann"},
+        {"</Color><size=90>big", "<\xE2\x80\x8B/Color><\xE2\x80\x8Bsize=90>big"},
+        {"a<b", "a<\xE2\x80\x8B" "b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string escaped = TextUtils::EscapeRichText(c.name);
+        EXPECT_EQ(escaped, c.escaped);
+        const std::string line = "<Color=orange>" + escaped + "</Color>";
+        size_t tags = 0;
+        for (size_t i = 0; i < line.size(); ++i) {
+            TesselEngine::RichTextTag tag;
+            if (line[i] == '<' && TesselEngine::RichTextTags::Parse(line, i, tag)) ++tags;
+        }
+        EXPECT_EQ(tags, 2u) << "only the colour's own tags";
+    }
 }

@@ -1,0 +1,1 @@
+set(lib host_peer)
