@@ -85,6 +85,12 @@ void Engine::Step(double dt) {
     RunNode(loop);
 }
 
+void Engine::SimulateDevice(RuntimePlatform platform, int systemMemorySize, std::string graphicsDeviceName) {
+    _settings.platform = platform;
+    _settings.systemMemorySize = systemMemorySize;
+    _settings.graphicsDeviceName = std::move(graphicsDeviceName);
+}
+
 void Engine::RunFrames(int count, double dt) {
     for (int i = 0; i < count; ++i) Step(dt);
 }

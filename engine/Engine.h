@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <type_traits>
 #include <typeindex>
 #include <vector>
@@ -39,6 +40,10 @@ public:
     void RunFor(double seconds, double dt = DefaultFrameSeconds);
 
     [[nodiscard]] const LaunchSettings& Settings() const { return _settings; }
+    // Plays another device on the running engine (tests and the demo): its platform, memory in
+    // MB and GPU name as the launch settings would give them; folders and screen stay. Main
+    // thread, while no other thread asks for the platform.
+    void SimulateDevice(RuntimePlatform platform, int systemMemorySize, std::string graphicsDeviceName);
 
     // Frame time, as Time shows it.
     [[nodiscard]] double TimeSeconds() const { return _time; }

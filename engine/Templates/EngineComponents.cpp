@@ -16,6 +16,7 @@
 #include "engine/Templates/TemplateException.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
+#include "engine/Rendering/Light.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Slider.h"
@@ -237,6 +238,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<Scrollbar>("Scrollbar", ReadScrollbar);
     registry.Register<Toggle>("Toggle", ReadToggle);
+    registry.Register<Light>("Light", [](Light& l, const Json& j) { l.SetShadows(Named(j, "shadows", l.shadows(), std::array{"None", "Hard", "Soft"})); });
     registry.Register<ScrollRect>("ScrollRect", ReadScrollRect);
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });

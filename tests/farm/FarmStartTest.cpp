@@ -61,11 +61,13 @@ TEST_F(FarmSceneTest, OwnFarmOpensWithItsNineLandsAndAsksForEverythingOnItsHomeP
     // The business managers in the farm's fixed order (the ones built so far).
     EXPECT_EQ(Matching("====== Register "),
               (std::vector<std::string>{"====== Register FarmVegetableConfig and onCreate", "====== Register FarmManager and onCreate",
+                                        "====== Register SetPanelManager and onCreate",
                                         "====== Register FarmCreatureManager and onCreate", "====== Register FarmEffectManager and onCreate",
                                         "====== Register FarmVegetableManager and onCreate", "====== Register FarmTaskManager and onCreate",
                                         "====== Register FarmLandManager and onCreate",
                                         "====== Register FarmFriendManager and onCreate", "====== Register FarmBackpackManager and onCreate",
-                                        "====== Register FarmTimerManager and onCreate"}));
+                                        "====== Register FarmTimerManager and onCreate", "====== Register FarmTurntableManager and onCreate",
+                                        "====== Register FarmGuideManager and onCreate"}));
 
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));

@@ -145,5 +145,47 @@ TEST(FarmHost, BadFarmObjectsAreRefusedWithWhere) {
     EXPECT_EQ(builtIn.Farms.front().UserID, Master);
 }
 
+// The prize wheel: its configuration as the host sends it, draws of the scripted rewards, the
+// free draw used up, gold spent and refused when short, unknown counts and scripted refusals.
+TEST(FarmHost, TheWheelDrawsWhatTheScenarioScriptsAndRefusesWhatTheHostRefuses) {
+    Farms farms(R"({"lottery": {"has_free": true, "gold": 120, "draws": [2, 0],
+                    "rewards": [{"reward_id": 0, "reward_cnt": 5}, {"reward_id": 2, "reward_cnt": 9, "reward_type": 6, "product_id": 77}],
+                    "options": [{"draw_cnt": 1, "price": 20}, {"draw_cnt": 3, "price": 100, "original_price": 150}],
+                    "refuse": {"code": 1020099, "count": 1}}})");
+    const auto config = Farms::Payload(farms.Ask("getFarmLotteryDrawCfg", Json::object()));
+    EXPECT_EQ(config["_hasFree"], 1);
+    EXPECT_EQ(config["_list"][1], (Json{{"_rewardID", 2}, {"_rewardCnt", 9}, {"_rewardType", 6}, {"_rewardWeight", 0}, {"_productID", 77}}));
+    EXPECT_EQ(config["_goldList"][1], (Json{{"_drawCnt", 3}, {"_originalPrice", 150}, {"_price", 100}}));
+
+    struct Case { const char* name; int count; int result; std::vector<int> ids; };
+    const Case cases[] = {
+        {"the scripted refusal", 1, 1020099, {}},
+        {"the free draw", 1, 0, {2}},
+        {"a count no option has", 2, FarmHost::NoDrawOption, {}},
+        {"three for 100 gold", 3, 0, {0, 2, 0}},
+        {"the free draw is used up and 20 gold are left", 1, 0, {2}},
+        {"too little gold", 3, FarmHost::NoGold, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = farms.Ask("farmLotteryDraw", {{"_count", c.count}});
+        EXPECT_EQ(answer.Name, "onFarmLotteryDraw");
+        EXPECT_EQ(answer.Result, c.result);
+        std::vector<int> ids;
+        for (const auto& reward : Farms::Payload(answer).value("_list", Json::array())) ids.push_back(reward["_rewardID"].get<int>());
+        EXPECT_EQ(ids, c.ids);
+    }
+    EXPECT_EQ(Farms::Payload(farms.Ask("getFarmLotteryDrawCfg", Json::object()))["_hasFree"], 0);
+    EXPECT_EQ(farms.host.Snapshot().Lottery.Gold, 0);
+
+    const char* const bad[] = {R"({"lottery": 1})", R"({"lottery": {"rewards": [3]}})", R"({"lottery": {"has_free": 1}})",
+                               R"({"lottery": {"draws": ["a"]}})", R"({"lottery": {"refuse": 5}})"};
+    for (const char* text : bad) {
+        SCOPED_TRACE(text);
+        const Json farm = Json::parse(text);
+        EXPECT_THROW((void)FarmHost::Parse(&farm, Master), ScenarioError);
+    }
+}
+
 } // namespace
 } // namespace HostPeerTest

@@ -187,6 +187,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
         state.FertilizerFactor = I32(Number(*fertilizer, "factor", state.FertilizerFactor, "farm.fertilizer"));
     }
     ReadBackpack(Member(root, "backpack", "farm"), state);
+    state.Lottery = ReadLottery(Member(root, "lottery", "farm"));
     return state;
 }
 
@@ -473,8 +474,9 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
     }
     if (func == "queryPetState") return answer(0, {{"_peerID", arg("_peerID")}});
     if (func == "getFarmTaskList") return TaskList(func);
-    if (func == "getGiftBackpackList" || func == "farmLotteryDraw") return answer(0, {{"_list", Json::array()}});
-    if (func == "getFarmLotteryDrawCfg") return answer(0, Json::object());
+    if (func == "getGiftBackpackList") return answer(0, {{"_list", Json::array()}});
+    if (func == "getFarmLotteryDrawCfg") return AnswerLotteryConfig();
+    if (func == "farmLotteryDraw") return AnswerLotteryDraw(args);
     if (func == "getFarmTaskReward") return TaskReward(func, arg("_taskID"));
     if (func == "buyOrnament" || func == "buyMsgBubble" || func == "buyBackpackProduct") return answer(0, args);
     return {};

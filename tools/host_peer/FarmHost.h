@@ -35,6 +35,8 @@ public:
     static constexpr int PlantFailed = 7;           // the land holds a crop
     static constexpr int NoFertilizer = 1020060;    // no fertilizer left to apply
     static constexpr int TaskNotClaimable = 1020066; // the task is unknown, not done or claimed already
+    static constexpr int NoGold = 1020008;          // too few gold coins for the draw
+    static constexpr int NoDrawOption = 1020009;    // no draw option of that count
 
     struct Thief {
         std::int32_t ID = 0;
@@ -106,6 +108,29 @@ public:
         std::vector<Task> Tasks;  // the signed-in user's farm tasks, in the host's order
         std::vector<BackpackGift> Backpack;  // the signed-in user's gift backpack
         std::int64_t NextBackpackID = 1000;
+        // The prize wheel: its sectors, its draw options and what the next draws give.
+        struct LotteryReward {
+            std::int32_t RewardID = 0;  // the sector
+            std::int32_t RewardCnt = 0;
+            std::int32_t RewardType = 0;  // star 0, gold 1, exp 2, voucher 3, fertilizer 4, gift 5 and above
+            std::int32_t ProductID = 0;
+            std::int32_t Weight = 0;
+        };
+        struct LotteryOption {
+            std::int32_t DrawCnt = 0;
+            std::int32_t OriginalPrice = 0;
+            std::int32_t Price = 0;
+        };
+        struct LotteryWheel {
+            bool HasFree = false;                // the first option's next draw is free
+            std::vector<LotteryReward> Rewards;  // in sector order
+            std::vector<LotteryOption> Options;
+            std::vector<std::int32_t> Draws;     // the reward ids drawn in turn, round and round; empty: the sectors in turn
+            std::size_t NextDraw = 0;
+            std::int64_t Gold = -1;              // the user's gold as the host counts it; -1 never runs out
+            std::int32_t RefuseCode = 0;         // the next RefuseCount draws are refused with this result
+            std::int32_t RefuseCount = 0;
+        } Lottery;
     };
 
     // The starting state from a scenario's "farm" object (absent: the built-in farms); the
@@ -136,6 +161,9 @@ private:
     // The gift backpack (FarmHostShop.cpp).
     static void ReadBackpack(const Json* backpack, State& state);
     [[nodiscard]] std::optional<std::vector<OutgoingEnvelope>> AnswerShop(const std::string& func, const Json& args);
+    [[nodiscard]] static State::LotteryWheel ReadLottery(const Json* lottery);
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryConfig();
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryDraw(const Json& args);
 
     std::mutex _mutex;
     State _state;

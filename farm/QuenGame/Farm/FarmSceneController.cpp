@@ -9,11 +9,13 @@
 #include "farm/Modules/Farm/FarmFriendManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/Modules/Farm/FarmTaskManager.h"
+#include "farm/Modules/Farm/FarmTurntableManager.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmBackpackManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmUIComponentTypes.h"
@@ -25,9 +27,14 @@
 #include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Guide/GuideViewController.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/QuenGame/Farm/SetPanel/SetPanelViewController.h"
+#include "farm/QuenGame/Farm/SetPanelManager.h"
+#include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
+#include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
 #include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
 #include "farm/QuenGame/Farm/Notice/StarsDetailViewController.h"
 #include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
@@ -121,6 +128,7 @@ void FarmSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObje
 // The farm's screens in their fixed order; each joins here as it is built.
 void FarmSceneController::RegisterControllers() {
     RegisterViewController<FarmViewController>();
+    RegisterViewController<SetPanel::SetPanelViewController>();
     RegisterViewController<BackpackViewController>();
     RegisterViewController<Friend::ApplyFriendViewController>();
     RegisterViewController<Home::FarmInfoViewController>();
@@ -130,6 +138,8 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Land::HarvestThiefViewController>();
     RegisterViewController<Land::HarvestVegetablesViewController>();
     RegisterViewController<Land::StealVegetablesInfoViewController>();
+    RegisterViewController<Turntable::HintPayViewContoller>();
+    RegisterViewController<Turntable::TurntableViewContoller>();
     RegisterViewController<Notice::NoticeViewController>();
     RegisterViewController<Shop::ShopBuySuccessViewController>();
     RegisterViewController<Shop::ShopProductPreviewController>();
@@ -138,6 +148,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Task::TaskViewController>();
     RegisterViewController<Vegetables::VegetablesViewController>();
     RegisterViewController<Common::AlertViewController>();
+    RegisterViewController<Guide::GuideViewController>();
     RegisterViewController<Pesticides::PesticidesViewController>();
 }
 
@@ -147,6 +158,7 @@ void FarmSceneController::RegisterManagers() {
     using namespace ::Modules::Farm;
     RegisterManager<FarmVegetableConfig>();
     RegisterManager<FarmManager>();
+    RegisterManager<SetPanelManager>();
     RegisterManager<FarmCreatureManager>();
     RegisterManager<FarmEffectManager>();
     RegisterManager<FarmVegetableManager>();
@@ -155,6 +167,8 @@ void FarmSceneController::RegisterManagers() {
     RegisterManager<FarmFriendManager>();
     RegisterManager<FarmBackpackManager>();
     RegisterManager<Timer::FarmTimerManager>();
+    RegisterManager<FarmTurntableManager>();
+    RegisterManager<FarmGuideManager>();
 }
 
 } // namespace QuenGame::Farm

@@ -15,9 +15,11 @@
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
 #include "farm/QuenGame/Farm/Friend/ApplyFriendViewController.h"
+#include "farm/QuenGame/Farm/Guide/GuideViewController.h"
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
@@ -30,7 +32,9 @@
 #include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
 #include "farm/QuenGame/Farm/Shop/ShopBuySuccessViewController.h"
 #include "farm/QuenGame/Farm/Shop/ShopViewController.h"
+#include "farm/QuenGame/Farm/SetPanel/SetPanelViewController.h"
 #include "farm/QuenGame/Farm/Task/TaskViewController.h"
+#include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
 #include "framework/DeviceInfo.h"
 #include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
@@ -324,6 +328,7 @@ void FarmViewController::OnBottomUIButtonClicked(int32_t button) {
     case eFB_BtnCrop: Popup<Vegetables::VegetablesViewController>(); break;
     case eFB_BtnShop: Popup<Shop::ShopViewController>(); break;
     case eFB_BtnBag: Popup<BackpackViewController>(); break;
+    case eFB_BtnTurntable: Popup<Turntable::TurntableViewContoller>(BuildAnimaitonParams()); break;
     default: break;  // the popups of the other buttons open from their own screens' controllers
     }
 }
@@ -349,6 +354,7 @@ void FarmViewController::OnTopUIButtonClicked(int32_t button) {
         break;
     case eFB_BtnFarmInfo: OnFarmInfoClick(); break;
     case eFB_BtnStar: Popup<Notice::StarsDetailViewController>(); break;
+    case eFB_BtnSetPanel: Popup<SetPanel::SetPanelViewController>(); break;
     default: break;
     }
 }
@@ -465,7 +471,10 @@ void FarmViewController::ConfirmRemoveCrop(int32_t position) {
     prefs.SetBool(key, true);
 }
 
-void FarmViewController::ShowVegetables(int32_t landID) { Popup<Vegetables::VegetablesViewController>(landID); }
+void FarmViewController::ShowVegetables(int32_t landID) {
+    FarmGuideManager::Get().NoviceGuide(2);
+    Popup<Vegetables::VegetablesViewController>(landID);
+}
 
 void FarmViewController::ShowLandUnlock(int32_t landID, int64_t unlockStar) {
     const std::string text = QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("farm_unlock_land_tip"), unlockStar);
@@ -485,7 +494,13 @@ void FarmViewController::RefreshMasterExpShow() {
     _homeTopView->RefreshExpInfo(FarmManager::Get().Info());
 }
 
-void FarmViewController::NoviceGuide() {}
+void FarmViewController::NoviceGuide() {
+    const auto& farm = FarmManager::Get();
+    auto& guide = FarmGuideManager::Get();
+    if (farm.Info().UserID == 0 || !farm.IsOwner() || guide.GuideIsAlready() || farm.Info().CurrentExp != 0 || farm.Info().CurrentLevel != 1) return;
+    guide.SetGuideIsAlready(true);
+    Popup<Guide::GuideViewController>();
+}
 
 void FarmViewController::RefreshActionView(ActionType type) {
     const auto& farm = FarmManager::Get();
@@ -587,6 +602,7 @@ void FarmViewController::OnVegatableMetured(const FarmLandItem& item) {
     RemoveCropRemoveView(item.LandID - 1);
     RefreshActionView(ActionType::Harvest);
     RefreshActionView(ActionType::Help);
+    FarmGuideManager::Get().NoviceGuide(3);
     QuenLogger::Debug("farm==OnVegatableMetured:{0}", item.LandID);
 }
 
@@ -620,6 +636,7 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
         if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
         return;
     case EventMsgTypes::Farm::OnPlantVegetables: {
+        FarmGuideManager::Get().NoviceGuide(0);
         const auto* info = std::any_cast<FarmModel::FarmLandInfo>(&payload);
         if (info == nullptr) return;
         if (info->LandItems) AddProgressView(*info->LandItems);
@@ -661,6 +678,7 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
         NoviceGuide();
         return;
     case EventMsgTypes::Farm::OnHarvestVegetables:
+        FarmGuideManager::Get().NoviceGuide(-1);
         if (const auto* data = std::any_cast<FarmModel::FarmHarvestVegetableInfo>(&payload)) {
             if (data->LandItems) RemoveProgressView(*data->LandItems);
             DisplayHarvestVegetablesAnimaiton(*data);
