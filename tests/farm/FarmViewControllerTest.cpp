@@ -68,7 +68,7 @@ TEST_F(FarmHomeTest, SwitchingFarmsRunsBehindTheCurtainWithItsTouchBlockingStart
     EXPECT_TRUE(Sent(from).empty());
     EXPECT_FALSE(curtain.Visibility());
 
-    home.OnFarmSwitched(Friend);
+    TapFriend(Friend);
     EXPECT_TRUE(curtain.Visibility());
     EXPECT_EQ(curtain.GameObject()->transform()->parent(), home.GameObject()->transform());
     ASSERT_TRUE(Flush("queryPetState", 1, from));
@@ -84,7 +84,12 @@ TEST_F(FarmHomeTest, SwitchingFarmsRunsBehindTheCurtainWithItsTouchBlockingStart
 
     Advance(0.2, 0.05);
     const float leftAtStart = LocalX(curtain, "LeftImage");
-    curtain.StartAnimation(home.GameObject()->transform());  // inside the first 0.3 s: no restart
+    from = host.FrameCount();
+    TapFriend(Protected);  // inside the first 0.3 s: the curtain takes the touch
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Sent(from).empty());
+    EXPECT_EQ(Farm().UserID(), Friend);
+    curtain.StartAnimation(home.GameObject()->transform());  // nor does the curtain restart
     engine->Step(0.05);
     EXPECT_LT(LocalX(curtain, "LeftImage"), leftAtStart);
     EXPECT_GT(LocalX(curtain, "RightImage"), 0);
@@ -96,7 +101,7 @@ TEST_F(FarmHomeTest, SwitchingFarmsRunsBehindTheCurtainWithItsTouchBlockingStart
     const float leftBefore = LocalX(curtain, "LeftImage");
 
     from = host.FrameCount();
-    home.OnFarmSwitched(Protected);
+    TapFriend(Protected);
     ASSERT_TRUE(Flush("queryPetState", 1, from));
     EXPECT_EQ(Farm().UserID(), Protected);
     engine->Step(0.05);
@@ -290,14 +295,15 @@ TEST_F(FarmHomeTest, RemovingACropAsksOncePerDevice) {
     const auto& prefs = QuenFramework::Storage::GlobalSpacePrefs::Default();
     const std::string key = QuenFramework::Storage::ToString(QuenFramework::Storage::GlobalSpacePrefKey::CancelPlant);
     prefs.SetBool(key, false);
+    const auto tapRemove = [](int32_t landID) { TapOn(*engine, Home().CropCancelList()[static_cast<size_t>(landID - 1)]->RemoveButton()); };
     ASSERT_TRUE(OpenFarm());
     Unanswered({"cancelPlant"});
-    Answer("onGetFarmlandList", LandList(Master, {LandJson(1, 3, 0, 60), LandJson(2, 3, 0, 60)}));
+    Answer("onGetFarmlandList", LandList(Master, {LandJson(5, 3, 0, 60), LandJson(6, 3, 0, 60)}));
     Tap(BtnShovel);
     ASSERT_TRUE(Lands().CancelPlanting);
 
     size_t from = host.FrameCount();
-    Home().ConfirmRemoveCrop(0);
+    tapRemove(5);
     auto* dialog = ShownDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->Text()->agoText, Text("farm_cancel_plant_alert_tip"));
@@ -307,20 +313,22 @@ TEST_F(FarmHomeTest, RemovingACropAsksOncePerDevice) {
     EXPECT_EQ(ShownDialog(), nullptr);
     EXPECT_TRUE(Sent(from).empty());
 
-    Home().ConfirmRemoveCrop(1);
+    tapRemove(6);
     EXPECT_EQ(ShownDialog(), nullptr);
     ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
-    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":2})"});
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":6})"});
 
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
     ASSERT_TRUE(OpenFarm());
     Unanswered({"cancelPlant"});
+    Answer("onGetFarmlandList", LandList(Master, {LandJson(5, 3, 0, 60)}));
+    Tap(BtnShovel);
     from = host.FrameCount();
-    Home().ConfirmRemoveCrop(0);
+    tapRemove(5);
     EXPECT_EQ(ShownDialog(), nullptr);
     ASSERT_TRUE(WaitForRequests("cancelPlant", 1, from));
-    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":1})"});
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":5})"});
 }
 
 // On the couple partner's farm the couple's fertilizer counts when the couple has the privilege,

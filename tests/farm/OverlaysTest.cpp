@@ -274,15 +274,18 @@ TEST_F(FarmOverlaysTest, ViewsDrawTheirTypeAndSpeed) {
     EXPECT_NE(grow.ProgressImage(), nullptr);
 }
 
-// The home page makes its overlays once, hidden, under the screens that come later: nine grow
-// badges, nine remove buttons and the three action buttons.
+// The home page makes its overlays once under the screens that come later: nine grow badges,
+// nine remove buttons and the three action buttons; the remove buttons stay hidden until the
+// shovel is taken (the badges and buttons follow the lands, see the home page's tests).
 TEST_F(FarmOverlaysTest, HomePageMakesItsOverlaysHidden) {
     ASSERT_TRUE(OpenFarm());
     std::map<std::string, int> made;
     for (const auto& child : Screens().Peek().GameObject()->children()) {
         if (child->name().rfind("Crop", 0) != 0) continue;
         ++made[child->name()];
-        EXPECT_FALSE(child->activeSelf()) << child->name();
+        if (child->name() == "CropRemoveView") {
+            EXPECT_FALSE(child->activeSelf()) << child->name();
+        }
     }
     EXPECT_EQ(made, (std::map<std::string, int>{{"CropActionView", 3}, {"CropGrowProgress", 9}, {"CropRemoveView", 9}}));
 }

@@ -8,7 +8,12 @@
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
+#include "farm/Modules/Farm/FarmFriendManager.h"
+#include "engine/Objects/RectTransform.h"
+#include "engine/UI/Button.h"
+#include "uikit/list/ScrollView.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
@@ -25,7 +30,7 @@ using Item = Modules::Farm::FarmLandItem;
 using Modules::Farm::FarmLandManager;
 using QuenGame::Farm::FarmManager;
 
-constexpr int32_t PesticideButton = 7;  // the bottom bar's pesticide button
+constexpr auto PesticideButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnPestic;
 
 QuenFramework::Scenes::UI::SceneViewControllerStack* Screens() {
     auto* controller = QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
@@ -68,6 +73,36 @@ std::string TopBar(const QuenGame::Farm::FarmViewController& home) {
 bool PestShown(int32_t landID) {
     return landID != 0 && Modules::Farm::FarmCreatureManager::Get().Creatures().GetCreature<Modules::Farm::FarmCreatureManager::Pest>(
                               static_cast<uint32_t>(landID)) != nullptr;
+}
+
+// The middle of a widget on the screen-space canvas.
+TesselEngine::Vector2 Middle(const TesselEngine::GameObject& widget) {
+    const auto corners = widget.GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
+    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+}
+
+// The friend strip's row of a user: a friend's row by the friend list's order, the own row on top.
+TesselEngine::GameObject* StripRow(const QuenGame::Farm::FarmViewController& home, int32_t userID) {
+    auto* strip = home.FriendStrip();
+    if (strip == nullptr) return nullptr;
+    if (userID == MasterID()) return strip->GetChild("FriendCell");
+    const auto& friends = Modules::Farm::FarmFriendManager::Get().FriendList();
+    for (size_t i = 0; i < friends.size(); ++i) {
+        if (friends[i]->UserID != userID) continue;
+        for (const auto& item : strip->ScrollView()->cellsInUse()) {
+            if (item.active && item.actualIndex == static_cast<int>(i) && item.transform) return item.transform->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+// A finger on a farm switch's row, or the strip's callback when the row is not on screen.
+void SwitchTo(QuenGame::Farm::FarmViewController& home, int32_t userID) {
+    if (auto* row = StripRow(home, userID)) {
+        TesselEngine::InputScript::Tap(Middle(*row));
+        return;
+    }
+    home.OnFarmSwitched(userID);
 }
 
 int32_t FirstPestLand() {
@@ -138,20 +173,22 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         const auto* land = lands.GetLand(_harvestLand);
         if ((land != nullptr && land->LandStatus == Item::Status::Planting) || lands.VegAnimatorOver) return;
         std::printf("== the user taps the pesticide button%s\n", _pestLand == 0 ? " (no land has pests)" : "");
-        home.OnBottomUIButtonClicked(PesticideButton);
+        if (auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(PesticideButton) : nullptr) {
+            TesselEngine::InputScript::Tap(Middle(*button->gameObject()));
+        }
         _step = Step::Spray;
         return;
     }
     case Step::Spray:
         if (lands.HasPest() || PestShown(_pestLand)) return;
         std::printf("== the user taps friend %d in the friend strip\n", _friendID);
-        home.OnFarmSwitched(_friendID);
+        SwitchTo(home, _friendID);
         _step = Step::Visit;
         return;
     case Step::Visit:
         if (!Landed(_friendID, home)) return;
         std::printf("== the user taps their own farm in the friend strip\n");
-        home.OnFarmSwitched(MasterID());
+        SwitchTo(home, MasterID());
         _step = Step::Return;
         return;
     case Step::Return:

@@ -43,6 +43,12 @@
 #include "farm/QuenGame/FarmOverlays.h"
 #include "farm/QuenGame/FarmRemoveCropView.h"
 #include "framework/App.h"
+#include "engine/UI/Text.h"
+#include "engine/UI/Slider.h"
+#include "framework/Scenes/LifeCycleBehaviour.h"
+#include "uikit/UI/UriRoundedImage.h"
+#include "framework/Utils/DateUtils.h"
+#include "comm/API/Http/UserHttpAPI.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
 #include "farm/QuenGame/Farm/Pet/PetViewController.h"
@@ -117,6 +123,8 @@ constexpr int32_t HomeEvents[] = {
     EventMsgTypes::Farm::OnRefreshMasterExpShow,
 };
 
+using UserAvatarSize = QuenFramework::API::Http::UserHttpAPI::UserAvatarSize;
+
 int32_t MasterID() { return QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>().UserID(); }
 
 } // namespace
@@ -155,6 +163,8 @@ FarmBehaviour& FarmViewController::Behaviour() {
     auto* behaviour = root->GetComponent<FarmBehaviour>();
     return behaviour != nullptr ? *behaviour : *root->AddComponent<FarmBehaviour>();
 }
+
+FarmOverlays& FarmViewController::Overlays() { return *Behaviour().Overlays; }
 
 void FarmViewController::CreateViews() {
     (void)Behaviour();
@@ -231,6 +241,9 @@ void FarmViewController::AddListeners() {
             if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
         });
     }
+    auto& growth = ::Modules::Farm::Timer::FarmTimerManager::Get().GetEvent<::Modules::Farm::Timer::VegetableGrowTimerEvent>();
+    growth.AddGrowListener([this](FarmLandItem& item) { OnVegatableGrowing(item); });
+    growth.AddMetureListener([this](FarmLandItem& item) { OnVegatableMetured(item); });
     auto& world = FarmCreatureManager::Get();
     _showVegetablesToken = world.ShowVegetables.Subscribe([this](int32_t landID) { ShowVegetables(landID); });
     _showLandUnlockToken = world.ShowLandUnlock.Subscribe([this](int32_t landID, int64_t unlockStar) { ShowLandUnlock(landID, unlockStar); });
@@ -399,13 +412,44 @@ void FarmViewController::EnterRemoveVegetables() {
         return;
     }
     QuenFramework::API::Http::LogHttpAPI::TempWithTagID(QuenFramework::API::Http::LogType::CancelPlant, nullptr);
+    std::vector<FarmLandItem> records;
+    for (const auto& land : list) records.push_back(*land);
+    AddCropRemoveView(records);
     lands.CancelPlanting = true;
     if (_homeBottomView != nullptr) _homeBottomView->RefreshCancelPlant(true);
+}
+
+void FarmViewController::AddCropRemoveView(const std::vector<FarmLandItem>& list) {
+    const int32_t master = MasterID();
+    for (const auto& land : list) {
+        const int32_t index = land.LandID - 1;
+        if (index < 0 || index >= static_cast<int32_t>(_cropCancelList.size()) || land.FarmerID != master) continue;
+        auto* remove = _cropCancelList[static_cast<size_t>(index)];
+        remove->SetVisibility(true);
+        Overlays().SaveCropRemoveView(index, remove);
+    }
+}
+
+void FarmViewController::RemoveCropRemoveView(int32_t index) {
+    bool anyActive = false;
+    for (int32_t i = 0; i < static_cast<int32_t>(_cropCancelList.size()); ++i) {
+        auto* remove = _cropCancelList[static_cast<size_t>(i)];
+        if (i == index && remove->Visibility()) {
+            remove->SetVisibility(false);
+            Overlays().RemoveCropRemoveView(i);
+        }
+        anyActive = anyActive || remove->Visibility();
+    }
+    if (!anyActive) ExitRemoveVegetables();
 }
 
 void FarmViewController::ExitRemoveVegetables() {
     auto& lands = FarmLandManager::Get();
     if (!lands.CancelPlanting) return;
+    for (int32_t i = 0; i < static_cast<int32_t>(_cropCancelList.size()); ++i) {
+        Overlays().RemoveCropRemoveView(i);
+        _cropCancelList[static_cast<size_t>(i)]->SetVisibility(false);
+    }
     lands.CancelPlanting = false;
     if (_homeBottomView != nullptr) _homeBottomView->RefreshCancelPlant(false);
     ShowToast("farm_exit_remove_veg");
@@ -460,9 +504,106 @@ void FarmViewController::NoviceGuide() {
     Popup<Guide::GuideViewController>();
 }
 
-void FarmViewController::OnVegatableGrowing(FarmLandItem&) {}
+void FarmViewController::RefreshActionView(ActionType type) {
+    const auto& farm = FarmManager::Get();
+    if (farm.ISVisitor()) return;
+    const auto& lands = FarmLandManager::Get();
+    // The harvest and help buttons ask for every land they may take, whichever they stand over.
+    const auto harvest = [](int32_t) { FarmCppRequest::HarvestVegetables(FarmManager::Get().UserID(), 0); };
+    switch (type) {
+    case ActionType::Plant:
+        RefreshActionView(type, lands.GetMinPlantLand() - 1, [this](int32_t landID) { Popup<Vegetables::VegetablesViewController>(landID); });
+        return;
+    case ActionType::Help: RefreshActionView(type, lands.GetHelpHarvestLand() - 1, harvest); return;
+    case ActionType::Harvest: RefreshActionView(type, (farm.IsOwner() ? lands.GetMinMeturedLand() : 0) - 1, harvest); return;
+    }
+}
 
-void FarmViewController::OnVegatableMetured(FarmLandItem& item) {
+void FarmViewController::RefreshActionView(ActionType type, int32_t position, const std::function<void(int32_t landID)>& action) {
+    auto* view = _cropActionViews.at(static_cast<size_t>(type));
+    auto& overlays = Overlays();
+    overlays.RemoveCropActionView(type);
+    if (position < 0) {
+        view->SetVisibility(false);
+    } else {
+        view->SetVisibility(true);
+        if (auto* button = view->Button()) {
+            button->onClick().RemoveAllListeners();
+            button->onClick().AddListener([action, position] { action(position + 1); });
+        }
+        view->Postion = position;
+        overlays.SaveCropActionView(view);
+    }
+    view->Refresh();
+}
+
+void FarmViewController::RefreshAllActionView() {
+    RefreshActionView(ActionType::Harvest);
+    RefreshActionView(ActionType::Help);
+    RefreshActionView(ActionType::Plant);
+}
+
+void FarmViewController::AddProgressView(const std::vector<FarmLandItem>& list) {
+    using Status = FarmLandItem::Status;
+    using PlantStatus = FarmLandItem::LandPlantStatus;
+    const int32_t shown = FarmManager::Get().UserID();
+    auto& users = QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::UserManager>();
+    for (const auto& land : list) {
+        const int32_t index = land.LandID - 1;
+        if (land.LandStatus != Status::Planting || index < 0 || index >= static_cast<int32_t>(_progressList.size())) continue;
+        auto* progress = _progressList[static_cast<size_t>(index)];
+        Overlays().SaveCropGrowProgress(index, progress);
+        progress->SetVisibility(true);
+        const bool growing = land.PlantStatus == PlantStatus::Growing;
+        const bool own = land.FarmerID == shown;
+        if (!growing && own) {
+            progress->SetVisibility(false);
+        } else {
+            if (auto* frame = progress->AvatarBGImage()) frame->gameObject()->SetActive(!own);
+            if (auto* bar = progress->ProgressImage()) bar->gameObject()->SetActive(growing);
+            if (!own) users.DisplayAvatar(progress->ViewBehaviour(), land.FarmerID, progress->AvatarImage(), UserAvatarSize::XXSmall);
+        }
+        OnVegatableGrowing(land);
+    }
+}
+
+void FarmViewController::OnVegatableGrowing(const FarmLandItem& item) {
+    const int32_t index = item.LandID - 1;
+    if (index < 0 || index >= FarmOverlays::MAX_LAND_NUM) return;
+    auto* progress = Overlays().CropGrowProgress(index);
+    if (progress == nullptr) return;
+    if (auto* text = progress->TimeText()) text->SetText(QuenFramework::Utils::DateUtils::ConvertToHMS(item.ShowMatureLeftDT));
+    const float grown = item.GrowDur > 0 ? static_cast<float>(item.GrowDur - item.ShowMatureLeftDT) / static_cast<float>(item.GrowDur) : 0.0F;
+    if (auto* slider = progress->Progress()) slider->SetValue(grown);
+    progress->RefreshProgressImage(FarmLandManager::Get().SpeedState().SpeedLeftDT > 0);
+}
+
+void FarmViewController::RemoveProgressView(int32_t index) {
+    if (index < 0 || index >= static_cast<int32_t>(_progressList.size())) return;
+    auto* progress = _progressList[static_cast<size_t>(index)];
+    // Someone else's crop keeps its planter's avatar, without the bar.
+    const auto* land = FarmLandManager::Get().GetLand(index + 1);
+    if (land != nullptr && land->LandStatus == FarmLandItem::Status::Planting && land->FarmerID != FarmManager::Get().UserID()) {
+        if (auto* bar = progress->ProgressImage()) bar->gameObject()->SetActive(false);
+        return;
+    }
+    progress->SetVisibility(false);
+    Overlays().RemoveCropGrowProgress(index);
+}
+
+void FarmViewController::RemoveProgressView(const std::vector<FarmLandItem>& list) {
+    for (const auto& land : list) RemoveProgressView(land.LandID - 1);
+}
+
+void FarmViewController::RemoveAllProgressView() {
+    for (int32_t index = 0; index < FarmOverlays::MAX_LAND_NUM; ++index) RemoveProgressView(index);
+}
+
+void FarmViewController::OnVegatableMetured(const FarmLandItem& item) {
+    RemoveProgressView(item.LandID - 1);
+    RemoveCropRemoveView(item.LandID - 1);
+    RefreshActionView(ActionType::Harvest);
+    RefreshActionView(ActionType::Help);
     FarmGuideManager::Get().NoviceGuide(3);
     QuenLogger::Debug("farm==OnVegatableMetured:{0}", item.LandID);
 }
@@ -484,9 +625,32 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
     case EventMsgTypes::Farm::OnNotifyFarmEvent:
         if (_homeTopView != nullptr) _homeTopView->RefreshNotifyBadge(true);
         return;
-    case EventMsgTypes::Farm::OnGetFarmLandList:
+    case EventMsgTypes::Farm::OnGetFarmLandList: {
+        const auto* info = std::any_cast<FarmModel::FarmLandInfo>(&payload);
+        if (info == nullptr) return;
+        RemoveAllProgressView();
+        if (info->LandItems) AddProgressView(*info->LandItems);
+        RefreshAllActionView();
+        if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
+        return;
+    }
     case EventMsgTypes::Farm::OnNotifyFertilRefresh:
         if (_homeBottomView != nullptr) _homeBottomView->RefreshFertilView();
+        return;
+    case EventMsgTypes::Farm::OnPlantVegetables: {
+        FarmGuideManager::Get().NoviceGuide(0);
+        const auto* info = std::any_cast<FarmModel::FarmLandInfo>(&payload);
+        if (info == nullptr) return;
+        if (info->LandItems) AddProgressView(*info->LandItems);
+        RefreshActionView(ActionType::Plant);
+        if (FarmLandManager::Get().CancelPlanting && info->LandItems) AddCropRemoveView(*info->LandItems);
+        return;
+    }
+    case EventMsgTypes::Farm::OnCancelPlant:
+        if (const auto* info = std::any_cast<FarmModel::FarmCancelPlantInfo>(&payload)) {
+            RemoveCropRemoveView(info->LandID - 1);
+            RemoveProgressView(info->LandID - 1);
+        }
         return;
     case EventMsgTypes::Farm::OnStealVegetables: {
         const auto* steal = std::any_cast<FarmModel::FarmStealVegetableInfo>(&payload);
@@ -512,11 +676,15 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
     case EventMsgTypes::Farm::OnGetFarmInfo:
         if (FarmManager::Get().Info().UserID == 0) return;
         RefreshAllView();
+        RefreshActionView(ActionType::Plant);
         NoviceGuide();
         return;
     case EventMsgTypes::Farm::OnHarvestVegetables:
         FarmGuideManager::Get().NoviceGuide(-1);
-        if (const auto* data = std::any_cast<FarmModel::FarmHarvestVegetableInfo>(&payload)) DisplayHarvestVegetablesAnimaiton(*data);
+        if (const auto* data = std::any_cast<FarmModel::FarmHarvestVegetableInfo>(&payload)) {
+            if (data->LandItems) RemoveProgressView(*data->LandItems);
+            DisplayHarvestVegetablesAnimaiton(*data);
+        }
         return;
     case EventMsgTypes::Farm::OnGetFriendFarmList:
         if (_friendView && _friendView->Visibility()) _friendView->ShowFriendList();
@@ -530,7 +698,6 @@ void FarmViewController::HandleEventMessage(const QuenFramework::Core::EventMess
     case EventMsgTypes::Farm::OnShopBuySuccess:
         if (const auto* info = std::any_cast<FarmModel::FarmBuyProductInfo>(&payload)) Popup<Shop::ShopBuySuccessViewController>(*info);
         return;
-    case EventMsgTypes::Farm::OnPlantVegetables: FarmGuideManager::Get().NoviceGuide(0); return;
     case EventMsgTypes::App::OnLogin: FarmManager::Get().GetFarmData(FarmManager::Get().UserID()); return;
     case EventMsgTypes::App::OnNotifySceneParamsChanged: {
         using QuenFramework::API::FromNative::Model::Init::OpenSceneParams;
@@ -570,17 +737,21 @@ void FarmViewController::DisplayHarvestVegetablesAnimaiton(const FarmModelHarves
         }
         RefreshMasterExpShow();
         return;
-    case HarvestType::Helper: ShowToast("farm_help_to_collect_success"); return;
+    case HarvestType::Helper:
+        ShowToast("farm_help_to_collect_success");
+        RefreshActionView(ActionType::Help);
+        return;
     default:
         if (_animationManager == nullptr) {
             showResult();
             RefreshMasterExpShow();
-            return;
+        } else {
+            _animationManager->DisplayHarvestVegetables(data, [this, showResult] {
+                showResult();
+                RefreshMasterExpShow();
+            });
         }
-        _animationManager->DisplayHarvestVegetables(data, [this, showResult] {
-            showResult();
-            RefreshMasterExpShow();
-        });
+        RefreshActionView(ActionType::Harvest);
         return;
     }
 }

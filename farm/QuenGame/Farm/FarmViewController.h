@@ -13,6 +13,8 @@
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/SwitchAnimation/SwitchAnimationView.h"
+#include "farm/QuenGame/FarmCropActionView.h"
+#include "farm/QuenGame/FarmOverlays.h"
 #include "framework/Scenes/ExecuteInSceneLoading.h"
 #include "framework/Scenes/UI/SceneViewController.h"
 
@@ -23,14 +25,10 @@
 #include <vector>
 
 namespace QuenGame {
-class FarmCropActionView;
+class FarmBehaviour;
 class FarmCropGrowProgress;
 class FarmRemoveCropView;
 } // namespace QuenGame
-
-namespace QuenGame {
-class FarmBehaviour;
-}
 
 namespace QuenGame::Farm {
 
@@ -62,8 +60,6 @@ public:
     // The shovel: on when there is a crop to remove, off again on a second press.
     void EnterRemoveVegetables();
     void ExitRemoveVegetables();
-    // A remove button over the land at that index: the crop goes after one question per device.
-    void ConfirmRemoveCrop(int32_t position);
 
     // Shows the harvest's result popups one after another; the steps with nothing to show are
     // passed at once.
@@ -73,7 +69,14 @@ public:
     [[nodiscard]] SwitchAnimation::SwitchAnimationView* AnimaitonView() const { return _animaitonView.get(); }
     [[nodiscard]] Home::HomeTopView* TopView() const { return _homeTopView; }
     [[nodiscard]] Home::HomeBottomView* BottomView() const { return _homeBottomView; }
+    [[nodiscard]] Friend::FriendView* FriendStrip() const { return _friendView; }
     [[nodiscard]] ::Modules::Farm::FarmAnimationManager* AnimationManager() const { return _animationManager.get(); }
+    // The land overlays: grow badges and remove buttons by land id - 1, action buttons by type.
+    [[nodiscard]] const std::vector<FarmCropGrowProgress*>& ProgressList() const { return _progressList; }
+    [[nodiscard]] const std::vector<FarmRemoveCropView*>& CropCancelList() const { return _cropCancelList; }
+    [[nodiscard]] FarmCropActionView* CropActionView(FarmCropActionView::ActionType type) const {
+        return _cropActionViews.at(static_cast<size_t>(type));
+    }
     // The reward anchors of the two bars.
     [[nodiscard]] ::Modules::Farm::AnimaitonParams BuildAnimaitonParams() const;
 
@@ -87,8 +90,10 @@ protected:
 private:
     using FarmLandItem = ::Modules::Farm::FarmLandItem;
     using FarmModelHarvest = QuenFramework::API::CppResponse::Model::Farm::FarmHarvestVegetableInfo;
+    using ActionType = FarmCropActionView::ActionType;
 
     FarmBehaviour& Behaviour();
+    [[nodiscard]] FarmOverlays& Overlays();
     void CreateViews();
     void CreateOverlayViews();
     void AddListeners();
@@ -104,8 +109,20 @@ private:
 
     void ShowVegetables(int32_t landID);
     void ShowLandUnlock(int32_t landID, int64_t unlockStar);
-    void OnVegatableGrowing(FarmLandItem& item);
-    void OnVegatableMetured(FarmLandItem& item);
+    void OnVegatableGrowing(const FarmLandItem& item);
+    void OnVegatableMetured(const FarmLandItem& item);
+
+    void RefreshActionView(ActionType type);
+    void RefreshActionView(ActionType type, int32_t position, const std::function<void(int32_t landID)>& action);
+    void RefreshAllActionView();
+    void AddProgressView(const std::vector<FarmLandItem>& list);
+    void RemoveProgressView(int32_t index);
+    void RemoveProgressView(const std::vector<FarmLandItem>& list);
+    void RemoveAllProgressView();
+    // A remove button over the land at that index: the crop goes after one question per device.
+    void ConfirmRemoveCrop(int32_t position);
+    void AddCropRemoveView(const std::vector<FarmLandItem>& list);
+    void RemoveCropRemoveView(int32_t index);
 
     void DisplayHarvestVegetablesAnimaiton(const FarmModelHarvest& data);
     // Opens the result popup of one step; false when the step has nothing to show.

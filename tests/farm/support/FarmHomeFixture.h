@@ -3,6 +3,8 @@
 #pragma once
 
 #include "engine/UI/Button.h"
+#include "farm/Modules/Farm/FarmFriendManager.h"
+#include "uikit/list/ScrollView.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
@@ -34,6 +36,21 @@ protected:
         TapOn(*engine, child != nullptr ? child->GetComponent<TesselEngine::Button>() : nullptr);
     }
     static void Tap(BottomButton button) { TapOn(*engine, Home().BottomView()->ButtonOf(button)); }
+
+    // A finger on the friend strip's row of a friend (rows follow the friend list).
+    static void TapFriend(int32_t userID) {
+        const auto& friends = ::Modules::Farm::FarmFriendManager::Get().FriendList();
+        int index = -1;
+        for (size_t i = 0; i < friends.size(); ++i) {
+            if (friends[i]->UserID == userID) index = static_cast<int>(i);
+        }
+        TesselEngine::GameObject* row = nullptr;
+        for (const auto& item : Home().FriendStrip()->ScrollView()->cellsInUse()) {
+            if (item.active && item.actualIndex == index && item.transform) row = item.transform->gameObject();
+        }
+        ASSERT_NE(row, nullptr) << "no row for " << userID;
+        TapAt(*engine, PointOf(*row));
+    }
 
     [[nodiscard]] std::vector<std::string> Sent(size_t from) const {
         std::vector<std::string> sent;
