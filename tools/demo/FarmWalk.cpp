@@ -185,12 +185,29 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         SwitchTo(home, _friendID);
         _step = Step::Visit;
         return;
-    case Step::Visit:
+    case Step::Visit: {
         if (!Landed(_friendID, home)) return;
+        _stealLand = lands.GetMinMeturedLand();
+        const auto point = _stealLand != 0 ? CropPoint(_stealLand) : std::nullopt;
+        if (!point) {
+            std::printf("== nothing is ripe to steal on friend %d's farm\n", _friendID);
+            _step = Step::Steal;
+            return;
+        }
+        std::printf("== the user taps the ripe crop on land %d of friend %d's farm\n", _stealLand, _friendID);
+        TesselEngine::InputScript::Tap(*point);
+        _step = Step::Steal;
+        return;
+    }
+    case Step::Steal: {
+        // The theft has landed once the land is no longer ripe for the taking.
+        const auto* land = _stealLand != 0 ? lands.GetLand(_stealLand) : nullptr;
+        if (land != nullptr && land->PlantStatus == Item::LandPlantStatus::Mature) return;
         std::printf("== the user taps their own farm in the friend strip\n");
         SwitchTo(home, MasterID());
         _step = Step::Return;
         return;
+    }
     case Step::Return:
         if (!Landed(MasterID(), home)) return;
         std::printf("== back on the own farm\n");
