@@ -13,7 +13,9 @@
 #include "engine/Time/Time.h"
 #include "engine/Tween/TransformTweens.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
+#include "farm/Modules/Farm/Pet/PetManager.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
@@ -72,12 +74,11 @@ std::shared_ptr<QuenFramework::Asset::AssetBundleProxy> VegetableBundle() {
     return repository != nullptr ? repository->Get(FarmVegetableConfig::FarmVegetableBundle) : nullptr;
 }
 
-// Whether the novice guide lets taps through to the world. The guide joins the farm later;
-// until then it never does.
-bool GuideIsthrough() { return false; }
+// Whether the novice guide lets taps through to the world.
+bool GuideIsthrough() { return QuenGame::Farm::FarmGuideManager::Get().GuideIsthrough(); }
 
-// Whether the shown farm's pet is known. The pets join the farm later; until then no farm has one.
-bool HasPet() { return false; }
+// Whether the shown farm's pet is known.
+bool HasPet() { return Pet::PetManager::Get().GetPet() != nullptr; }
 
 // The primary pointer of this frame: the first touch on a phone, else the mouse's left button.
 struct Pointer {
