@@ -89,7 +89,7 @@ std::string TextUtils::EscapeRichText(std::string_view text) {
     escaped.reserve(text.size());
     for (char c : text) {
         escaped += c;
-        if (c == '<') escaped += "\xE2\x80\x8B";  // U+200B
+        if (c == '<' || c == '[') escaped += "\xE2\x80\x8B";  // U+200B
     }
     return escaped;
 }

@@ -26,7 +26,8 @@ public:
     // The name in pink for gender 2 (female), otherwise in blue, as rich text.
     [[nodiscard]] static std::string SetNameColor(int gender, std::string_view name);
     // Text from other users made safe to put into rich text: a zero-width space after every '<'
-    // keeps a name such as "</color>" from being read as a tag.
+    // and '[' keeps a name such as "</color>" or "[coin]" from being read as a tag or an inline
+    // sprite, while it still reads the same.
     [[nodiscard]] static std::string EscapeRichText(std::string_view text);
 };
 

@@ -128,6 +128,7 @@ TEST(TextUtils, EscapedNamesAreNeverTags) {
         {"Ann", "Ann"},
         {"</Color><size=90>big", "<\xE2\x80\x8B/Color><\xE2\x80\x8Bsize=90>big"},
         {"a<b", "a<\xE2\x80\x8B" "b"},
+        {"[coin]", "[\xE2\x80\x8B" "coin]"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -9,7 +9,6 @@
 #include "engine/Routines/Routine.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
-#include "farm/QuenGame/Farm/FarmTextUtils.h"
 #include "framework/App.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/QuenGame/PathUtils.h"
@@ -168,7 +167,7 @@ void HomeTopView::RefreshFarmInfo(const FarmInfo& info) {
             TesselEngine::Text* text = name.Get();
             if (text == nullptr) return;
             const std::string shown = card.Remark && !card.Remark->empty() ? *card.Remark : card.UserName.value_or("");
-            text->SetText(QuenFramework::Utils::TextUtils::SetTextWithEllipsis(text, EscapeRichText(shown)));
+            text->SetText(QuenFramework::Utils::TextUtils::SetTextWithEllipsis(text, QuenFramework::Utils::TextUtils::EscapeRichText(shown)));
         },
         false);
     if (auto* avatar = _avatarImage.Get()) users.DisplayAvatar(avatar, info.UserID, avatar, UserManager::UserAvatarSize::XSmall);
