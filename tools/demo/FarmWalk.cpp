@@ -10,6 +10,8 @@
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesView.h"
+#include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Button.h"
@@ -120,6 +122,47 @@ bool Landed(int32_t userID, const QuenGame::Farm::FarmViewController& home) {
            (curtain == nullptr || !curtain->Visibility());
 }
 
+// Where the main camera shows a plot's near corner, clear of any crop on it.
+std::optional<TesselEngine::Vector2> PlotPoint(int32_t landID) {
+    const auto* camera = TesselEngine::Camera::main();
+    if (camera == nullptr) return std::nullopt;
+    const auto position = Modules::Farm::FarmCreatureManager::Get().LandPosition(landID);
+    const auto screen = camera->WorldToScreenPoint(position + TesselEngine::Vector3{0.7F, 0.05F, -0.7F});
+    return TesselEngine::Vector2{screen.x, screen.y};
+}
+
+int32_t FirstEmptyLand() {
+    for (const auto& land : FarmLandManager::Get().LandData()) {
+        if (land->LandStatus == Item::Status::Empty) return land->LandID;
+    }
+    return 0;
+}
+
+// The seed list's first unlocked seed on screen, the one a finger taps to plant it.
+TesselEngine::GameObject* FirstSeed(QuenGame::Farm::Vegetables::VegetablesViewController& seeds) {
+    const auto* view = seeds.View();
+    const auto* list = view != nullptr ? view->ScrollView : nullptr;
+    if (list == nullptr) return nullptr;
+    // Cells kept just outside the list's window are clipped: only a seed inside it takes a finger.
+    const auto window = list->gameObject()->GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
+    const auto inside = [&window](TesselEngine::Vector2 p) {
+        return p.x > window[0].x && p.x < window[2].x && p.y > window[0].y && p.y < window[2].y;
+    };
+    TesselEngine::GameObject* first = nullptr;
+    int firstIndex = 0;
+    for (const auto& item : list->cellsInUse()) {
+        if (!item.active || !item.transform) continue;
+        auto* picture = QuenFramework::Scenes::UI::SceneView::GetChild(item.transform->gameObject(), "ContentImage");
+        if (picture == nullptr || !picture->activeInHierarchy() || !inside(Middle(*picture))) continue;
+        const auto* lock = QuenFramework::Scenes::UI::SceneView::GetChild(item.transform->gameObject(), "LockImage");
+        if (lock != nullptr && lock->activeInHierarchy()) continue;  // a locked seed asks to be unlocked
+        if (first != nullptr && item.actualIndex >= firstIndex) continue;
+        first = picture;
+        firstIndex = item.actualIndex;
+    }
+    return first;
+}
+
 } // namespace
 
 void FarmWalk::Frame() {
@@ -127,6 +170,32 @@ void FarmWalk::Frame() {
     auto* screens = Screens();
     if (screens == nullptr) return;
     auto* home = Home();
+    if (auto* seeds = dynamic_cast<QuenGame::Farm::Vegetables::VegetablesViewController*>(&screens->Peek()); seeds != nullptr && _step == Step::Plant) {
+        // The seed list the user opened to plant: once it has drawn its seeds, the first unlocked
+        // one is tapped; when none is in its window the user swipes back towards the first seeds.
+        Describe();
+        if (_swipeFrame > 0) {
+            Swipe(*seeds);
+            return;
+        }
+        if (++_popupFrames < ReadingFrames) return;
+        _popupFrames = 0;
+        if (auto* seed = FirstSeed(*seeds)) {
+            std::printf("== the user taps the first unlocked seed of the list\n");
+            TesselEngine::InputScript::Tap(Middle(*seed));
+        } else if (!_swiped) {
+            std::printf("== the user swipes the seed list back to its first seeds\n");
+            _swiped = true;
+            Swipe(*seeds);
+            return;
+        } else {
+            std::printf("== the seed list shows no unlocked seed; the user closes it\n");
+            TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        }
+        _step = Step::Planted;
+        _waitFrames = 0;
+        return;
+    }
     if (home == nullptr) {
         // A popup over the home page (a reward, a harvest result): the user reads it and closes it
         // with the back key, the next one of a chain then opens.
@@ -208,13 +277,56 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         _step = Step::Return;
         return;
     }
-    case Step::Return:
+    case Step::Return: {
         if (!Landed(MasterID(), home)) return;
         std::printf("== back on the own farm\n");
+        _plantLand = FirstEmptyLand();
+        const auto point = _plantLand != 0 ? PlotPoint(_plantLand) : std::nullopt;
+        if (!point) {
+            std::printf("== no land is empty to plant\n");
+            _step = Step::Done;
+            return;
+        }
+        std::printf("== the user taps the empty land %d\n", _plantLand);
+        TesselEngine::InputScript::Tap(*point);
+        _step = Step::Plant;
+        return;
+    }
+    case Step::Plant:
+        // The tap opens the seed list (Frame plants from it); without a list the walk ends.
+        if (++_waitFrames < ReadingFrames) return;
+        std::printf("== the seed list did not open\n");
         _step = Step::Done;
         return;
+    case Step::Planted: {
+        const auto* land = lands.GetLand(_plantLand);
+        if (land != nullptr && land->LandStatus != Item::Status::Planting && ++_waitFrames < 10 * ReadingFrames) return;
+        std::printf("== land %d %s\n", _plantLand, land != nullptr && land->LandStatus == Item::Status::Planting ? "is planted" : "stays empty");
+        _step = Step::Done;
+        return;
+    }
     case Step::Done: return;
     }
+}
+
+// One frame of a finger's swipe from the left of the seed list's window to its right.
+void FarmWalk::Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds) {
+    constexpr int SwipeFrames = 10;
+    const auto* view = seeds.View();
+    const auto* list = view != nullptr ? view->ScrollView : nullptr;
+    if (list == nullptr) {
+        _swipeFrame = 0;
+        return;
+    }
+    const auto window = list->gameObject()->GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
+    const float y = (window[0].y + window[2].y) / 2;
+    const float from = window[0].x + (window[2].x - window[0].x) * 0.1F;
+    const float to = window[0].x + (window[2].x - window[0].x) * 0.9F;
+    const float x = from + (to - from) * static_cast<float>(_swipeFrame) / SwipeFrames;
+    using TesselEngine::TouchPhase;
+    const TouchPhase phase = _swipeFrame == 0 ? TouchPhase::Began : _swipeFrame == SwipeFrames ? TouchPhase::Ended : TouchPhase::Moved;
+    TesselEngine::InputScript::QueueTouch(0, phase, {x, y});
+    _swipeFrame = _swipeFrame == SwipeFrames ? 0 : _swipeFrame + 1;
 }
 
 void FarmWalk::Describe() {
