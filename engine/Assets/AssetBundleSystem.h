@@ -39,6 +39,8 @@ public:
 
     void StartRecompress(std::shared_ptr<AssetBundleRecompressOperation> operation, uint32_t expectedCRC);
     void QueueRequest(std::shared_ptr<AssetBundleRequest> request);
+    // Recompressions still on their threads; each is joined by the frame that sees it finished.
+    [[nodiscard]] size_t PendingRecompressions() const { return _jobs.size(); }
 
 private:
     struct Work {

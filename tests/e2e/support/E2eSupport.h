@@ -7,6 +7,7 @@
 #include "comm/Scenes/Loading/LoadingPrefab.h"
 #include "comm/Scenes/Splash/SceneFeatureRegistry.h"
 #include "engine/Android/HostActivity.h"
+#include "engine/Assets/AssetBundleSystem.h"
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
 #include "engine/Objects/RectTransform.h"
@@ -129,6 +130,9 @@ protected:
             (void)StepUntil([] { return App::Current().State() == App::AppState::Unloaded; });
         }
         if (host.ConnectionCount() > 0) (void)StepUntilLinkEnded();
+        // The process's one engine is never destroyed, so a recompression that outlived its test
+        // must be joined by the frames here, not left to the end of the process.
+        (void)StepUntil([] { return TesselEngine::AssetBundleSystem::Get().PendingRecompressions() == 0; });
         host.Stop();
         web.Stop();
         TesselEngine::SceneManager::sceneLoaded().Unsubscribe(_scenesToken);
