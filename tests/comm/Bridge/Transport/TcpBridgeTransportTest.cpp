@@ -286,9 +286,14 @@ TEST_F(BridgeTcpTransport, TimesOutAConnectAfterFiveSecondsOfEngineTime) {
 }
 
 TEST_F(BridgeTcpTransport, DisconnectDuringAConnectEndsItWithoutAnEvent) {
+    // The loop is held until both calls are queued: the kernel completes a connect to a
+    // listening socket that never accepts, so a free loop could link before the disconnect.
     NetworkTest::SilentListener silent;
+    std::promise<void> hold;
+    transport.Scheduler().Run([&] { hold.get_future().wait(); });
     transport.Connect("127.0.0.1", silent.Port());
     transport.Disconnect();
+    hold.set_value();
     SyncLoop();
     EXPECT_EQ(transport.Status(), Tcp::ConnectionStatus::Idle);
     engine.RunFor(6, 0.1);
