@@ -286,27 +286,27 @@ TEST_F(BridgeTcpTransport, TimesOutAConnectAfterFiveSecondsOfEngineTime) {
 }
 
 TEST_F(BridgeTcpTransport, DisconnectDuringAConnectEndsItWithoutAnEvent) {
-    // The loop is held until both calls are queued: the kernel completes a connect to a
-    // listening socket that never accepts, so a free loop could link before the disconnect.
+    // Both calls are made on the loop, one after the other, so the disconnect always meets the
+    // connect in flight: from another thread the loop may run the completion between them, and a
+    // connect that completed before the disconnect is a link that then closes, not an abort.
+    const auto connectAndAbort = [&](int port) {
+        transport.Scheduler().Run([&, port] {
+            transport.Connect("127.0.0.1", port);
+            transport.Disconnect();
+        });
+        SyncLoop();
+    };
+
+    // A listening socket that never accepts: the kernel still completes the connect.
     NetworkTest::SilentListener silent;
-    std::promise<void> hold;
-    transport.Scheduler().Run([&] { hold.get_future().wait(); });
-    transport.Connect("127.0.0.1", silent.Port());
-    transport.Disconnect();
-    hold.set_value();
-    SyncLoop();
+    connectAndAbort(silent.Port());
     EXPECT_EQ(transport.Status(), Tcp::ConnectionStatus::Idle);
     engine.RunFor(6, 0.1);
     SyncLoop();
     EXPECT_TRUE(events.Events().empty());
 
-    // The same with a host that would accept at once: the aborted attempt never becomes a link.
-    std::promise<void> release;
-    transport.Scheduler().Run([&] { release.get_future().wait(); });
-    transport.Connect("127.0.0.1", peer.Port());
-    transport.Disconnect();
-    release.set_value();
-    SyncLoop();
+    // A host that accepts at once: the aborted attempt never becomes a link.
+    connectAndAbort(peer.Port());
     engine.RunFor(61, 0.5);
     SyncLoop();
     EXPECT_TRUE(events.Events().empty());
