@@ -8,9 +8,9 @@
 //   list.ScrollTo(seeds.GetScrollToIndex(list));
 #pragma once
 
+#include "comm/API/CppResponse/Model/Farm/FarmVegetableOrderType.h"
 #include "comm/API/Http/Model/FarmWebModels.h"
 #include "comm/Modules/Farm/FarmHandlers.h"
-#include "comm/Modules/Farm/FarmVegetableOrderType.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
