@@ -1,26 +1,23 @@
 #include "tools/demo/FarmWalk.h"
 
 #include "engine/Input/Input.h"
+#include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
-#include "comm/Modules/Foundation/MasterManager.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Text.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/Modules/Farm/FarmFriendManager.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
-#include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesView.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
-#include "farm/Modules/Farm/FarmFriendManager.h"
-#include "engine/Objects/RectTransform.h"
-#include "engine/UI/Button.h"
+#include "tools/demo/FarmWalkParts.h"
 #include "uikit/list/ScrollView.h"
-#include "framework/GlobalManagerCenter.h"
-#include "framework/Scenes/SceneControllerManager.h"
-#include "framework/Scenes/UI/SceneViewControllerStack.h"
-#include "engine/UI/Text.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <optional>
 
@@ -28,24 +25,13 @@ namespace QuenDemo {
 
 namespace {
 
+using namespace WalkParts;
 using Item = Modules::Farm::FarmLandItem;
 using Modules::Farm::FarmLandManager;
 using QuenGame::Farm::FarmManager;
 
 constexpr auto PesticideButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnPestic;
-
-QuenFramework::Scenes::UI::SceneViewControllerStack* Screens() {
-    auto* controller = QuenFramework::Scenes::SceneControllerManager::Get<QuenGame::Farm::FarmSceneController>();
-    auto* stack = controller != nullptr ? controller->ViewControllerStack() : nullptr;
-    return stack != nullptr && !stack->IsEmpty() ? stack : nullptr;
-}
-
-QuenGame::Farm::FarmViewController* Home() {
-    auto* stack = Screens();
-    return stack != nullptr ? dynamic_cast<QuenGame::Farm::FarmViewController*>(&stack->Peek()) : nullptr;
-}
-
-int32_t MasterID() { return QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>().UserID(); }
+constexpr auto ShopButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnShop;
 
 // Where the main camera shows a land's crop model; nothing when the land has none.
 std::optional<TesselEngine::Vector2> CropPoint(int32_t landID) {
@@ -75,12 +61,6 @@ std::string TopBar(const QuenGame::Farm::FarmViewController& home) {
 bool PestShown(int32_t landID) {
     return landID != 0 && Modules::Farm::FarmCreatureManager::Get().Creatures().GetCreature<Modules::Farm::FarmCreatureManager::Pest>(
                               static_cast<uint32_t>(landID)) != nullptr;
-}
-
-// The middle of a widget on the screen-space canvas.
-TesselEngine::Vector2 Middle(const TesselEngine::GameObject& widget) {
-    const auto corners = widget.GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
-    return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
 }
 
 // The friend strip's row of a user: a friend's row by the friend list's order, the own row on top.
@@ -181,28 +161,29 @@ void FarmWalk::Frame() {
         if (++_popupFrames < ReadingFrames) return;
         _popupFrames = 0;
         if (auto* seed = FirstSeed(*seeds)) {
-            std::printf("== the user taps the first unlocked seed of the list\n");
+            Say("== the user taps the first unlocked seed of the list\n");
             TesselEngine::InputScript::Tap(Middle(*seed));
         } else if (!_swiped) {
-            std::printf("== the user swipes the seed list back to its first seeds\n");
+            Say("== the user swipes the seed list back to its first seeds\n");
             _swiped = true;
             Swipe(*seeds);
             return;
         } else {
-            std::printf("== the seed list shows no unlocked seed; the user closes it\n");
+            Say("== the seed list shows no unlocked seed; the user closes it\n");
             TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
         }
         _step = Step::Planted;
         _waitFrames = 0;
         return;
     }
+    if (home == nullptr && OverHome(screens->Peek())) return;
     if (home == nullptr) {
         // A popup over the home page (a reward, a harvest result): the user reads it and closes it
         // with the back key, the next one of a chain then opens.
         Describe();
         if (++_popupFrames == ReadingFrames) {
             _popupFrames = 0;
-            std::printf("== the user closes %s\n", screens->Peek().Name().c_str());
+            Say("== the user closes %s\n", screens->Peek().Name().c_str());
             TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
         }
         return;
@@ -224,24 +205,24 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         _harvestLand = lands.GetMinMeturedLand();
         _pestLand = FirstPestLand();
         if (_harvestLand == 0) {
-            std::printf("== no crop is ripe on the own farm\n");
+            Say("== no crop is ripe on the own farm\n");
             _step = Step::Spray;
             return;
         }
         if (const auto point = CropPoint(_harvestLand)) {
-            std::printf("== the user taps the ripe crop on land %d\n", _harvestLand);
+            Say("== the user taps the ripe crop on land %d\n", _harvestLand);
             TesselEngine::InputScript::Tap(*point);
             _step = Step::Harvest;
             return;
         }
-        std::printf("== land %d shows no crop to tap\n", _harvestLand);
+        Say("== land %d shows no crop to tap\n", _harvestLand);
         _step = Step::Spray;
         return;
     case Step::Harvest: {
         // The harvest has landed once its crop has shrunk and the bars count again.
         const auto* land = lands.GetLand(_harvestLand);
         if ((land != nullptr && land->LandStatus == Item::Status::Planting) || lands.VegAnimatorOver) return;
-        std::printf("== the user taps the pesticide button%s\n", _pestLand == 0 ? " (no land has pests)" : "");
+        Say("== the user taps the pesticide button%s\n", _pestLand == 0 ? " (no land has pests)" : "");
         if (auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(PesticideButton) : nullptr) {
             TesselEngine::InputScript::Tap(Middle(*button->gameObject()));
         }
@@ -250,7 +231,7 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     }
     case Step::Spray:
         if (lands.HasPest() || PestShown(_pestLand)) return;
-        std::printf("== the user taps friend %d in the friend strip\n", _friendID);
+        Say("== the user taps friend %d in the friend strip\n", _friendID);
         SwitchTo(home, _friendID);
         _step = Step::Visit;
         return;
@@ -259,11 +240,11 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         _stealLand = lands.GetMinMeturedLand();
         const auto point = _stealLand != 0 ? CropPoint(_stealLand) : std::nullopt;
         if (!point) {
-            std::printf("== nothing is ripe to steal on friend %d's farm\n", _friendID);
+            Say("== nothing is ripe to steal on friend %d's farm\n", _friendID);
             _step = Step::Steal;
             return;
         }
-        std::printf("== the user taps the ripe crop on land %d of friend %d's farm\n", _stealLand, _friendID);
+        Say("== the user taps the ripe crop on land %d of friend %d's farm\n", _stealLand, _friendID);
         TesselEngine::InputScript::Tap(*point);
         _step = Step::Steal;
         return;
@@ -272,22 +253,22 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         // The theft has landed once the land is no longer ripe for the taking.
         const auto* land = _stealLand != 0 ? lands.GetLand(_stealLand) : nullptr;
         if (land != nullptr && land->PlantStatus == Item::LandPlantStatus::Mature) return;
-        std::printf("== the user taps their own farm in the friend strip\n");
+        Say("== the user taps their own farm in the friend strip\n");
         SwitchTo(home, MasterID());
         _step = Step::Return;
         return;
     }
     case Step::Return: {
         if (!Landed(MasterID(), home)) return;
-        std::printf("== back on the own farm\n");
+        Say("== back on the own farm\n");
         _plantLand = FirstEmptyLand();
         const auto point = _plantLand != 0 ? PlotPoint(_plantLand) : std::nullopt;
         if (!point) {
-            std::printf("== no land is empty to plant\n");
-            _step = Step::Done;
+            Say("== no land is empty to plant\n");
+            _step = Step::PetShown;
             return;
         }
-        std::printf("== the user taps the empty land %d\n", _plantLand);
+        Say("== the user taps the empty land %d\n", _plantLand);
         TesselEngine::InputScript::Tap(*point);
         _step = Step::Plant;
         return;
@@ -295,16 +276,45 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     case Step::Plant:
         // The tap opens the seed list (Frame plants from it); without a list the walk ends.
         if (++_waitFrames < ReadingFrames) return;
-        std::printf("== the seed list did not open\n");
-        _step = Step::Done;
+        Say("== the seed list did not open\n");
+        _step = Step::PetShown;
         return;
     case Step::Planted: {
         const auto* land = lands.GetLand(_plantLand);
         if (land != nullptr && land->LandStatus != Item::Status::Planting && ++_waitFrames < 10 * ReadingFrames) return;
-        std::printf("== land %d %s\n", _plantLand, land != nullptr && land->LandStatus == Item::Status::Planting ? "is planted" : "stays empty");
-        _step = Step::Done;
+        Say("== land %d %s\n", _plantLand, land != nullptr && land->LandStatus == Item::Status::Planting ? "is planted" : "stays empty");
+        Next();
         return;
     }
+    case Step::PetShown:
+    case Step::PetPatrol:
+    case Step::FeedPet:
+    case Step::Fed: WalkPet(home); return;
+    case Step::OpenShop: {
+        if (++_waitFrames < ReadingFrames) return;  // the user watches the pet a moment
+        auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(ShopButton) : nullptr;
+        if (button == nullptr) {
+            Say("== the home bar shows no shop button\n");
+            _step = Step::Done;
+            return;
+        }
+        Say("== the user taps the shop button (balance: %s)\n", Balance().c_str());
+        TesselEngine::InputScript::Tap(Middle(*button->gameObject()));
+        Next();
+        return;
+    }
+    case Step::ShopListed:
+    case Step::Bought:
+        // The shop (FarmWalkShop.cpp) moves these steps on; the home page back on top means
+        // the shop did not open or was closed before its purchase landed.
+        if (++_waitFrames < 10 * ReadingFrames) return;
+        Say("== the shop did not open\n");
+        _step = Step::Done;
+        return;
+    case Step::ShopClosed:
+        Say("== back on the home page (balance: %s)\n", Balance().c_str());
+        Next();
+        return;
     case Step::Done: return;
     }
 }
@@ -329,16 +339,30 @@ void FarmWalk::Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds
     _swipeFrame = _swipeFrame == SwipeFrames ? 0 : _swipeFrame + 1;
 }
 
+void FarmWalk::Next() {
+    _step = static_cast<Step>(static_cast<int>(_step) + 1);
+    _waitFrames = 0;
+    _popupFrames = 0;
+}
+
+void FarmWalk::Say(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vfprintf(_out, format, args);
+    va_end(args);
+    std::fflush(_out);
+}
+
 void FarmWalk::Describe() {
     auto* stack = Screens();
     auto* home = Home();
     std::string now = stack != nullptr ? "top screen " + stack->Peek().Name() : "no screen";
     if (home != nullptr && home->AnimaitonView() != nullptr && home->AnimaitonView()->Visibility()) now += ", the switch curtain drawn";
     if (FarmLandManager::Get().CancelPlanting) now += ", shovel mode";
-    if (now != _home) std::printf("  home  %s\n", now.c_str());
+    if (now != _home) Say("  home  %s\n", now.c_str());
     _home = now;
     const std::string bar = home != nullptr ? TopBar(*home) : std::string();
-    if (!bar.empty() && bar != _topBar) std::printf("  home  top bar: %s\n", bar.c_str());
+    if (!bar.empty() && bar != _topBar) Say("  home  top bar: %s\n", bar.c_str());
     _topBar = bar;
 }
 

@@ -1,38 +1,69 @@
 // The demo's walk through the farm, played on the farm host once the home page has its lands:
 // harvest the ripe crops, spray the pests, visit a friend's farm through the friend strip, steal
-// a ripe crop there, come back home and plant an empty land from the seed list, each step once the
-// one before has landed. It prints what the user does and what the home page then shows (the top
-// screen, the curtain).
+// a ripe crop there, come back home and plant an empty land from the seed list, then meet the
+// own pet (its badge, its patrol, one feed) and buy in the shop, each step once the one before
+// has landed. It prints what the user does and what the home page then shows (the top screen,
+// the curtain, the pet, the shop's products and the balance).
+//
+//     FarmWalk walk(20001);            // the friend it visits
+//     while (!walk.Done()) { engine.Step(dt); walk.Frame(); }
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
+namespace QuenFramework::Scenes::UI {
+class SceneViewController;
+}
 namespace QuenGame::Farm {
 class FarmViewController;
 namespace Vegetables {
 class VegetablesViewController;
 }
 }
-#include <string>
 
 namespace QuenDemo {
 
 class FarmWalk final {
 public:
-    explicit FarmWalk(int32_t friendID) : _friendID(friendID) {}
+    // Lines go to out (stdout by default), which must outlive the walk.
+    explicit FarmWalk(int32_t friendID, std::FILE* out = stdout) : _friendID(friendID), _out(out) {}
 
     // One frame of the walk; nothing outside the farm scene.
     void Frame();
     [[nodiscard]] bool Done() const { return _step == Step::Done; }
 
 private:
-    enum class Step { WaitForLands, Harvest, Spray, Visit, Steal, Return, Plant, Planted, Done };
+    // In walking order: a step waits for the one before to land, acts, and moves to the next.
+    enum class Step {
+        WaitForLands, Harvest, Spray, Visit, Steal, Return, Plant, Planted,
+        PetShown,   // the own pet's badge and hunger bar are up
+        PetPatrol,  // the pet walks its patrol
+        // (a step that opens the pet page by tapping the avatar slots in here)
+        FeedPet,    // a finger on the pet, then on the feed button of its feed bar
+        Fed,        // the feed's answer (after the ask-once question)
+        OpenShop,   // the home bar's shop button
+        ShopListed, // the shop's products are listed; one the balance covers is bought
+        Bought,     // the purchase-success popup
+        ShopClosed, // the shop closed, the home page back
+        Done
+    };
 
     void Walk(QuenGame::Farm::FarmViewController& home);
     void Describe();
     void Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds);
+    void Next();
+    // The pet's steps on the home page (FarmWalkPet.cpp).
+    void WalkPet(QuenGame::Farm::FarmViewController& home);
+    // The shop's screens and the feed question over the home page; false for any other screen
+    // (FarmWalkShop.cpp).
+    bool OverHome(QuenFramework::Scenes::UI::SceneViewController& top);
+    void ListShop(QuenFramework::Scenes::UI::SceneViewController& shop);
+    void Say(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     int32_t _friendID;
+    std::FILE* _out;
     Step _step = Step::WaitForLands;
     int32_t _harvestLand = 0;  // the ripe land the user tapped
     int32_t _pestLand = 0;     // a land with pests
@@ -45,6 +76,10 @@ private:
     int _waitFrames = 0;                      // frames the walk has waited for its step to land
     int _swipeFrame = 0;                      // the frame of the swipe under way, 0 for none
     bool _swiped = false;                     // the seed list was swiped once
+    int _petTaps = 0;                         // fingers on the pet until its feed bar showed
+    int32_t _petEnergy = 0;                   // the pet's energy before the feed
+    bool _asked = false;                      // the feed question was answered
+    std::string _bought;                      // the product the user buys
 };
 
 } // namespace QuenDemo

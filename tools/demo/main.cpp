@@ -16,6 +16,7 @@
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWatch.h"
+#include "tools/demo/FarmWeb.h"
 #include "tools/demo/ScreenWatch.h"
 #include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
@@ -40,7 +41,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double BootLimitSeconds = 60;  // the boot neither ended nor failed: something hangs
-constexpr double FarmWalkLimitSeconds = 30;  // the farm walk-through's steps each wait for the host
+constexpr double FarmWalkLimitSeconds = 60;  // the farm walk-through's steps each wait for the host
 constexpr int32_t FarmWalkFriend = 20001;    // a friend on the farm host's built-in farms
 
 const char* StateName(App::AppState state) {
@@ -101,23 +102,11 @@ bool RunUntil(TesselEngine::Engine& engine, double seconds, const std::function<
     return true;
 }
 
-// The farm's web vegetable config: the nine vegetables of the crop bundle's file.
-nlohmann::json VegetableWebConfig() {
-    const char* names[] = {"Carrot", "Cabbage", "Tomato", "Pumpkin", "Corn", "Strawberry", "Eggplant", "Watermelon", "Sunflower"};
-    nlohmann::json list = nlohmann::json::array();
-    for (int id = 1; id <= 9; ++id) {
-        list.push_back({{"veg_id", id}, {"veg_name", names[id - 1]}, {"veg_type", (id + 2) / 3}, {"grow_up_sec", 30 * id},
-                        {"unlock_farm_level", (id + 1) / 2}, {"reward_experience", 5 * id}, {"unlock_star_count", 5 * id},
-                        {"cost_star_count", id}, {"reward_star_count", 2 * id}});
-    }
-    return {{"code", 0}, {"list", list}};
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto parsed = QuenDemo::ParseOptions(argc, argv, QUEN_HOST_SCENARIO, error);
+    const auto parsed = QuenDemo::ParseOptions(argc, argv, QUEN_DEMO_HOST_SCENARIO, error);
     if (!parsed) {
         std::fprintf(stderr, "demo: %s\n%s", error.c_str(), QuenDemo::Usage);
         return 2;
@@ -149,10 +138,10 @@ int main(int argc, char** argv) {
     if (!options.webBase) {
         web = std::make_unique<QuenTools::Web::WebPeer>();
         QuenTools::Web::ServeAssetBundles(*web, QUEN_REMOTE_ASSET_BUNDLES_DIR);
-        web->AddRoute(QuenTools::Web::Route::Json("/farm/vegetables", VegetableWebConfig()));
+        QuenDemo::AddFarmWebRoutes(*web, QUEN_DEMO_WEB_SCENARIO);
         web->Start();
         webBase = web->BaseUrl();
-        std::printf("== web peer at %s serves the bundle list and the bundles of this build\n", webBase.c_str());
+        std::printf("== web peer at %s serves the bundle list and the bundles of this build, and the farm's web service\n", webBase.c_str());
     } else {
         std::printf("== every HTTP endpoint at %s\n", webBase.c_str());
     }

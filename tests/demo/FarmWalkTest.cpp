@@ -1,0 +1,134 @@
+// The demo's farm walk as the demo runs it, on the farm host and the farm web service: each step
+// lands and says so, from the harvest through the friend's farm and the planting to the own pet
+// (its badge, its patrol, one feed through the ask-once question) and the shop (its products, a
+// purchase the balance covers, the success popup and the balance after it); on a farm without
+// a pet the walk goes on to the shop.
+#include "farm/support/FarmSceneFixture.h"
+
+#include "engine/Core/Random.h"
+#include "framework/Storage/UserSpacePrefs.h"
+#include "tools/demo/FarmWalk.h"
+#include "tools/demo/FarmWeb.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+
+namespace {
+
+using namespace QuenFarmTest;
+
+class FarmWalkTest : public FarmSceneTest {
+protected:
+    void SetUp() override {
+        FarmSceneTest::SetUp();
+        QuenDemo::AddFarmWebRoutes(web, QUEN_DEMO_WEB_SCENARIO);
+    }
+
+    // The walk's lines, frame by frame as the demo steps it. The farm keeps no time-out on the
+    // host's answers, so game time runs as in the demo; the farm host's clock runs with it, so
+    // that crops ripen alike on both sides.
+    std::vector<std::string> Walk() {
+        char* text = nullptr;
+        size_t size = 0;
+        std::FILE* out = ::open_memstream(&text, &size);
+        constexpr double Frame = 1.0 / 30;
+        bool done = false;
+        {
+            QuenDemo::FarmWalk walk(Friend, out);
+            done = QuenTest::AdvanceUntil(
+                *engine,
+                [&] {
+                    walk.Frame();
+                    AdvancePeer(Frame);
+                    return walk.Done();
+                },
+                Frame, std::chrono::seconds(90));
+        }
+        std::fclose(out);
+        std::vector<std::string> lines;
+        std::istringstream read(std::string(text, size));
+        std::free(text);
+        for (std::string line; std::getline(read, line);) lines.push_back(line);
+        EXPECT_TRUE(done) << "the walk did not end";
+        return lines;
+    }
+
+    // Each expected line starts one of the lines, in this order.
+    static void ExpectInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+        auto at = lines.begin();
+        for (const auto& want : expected) {
+            at = std::find_if(at, lines.end(), [&](const std::string& line) { return line.starts_with(want); });
+            ASSERT_TRUE(at != lines.end()) << "missing, or out of order: \"" << want << "\"\nthe walk said:\n" << Joined(lines);
+            ++at;
+        }
+    }
+    static std::string Joined(const std::vector<std::string>& lines) {
+        std::string all;
+        for (const auto& line : lines) all += line + "\n";
+        return all;
+    }
+};
+
+TEST_F(FarmWalkTest, WalksTheFarmFeedsTheOwnPetAndBuysInTheShop) {
+    TesselEngine::Random::InitState(7);
+    ASSERT_TRUE(OpenFarm());
+    QuenFramework::Storage::UserSpacePrefs::Current().SetBool("MasterFeedPet", false);  // never asked on this device
+    const size_t from = host.FrameCount();
+    const auto lines = Walk();
+    const std::string days = Text("farm_shop_timeunit_day");
+    ExpectInOrder(lines, {
+        "== the user taps the ripe crop on land 3",
+        "== the user taps the pesticide button",
+        "== the user taps friend 20001 in the friend strip",
+        "== the user taps the ripe crop on land 1 of friend 20001's farm",
+        "== the user taps their own farm in the friend strip",
+        "== back on the own farm",
+        "== land 3 is planted",
+        "== the own pet Biscuit (level 1) is on the farm",
+        "  pet   badge shown, energy 50 of 100, 50% on its hunger bar",
+        "  pet   walks its patrol on the walkable ground, now at (",
+        "== the user taps the pet",
+        "== the pet's feed bar shows; the user taps its feed button (10 gold)",
+        "== the feed question asks \"" + Text("farm_first_feed_pet_tips") + "\"; the user confirms",
+        "== the pet is fed: energy 70 of 100, 70% on its hunger bar",
+        "== the user taps the shop button (balance: gold 510, vouchers 3)",
+        "  shop  6 products",
+        "  shop  Golden frame: 520/7" + days + " gold",
+        "  shop  Silver frame: 521 gold",
+        "  shop  Cloud bubble: 3/30" + days + " vouchers",
+        "  shop  Maple card: 100 gold",
+        "  shop  Fertilizer: 10 gold",
+        "  shop  Rose: 4 vouchers",
+        "== the user buys Maple card for 100 gold (balance: gold 510, vouchers 3)",
+        "  shop  purchase-success popup for Maple card, toast \"" + Text("buy_success") + "\"",
+        "== the user closes the purchase-success popup (balance: gold 410, vouchers 3)",
+        "== the user closes the shop",
+        "== back on the home page (balance: gold 410, vouchers 3)",
+    });
+    EXPECT_EQ(Requests("feedPet", from).size(), 1u);
+    EXPECT_EQ(Requests("buyOrnament", from), (std::vector<Json>{{{"_ornamentID", 51}, {"_ornamentType", 3}, {"_payType", 1},
+                                                                  {"_peerID", Master}, {"_duration", 0}}}));
+    EXPECT_EQ(Farm().UserID(), Master);
+    EXPECT_EQ(Land(3).LandStatus, LandItem::Status::Planting);
+}
+
+TEST_F(FarmWalkTest, OnAFarmWithoutAPetGoesOnToTheShop) {
+    UseScenario(Host::Scenario::Load(PETLESS_HOST_SCENARIO));
+    ASSERT_TRUE(OpenFarm());
+    const size_t from = host.FrameCount();
+    const auto lines = Walk();
+    ExpectInOrder(lines, {
+        "== land 3 is planted",
+        "== the own farm keeps no pet",
+        "== the user taps the shop button (balance: gold 520, vouchers 3)",
+        "  shop  6 products",
+        "== the user buys Maple card for 100 gold (balance: gold 520, vouchers 3)",
+        "== the user closes the shop",
+        "== back on the home page",
+    });
+    EXPECT_TRUE(Requests("feedPet", from).empty());
+    EXPECT_EQ(Requests("buyOrnament", from).size(), 1u);
+}
+
+} // namespace
