@@ -76,7 +76,7 @@ void InitOpFromNative::initMasterData(int32_t, const std::optional<Model::Init::
 void InitOpFromNative::initConfigTableInfo(int32_t, const std::optional<Model::Init::InitConfigTableInfo>& info) {
     if (!info) return;
     if (MasterOrDrop("initConfigTableInfo") == nullptr) return;
-    auto* tables = API::Handlers::FeatureRegistry<API::Handlers::ConfigTableManagerHandlers>::Get();
+    auto* tables = Handlers::FeatureRegistry<Handlers::ConfigTableManagerHandlers>::Get();
     if (tables == nullptr) return;
     tables->SetServerMd5(info->ConfigTableMd5);
     tables->SetServerToken(info->ConfigTableToken);
