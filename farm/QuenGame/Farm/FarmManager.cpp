@@ -29,9 +29,9 @@ using QuenFramework::GlobalManagerCenter;
 using QuenFramework::API::CppRequest::FarmCppRequest;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::API::Handlers::FeatureRegistry;
-using QuenFramework::API::Handlers::FarmManagerHandlers;
 using QuenFramework::API::FromNative::FarmOpenScene;
+using QuenFramework::API::Handlers::FarmManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
 using QuenFramework::API::Handlers::IFarmManager;
 namespace FarmModel = QuenFramework::API::CppResponse::Model::Farm;
 
