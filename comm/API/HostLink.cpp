@@ -1,8 +1,9 @@
 #include "comm/API/HostLink.h"
 
+#include "comm/API/Handlers/MasterManagerHandlers.h"
 #include "comm/BridgeProxy.h"
-#include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
+#include "framework/Core/Exceptions.h"
 
 namespace QuenFramework::API {
 
@@ -17,9 +18,15 @@ void HostLink::SetSignedInUser(const SignedInUser& user) { signedInUser = user; 
 SignedInUser HostLink::Master() {
     // The host's master data made the manager: it is the one source. Before that (and in tests
     // that run the senders alone) the values set here stand in.
-    const auto* master = Modules::Foundation::MasterManager::TryGet();
+    const auto* master = Handlers::MasterManagerHandlers::Find();
     if (master == nullptr) return signedInUser;
-    return {master->UserID(), static_cast<int32_t>(master->Gender()), master->Version()};
+    return master->Master();
+}
+
+SignedInUser HostLink::LoadedMaster() {
+    const auto* master = Handlers::MasterManagerHandlers::Find();
+    if (master == nullptr) throw KeyNotFoundException();
+    return master->Master();
 }
 
 void HostLink::SendCppRequest(HostCall call) {

@@ -3,7 +3,7 @@
 // the farm host keeps them, and a clean unload.
 #include "farm/support/FarmSceneFixture.h"
 
-#include "comm/Modules/Farm/FarmOpenScene.h"
+#include "comm/API/FromNative/FarmOpenScene.h"
 
 using namespace QuenFarmTest;
 
@@ -101,7 +101,7 @@ TEST_F(FarmSceneTest, OpenSceneChoosesTheShownFarmAndTheRole) {
          {R"(getCurrencyInfo {"_userID":10001,"_queryUserID":10001})", R"(getFarmInfo {"_userID":10001})", R"(getFarmInfo {"_userID":20002})", R"(getFarmlandList {"_userID":20002})",
           R"(queryCouple {"_module":0,"_beQueryID":20002})", R"(queryPetState {"_peerID":20002})"}},
     };
-    int32_t friendBefore = QuenFramework::Modules::Farm::FarmOpenScene::FriendID();
+    int32_t friendBefore = QuenFramework::API::FromNative::FarmOpenScene::FriendID();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         OpenSceneFor(c.userID, c.isFriend);

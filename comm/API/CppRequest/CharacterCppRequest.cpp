@@ -10,7 +10,7 @@ namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
 using Log::QuenLogger;
-using API::Handlers::ICharacterConfigManager;
+using Handlers::ICharacterConfigManager;
 
 HostCall CharacterCppRequest::BuildBuyCharacterOutfitIDs(const std::vector<int32_t>& outfitIDs) {
     auto list = Json::array();
@@ -33,10 +33,10 @@ HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<OutfitIn
 }
 
 HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<int32_t>& outfits) {
-    const auto* configs = API::Handlers::FeatureRegistry<ICharacterConfigManager>::Get();
+    const auto* configs = Handlers::FeatureRegistry<ICharacterConfigManager>::Get();
     std::vector<OutfitInfo> infos;
     for (const int32_t outfitID : outfits) {
-        API::Handlers::OutfitConfigEntry config;
+        Handlers::OutfitConfigEntry config;
         if (configs == nullptr || !configs->TryGetOutfitConfig(outfitID, config)) {
             QuenLogger::Info("Character set config={0} get fail", outfitID);
             continue;

@@ -10,7 +10,7 @@
 namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
-using API::Handlers::IUserLookup;
+using Handlers::IUserLookup;
 
 namespace {
 
@@ -31,7 +31,7 @@ struct PendingApplication final {
 } // namespace
 
 void FriendCppRequest::BuildAddFriend(int32_t userID, const std::string& remark, ApplyFriendModule applyModule, BuiltCallback onBuilt) {
-    auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get();
+    auto* users = Handlers::FeatureRegistry<IUserLookup>::Get();
     if (users == nullptr) return;  // no user manager, no answers: the application never completes
 
     const auto module = static_cast<int32_t>(applyModule);

@@ -7,11 +7,11 @@
 namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
-using API::Handlers::IUserLookup;
+using Handlers::IUserLookup;
 
 HostCall GiftCppRequest::BuildSendGift(int32_t productID, int32_t toUser, const std::string& recverName, GiftGiveModule giveModule) {
     Json userName = "";
-    if (const auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get()) {
+    if (const auto* users = Handlers::FeatureRegistry<IUserLookup>::Get()) {
         if (const auto card = users->TryGetUserCard(HostLink::Master().UserID)) userName = Text(card->UserName);
     }
     return {"giveGift", Json{{"_userName", std::move(userName)},

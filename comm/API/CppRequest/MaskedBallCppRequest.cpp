@@ -12,7 +12,7 @@ namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
 using Log::QuenLogger;
-using API::Handlers::IUserLookup;
+using Handlers::IUserLookup;
 
 namespace {
 
@@ -25,7 +25,7 @@ int32_t Value(E value) {
 
 std::optional<HostCall> MaskedBallCppRequest::BuildJoinMaskedBall(const std::vector<OutfitInfo>& outfitInfos) {
     const auto master = HostLink::Master();
-    const auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get();
+    const auto* users = Handlers::FeatureRegistry<IUserLookup>::Get();
     const auto card = users != nullptr ? users->TryGetUserCard(master.UserID) : std::nullopt;
     const auto honor = users != nullptr ? users->TryGetUserHonor(master.UserID) : std::nullopt;
     // A join without the user's name and honour would put a nameless member in the room.

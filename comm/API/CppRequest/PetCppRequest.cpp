@@ -7,14 +7,14 @@
 namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
-using API::Handlers::IUserLookup;
+using Handlers::IUserLookup;
 
 HostCall PetCppRequest::BuildQueryPetState(int32_t peerID) { return {"queryPetState", Json{{"_peerID", peerID}}}; }
 
 HostCall PetCppRequest::BuildQueryPetInfo(int64_t petID) { return {"queryPetInfo", Json{{"_petID", petID}}}; }
 
 void PetCppRequest::BuildFeedPet(int64_t petID, BuiltCallback onBuilt) {
-    auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get();
+    auto* users = Handlers::FeatureRegistry<IUserLookup>::Get();
     if (users == nullptr) return;  // no user manager, no card: the request never completes
     // The id is noted now: the card may arrive after another user signed in.
     const int32_t self = HostLink::Master().UserID;

@@ -10,12 +10,12 @@
 
 namespace QuenFramework::API::CppResponse {
 
-using API::Handlers::ForwardInScene;
-using API::Handlers::CharacterManagerHandlers;
+using Handlers::ForwardInScene;
+using Handlers::CharacterManagerHandlers;
 
 namespace {
 
-constexpr const char* Character = API::Handlers::SceneNames::CharacterScene;
+constexpr const char* Character = Handlers::SceneNames::CharacterScene;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void CharacterCppResponse::onQueryCurCharacterOutfit(int32_t result, const std::
     if (!list) return;
     ForwardInScene<CharacterManagerHandlers>(Character, list, [result](auto& outfits, const auto& model) { outfits.OnQueryCurCharacterOutfit(result, model); });
     App::Current().EventBus()->Post(Core::EventMessage(Modules::EventMsgTypes::Character::OnQueryCharacterCurOutfit,
-                                                       API::Handlers::CurCharacterOutfitAnswer{result, *list}));
+                                                       Handlers::CurCharacterOutfitAnswer{result, *list}));
 }
 
 void CharacterCppResponse::onSetCharacterOutfit(int32_t result, const std::optional<OutfitInfoList>& list) {

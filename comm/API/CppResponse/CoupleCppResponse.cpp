@@ -7,7 +7,7 @@
 namespace QuenFramework::API::CppResponse {
 
 void CoupleCppResponse::onQueryCouple(int32_t result, const std::optional<Model::Couple::CoupleInfo>& info) {
-    API::Handlers::ForwardInScene<API::Handlers::FarmManagerHandlers>(API::Handlers::SceneNames::FarmScene, info,
+    Handlers::ForwardInScene<Handlers::FarmManagerHandlers>(Handlers::SceneNames::FarmScene, info,
                                                                 [result](auto& farm, const auto& model) { farm.OnQueryCouple(result, model); });
 }
 

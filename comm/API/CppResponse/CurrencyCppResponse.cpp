@@ -1,8 +1,8 @@
 #include "comm/API/CppResponse/CurrencyCppResponse.h"
 
 #include "comm/API/CppResponse/Model/Currency/CurrencyInfo.h"
+#include "comm/API/Handlers/MasterManagerHandlers.h"
 #include "comm/Network/Json/HostJson.h"
-#include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
 #include "framework/Core/Exceptions.h"
@@ -22,7 +22,8 @@
 namespace QuenFramework::API::CppResponse {
 
 using Log::QuenLogger;
-using Modules::Foundation::MasterManager;
+using Handlers::CurrencyCounts;
+using Handlers::MasterManagerHandlers;
 
 namespace {
 
@@ -71,12 +72,12 @@ const std::string& CurrencyInfoText(const Bridge::Dictionary& info) {
 }
 
 // The module's balances stay as they are when the host reports a failure.
-MasterManager* MasterForAnswer(const char* handler, int32_t result) {
+MasterManagerHandlers* MasterForAnswer(const char* handler, int32_t result) {
     if (result != 0) {
         QuenLogger::Warn("CurrencyCppResponse.{0} result={1}, balances kept", handler, result);
         return nullptr;
     }
-    MasterManager* master = MasterManager::TryGet();
+    MasterManagerHandlers* master = MasterManagerHandlers::Find();
     if (master == nullptr) QuenLogger::Error("CurrencyCppResponse.{0} before initMasterData, dropped", handler);
     return master;
 }
@@ -89,7 +90,7 @@ void PostCurrencyChg() {
 
 void CurrencyCppResponse::onCurrencyChg(int32_t result, const std::optional<Bridge::Dictionary>& info) {
     if (!info) return;
-    MasterManager* master = MasterForAnswer("onCurrencyChg", result);
+    MasterManagerHandlers* master = MasterForAnswer("onCurrencyChg", result);
     if (master == nullptr) return;
 
     struct Count {
@@ -110,16 +111,13 @@ void CurrencyCppResponse::onCurrencyChg(int32_t result, const std::optional<Brid
         QuenLogger::Error("CurrencyCppResponse.onCurrencyChg: {0}", e.what());
         return;
     }
-    if (counts[0].value) master->SetGoldCoinCount(*counts[0].value);
-    if (counts[1].value) master->SetBindCoinCount(*counts[1].value);
-    if (counts[2].value) master->SetFarmStamp(*counts[2].value);
-    if (counts[3].value) master->SetGiftSharedCount(*counts[3].value);
+    master->OnCurrencyChanged(CurrencyCounts{counts[0].value, counts[1].value, counts[2].value, counts[3].value});
     PostCurrencyChg();
 }
 
 void CurrencyCppResponse::onGetCurrencyInfo(int32_t result, const std::optional<Bridge::Dictionary>& info) {
     if (!info) return;
-    MasterManager* master = MasterForAnswer("onGetCurrencyInfo", result);
+    MasterManagerHandlers* master = MasterForAnswer("onGetCurrencyInfo", result);
     if (master == nullptr) return;
 
     std::optional<Model::Currency::CurrencyInfo> currency;
@@ -131,10 +129,7 @@ void CurrencyCppResponse::onGetCurrencyInfo(int32_t result, const std::optional<
         QuenLogger::Error("CurrencyCppResponse.onGetCurrencyInfo: {0}", e.what());
         return;
     }
-    master->SetGoldCoinCount(currency->Coin);
-    master->SetBindCoinCount(currency->BindCoin);
-    master->SetFarmStamp(currency->FarmStamp);
-    master->SetGiftSharedCount(currency->GiftShard);
+    master->OnCurrencyChanged({currency->Coin, currency->BindCoin, currency->FarmStamp, currency->GiftShard});
     PostCurrencyChg();
 }
 

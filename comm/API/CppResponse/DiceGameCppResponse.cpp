@@ -6,13 +6,13 @@
 
 namespace QuenFramework::API::CppResponse {
 
-using API::Handlers::ForwardInScene;
-using API::Handlers::DiceGameManagerHandlers;
+using Handlers::ForwardInScene;
+using Handlers::DiceGameManagerHandlers;
 using namespace Model::MaskedBall;
 
 namespace {
 
-constexpr const char* Ball = API::Handlers::SceneNames::MaskedBallScene;
+constexpr const char* Ball = Handlers::SceneNames::MaskedBallScene;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void DiceGameCppResponse::onNotifyDiceGameResult(int32_t result, const std::opti
 }
 
 void DiceGameCppResponse::onExitDiceGame(int32_t result, std::string) {
-    API::Handlers::CallInScene<DiceGameManagerHandlers>(Ball, [result](auto& dice) { dice.OnExitDiceGame(result); });
+    Handlers::CallInScene<DiceGameManagerHandlers>(Ball, [result](auto& dice) { dice.OnExitDiceGame(result); });
 }
 
 void DiceGameCppResponse::onKickoutDiceGame(int32_t result, const std::optional<CppNullData>& data) {

@@ -26,7 +26,7 @@ using Self = MaskedBallCppResponse;
 
 namespace {
 
-constexpr const char* Ball = API::Handlers::SceneNames::MaskedBallScene;
+constexpr const char* Ball = Handlers::SceneNames::MaskedBallScene;
 
 void Post(int32_t eventType, std::any data = {}) { App::Current().EventBus()->Post(Core::EventMessage(eventType, std::move(data))); }
 
@@ -220,7 +220,7 @@ void Self::AuthorizedPermission() {
 }
 
 void Self::SetSilence(bool silence) {
-    if (auto* requests = API::Handlers::FeatureRegistry<MaskedBallMicRequests>::Get()) {
+    if (auto* requests = Handlers::FeatureRegistry<MaskedBallMicRequests>::Get()) {
         requests->PauseMic(silence);
         requests->Speaker(!silence);
         requests->MaskedBallSpeaker(!silence);

@@ -11,12 +11,12 @@
 
 namespace QuenFramework::API::CppResponse {
 
-using API::Handlers::ForwardInScene;
-using API::Handlers::PetManagerHandlers;
+using Handlers::ForwardInScene;
+using Handlers::PetManagerHandlers;
 
 namespace {
 
-constexpr const char* Farm = API::Handlers::SceneNames::FarmScene;
+constexpr const char* Farm = Handlers::SceneNames::FarmScene;
 
 } // namespace
 

@@ -1,15 +1,16 @@
 #include "comm/API/FromNative/InitOpFromNative.h"
 
+#include "comm/API/FromNative/FarmOpenScene.h"
 #include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/Handlers/FoundationHandlers.h"
+#include "comm/API/Handlers/MasterManagerHandlers.h"
 #include "comm/Bridge/BridgeDataClasses.h"
 #include "comm/Bridge/InvokableDuringInitializing.h"
-#include "comm/Modules/Farm/FarmOpenScene.h"
-#include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Kits/VideoCapture/VideoCapture.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
+#include "framework/Core/Exceptions.h"
 #include "framework/DeviceInfo.h"
 #include "framework/EventBus.h"
 #include "framework/FrameworkMessageTypes.h"
@@ -22,15 +23,15 @@
 namespace QuenFramework::API::FromNative {
 
 using Log::QuenLogger;
+using Handlers::MasterManagerHandlers;
 using Model::Init::OpenSceneParams;
-using Modules::Foundation::MasterManager;
 
 namespace {
 
 // The operations after initMasterData need this load's global managers; arriving before them
 // they are dropped, not thrown on the main thread.
-MasterManager* MasterOrDrop(const char* operation) {
-    MasterManager* master = MasterManager::TryGet();
+MasterManagerHandlers* MasterOrDrop(const char* operation) {
+    MasterManagerHandlers* master = MasterManagerHandlers::Find();
     if (master == nullptr) QuenLogger::Error("{0} before initMasterData, dropped", operation);
     return master;
 }
@@ -38,7 +39,7 @@ MasterManager* MasterOrDrop(const char* operation) {
 void OpenScene(const char* operation, const OpenSceneParams& received, int32_t eventType) {
     if (MasterOrDrop(operation) == nullptr) return;
     OpenSceneParams params = received;
-    Modules::Farm::FarmOpenScene::OpenFarm(params);
+    FarmOpenScene::OpenFarm(params);
     App::Current().EventBus()->Post(Core::EventMessage(eventType, params));
 }
 
@@ -60,18 +61,12 @@ void InitOpFromNative::initMasterData(int32_t, const std::optional<Model::Init::
     TesselEngine::CrashReporter::SetUserId(std::to_string(data->MasterID));
     // The host may send its master data again within one load; the managers of this load then
     // take the new values instead of being made twice.
-    if (MasterManager::TryGet() == nullptr) GlobalManagerCenter::CreateManagers();
+    if (MasterManagerHandlers::Find() == nullptr) GlobalManagerCenter::CreateManagers();
     else QuenLogger::Info("initMasterData again in this load, master data refreshed");
 
-    auto& master = GlobalManagerCenter::Get<MasterManager>();
-    master.SetUserID(data->MasterID);
-    master.SetSessionID(data->SessionID);
-    master.SetGoldCoinCount(data->GoldCoins);
-    master.SetBindCoinCount(data->BindCoins);
-    master.SetFarmStamp(data->FarmStamp);
-    master.SetGender(static_cast<MasterManager::GenderType>(data->Gender));
-    master.SetVersion(data->Version);
-    master.SetGiftSharedCount(data->GiftShared);
+    auto* master = MasterManagerHandlers::Find();
+    if (master == nullptr) throw KeyNotFoundException();
+    master->OnInitMasterData(*data);
 
     // A repeat after the splash finished must not send the module back behind the gate.
     auto& app = App::Current();
@@ -81,7 +76,7 @@ void InitOpFromNative::initMasterData(int32_t, const std::optional<Model::Init::
 void InitOpFromNative::initConfigTableInfo(int32_t, const std::optional<Model::Init::InitConfigTableInfo>& info) {
     if (!info) return;
     if (MasterOrDrop("initConfigTableInfo") == nullptr) return;
-    auto* tables = API::Handlers::FeatureRegistry<API::Handlers::ConfigTableManagerHandlers>::Get();
+    auto* tables = Handlers::FeatureRegistry<Handlers::ConfigTableManagerHandlers>::Get();
     if (tables == nullptr) return;
     tables->SetServerMd5(info->ConfigTableMd5);
     tables->SetServerToken(info->ConfigTableToken);

@@ -10,7 +10,7 @@ namespace QuenFramework::API::GRSResponse {
 using GrsClient::GrsMsgType;
 using GrsClient::GrsResponse;
 using Log::QuenLogger;
-using API::Handlers::MaskedBallGrsReceivers;
+using Handlers::MaskedBallGrsReceivers;
 
 void MaskedBallGrsResponse::OnRegister(const PacketDef::RegisterPacket& packet) {
     QuenLogger::Info("GrsClient OnRegister result={0}", packet.Result);

@@ -1,5 +1,5 @@
 // The user manager's card and honour lookups that composite host requests wait on. The user
-// manager registers itself in API::Handlers::FeatureRegistry<IUserLookup> for as long as it exists.
+// manager registers itself in FeatureRegistry<IUserLookup> for as long as it exists.
 #pragma once
 
 #include "comm/API/FromNative/Model/User/UserModels.h"

@@ -1,11 +1,10 @@
 #include "comm/API/Http/MaskedBallHttpAPI.h"
 
+#include "comm/API/HostLink.h"
 #include "comm/API/Http/AvatarSizeText.h"
 #include "comm/API/Http/HttpApiCall.h"
 #include "comm/API/Http/ParamsBuilder.h"
-#include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Network/Http/UrlEscape.h"
-#include "framework/GlobalManagerCenter.h"
 
 namespace QuenFramework::API::Http {
 
@@ -16,7 +15,7 @@ void MaskedBallHttpAPI::UploadAvatar(const std::string& filePath, HttpResponseCa
 
 void MaskedBallHttpAPI::GetRandomName(int64_t lastID, HttpResponseCallback<NameInfo> callback) {
     auto params = ParamsBuilder::Build();
-    params["gender"] = static_cast<int32_t>(GlobalManagerCenter::Get<Modules::Foundation::MasterManager>().Gender());
+    params["gender"] = HostLink::LoadedMaster().Gender;
     params["last_id"] = lastID;
     Detail::GetModel(Detail::CurrentServer().Ws() + "/user/tessel_rand_nickname", std::move(params), std::move(callback));
 }

@@ -1,9 +1,8 @@
 #include "comm/API/Http/ParamsBuilder.h"
 
-#include "comm/Modules/Foundation/MasterManager.h"
+#include "comm/API/HostLink.h"
 #include "framework/App.h"
 #include "framework/Core/Exceptions.h"
-#include "framework/GlobalManagerCenter.h"
 #include "framework/Utils/EnvUtils.h"
 
 namespace QuenFramework::API::Http {
@@ -14,10 +13,10 @@ HttpParams ParamsBuilder::Build() {
     HttpParams params = HttpParams::object();
     int32_t version = 0;
     if (hasMaster) {
-        const auto& master = GlobalManagerCenter::Get<Modules::Foundation::MasterManager>();
-        params["user_id"] = master.UserID();
-        params["session_id"] = master.SessionID().value_or("");
-        version = master.Version();
+        const auto master = HostLink::LoadedMaster();
+        params["user_id"] = master.UserID;
+        params["session_id"] = master.SessionID.value_or("");
+        version = master.Version;
     } else {
         params["user_id"] = 0;
         params["session_id"] = "";

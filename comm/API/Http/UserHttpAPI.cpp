@@ -1,10 +1,9 @@
 #include "comm/API/Http/UserHttpAPI.h"
 
+#include "comm/API/HostLink.h"
 #include "comm/API/Http/AvatarSizeText.h"
 #include "comm/API/Http/HttpApiCall.h"
-#include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Network/Http/UrlEscape.h"
-#include "framework/GlobalManagerCenter.h"
 #include "framework/Utils/Format.h"
 
 namespace QuenFramework::API::Http {
@@ -16,8 +15,8 @@ std::string UserHttpAPI::BuildUserAvatarUrl(int32_t userID, const std::optional<
 }
 
 std::string UserHttpAPI::BuildConfigTableUrl() {
-    const auto& master = GlobalManagerCenter::Get<Modules::Foundation::MasterManager>();
-    return Utils::Format("{0}/7029/{1}/0/{2}/0", Detail::CurrentServer().Cdn(), master.UserID(), master.Version());
+    const auto master = HostLink::LoadedMaster();
+    return Utils::Format("{0}/7029/{1}/0/{2}/0", Detail::CurrentServer().Cdn(), master.UserID, master.Version);
 }
 
 } // namespace QuenFramework::API::Http

@@ -6,6 +6,7 @@
 //   shop.ShowBalance(master.TotalGoldCoinCount());
 #pragma once
 
+#include "comm/API/Handlers/MasterManagerHandlers.h"
 #include "framework/GlobalManagerCenter.h"
 
 #include <cstdint>
@@ -14,7 +15,7 @@
 
 namespace QuenFramework::Modules::Foundation {
 
-class MasterManager final : public GlobalManagerCenter::GlobalManager {
+class MasterManager final : public GlobalManagerCenter::GlobalManager, public API::Handlers::MasterManagerHandlers {
 public:
     enum class GenderType : int32_t { Male = 1, Female = 2 };
 
@@ -43,6 +44,11 @@ public:
 
     // Gold and bound coins together: what the shops can spend.
     [[nodiscard]] int64_t TotalGoldCoinCount() const { return _goldCoinCount + _bindCoinCount; }
+
+    // What the host handlers write and the requests read.
+    void OnInitMasterData(const API::FromNative::Model::Init::InitMasterData& data) override;
+    void OnCurrencyChanged(const API::Handlers::CurrencyCounts& counts) override;
+    [[nodiscard]] API::SignedInUser Master() const override;
 
 private:
     int32_t _userID = 0;

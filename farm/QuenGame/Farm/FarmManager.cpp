@@ -3,10 +3,10 @@
 #include "comm/API/CppRequest/CoupleCppRequest.h"
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "comm/API/CppRequest/PetCppRequest.h"
+#include "comm/API/FromNative/FarmOpenScene.h"
 #include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/ToNative/UserOpToNative.h"
-#include "comm/Modules/Farm/FarmOpenScene.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/OnlineLevelTable.h"
 #include "comm/Modules/Foundation/ConfigTables/WealthLevelTable.h"
@@ -29,9 +29,9 @@ using QuenFramework::GlobalManagerCenter;
 using QuenFramework::API::CppRequest::FarmCppRequest;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::FromNative::FarmOpenScene;
 using QuenFramework::API::Handlers::FarmManagerHandlers;
-using QuenFramework::Modules::Farm::FarmOpenScene;
+using QuenFramework::API::Handlers::FeatureRegistry;
 using QuenFramework::API::Handlers::IFarmManager;
 namespace FarmModel = QuenFramework::API::CppResponse::Model::Farm;
 

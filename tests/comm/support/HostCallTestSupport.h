@@ -133,7 +133,7 @@ inline IUserLookup::UserHonor Honor(int32_t userID, int64_t wealth, int64_t onli
 class SignedIn final {
 public:
     explicit SignedIn(int32_t userID = Self, int32_t gender = 2, int32_t version = 345) {
-        QuenFramework::API::HostLink::SetSignedInUser({userID, gender, version});
+        QuenFramework::API::HostLink::SetSignedInUser({userID, gender, version, std::nullopt});
     }
     ~SignedIn() { QuenFramework::API::HostLink::SetSignedInUser({}); }
     SignedIn(const SignedIn&) = delete;

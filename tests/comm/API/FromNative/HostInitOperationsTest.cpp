@@ -3,23 +3,23 @@
 // name the user; and what happens when the host sends them out of order or twice.
 #include "tests/comm/support/HostTestSupport.h"
 
+#include "comm/API/FromNative/FarmOpenScene.h"
 #include "comm/API/FromNative/Model/Init/InitModels.h"
-#include "comm/Modules/Farm/FarmOpenScene.h"
+#include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Kits/VideoCapture/VideoCapture.h"
 #include "framework/DeviceInfo.h"
 #include "framework/FrameworkMessageTypes.h"
+#include "framework/GlobalManagerCenter.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Server.h"
-#include "comm/Modules/Foundation/ConfigTableManager.h"
-#include "framework/GlobalManagerCenter.h"
 
 using namespace QuenTest;
 using QuenFramework::FrameworkMessageTypes;
 using QuenFramework::Server;
 using QuenFramework::API::FromNative::Model::Init::OpenSceneParams;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::Modules::Farm::FarmOpenScene;
+using QuenFramework::API::FromNative::FarmOpenScene;
 
 namespace {
 

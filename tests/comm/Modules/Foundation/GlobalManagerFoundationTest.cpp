@@ -2,6 +2,7 @@
 // lookup places they take while they live, the signed-in user's prefetch, the sensitive-word
 // check and the login notice against the host peer.
 #include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/MasterManagerHandlers.h"
 #include "comm/Modules/Foundation/AppManager.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
@@ -79,6 +80,7 @@ TEST_F(GlobalManagers, CreatedManagersAnswerTheHostHandlersUntilTheyAreDestroyed
     EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<AppManagerHandlers>::Get(), &GlobalManagerCenter::Get<AppManager>());
     EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<SensitiveWordManagerHandlers>::Get(),
               &GlobalManagerCenter::Get<::Modules::Foundation::SensitiveWordManager>());
+    EXPECT_EQ(MasterManagerHandlers::Find(), &GlobalManagerCenter::Get<MasterManager>());
 
     // Once the scene's assets are ready the user manager fetches the signed-in user.
     GlobalManagerCenter::Get<MasterManager>().SetUserID(1001);
@@ -91,6 +93,7 @@ TEST_F(GlobalManagers, CreatedManagersAnswerTheHostHandlersUntilTheyAreDestroyed
     EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<UserManagerHandlers>::Get(), nullptr);
     EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<AppManagerHandlers>::Get(), nullptr);
     EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<SensitiveWordManagerHandlers>::Get(), nullptr);
+    EXPECT_EQ(MasterManagerHandlers::Find(), nullptr);
 }
 
 TEST_F(GlobalManagers, ConcurrentChecksOfOneTextMakeOneRequestAndShareTheVerdict) {

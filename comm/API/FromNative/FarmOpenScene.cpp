@@ -1,10 +1,10 @@
-#include "comm/Modules/Farm/FarmOpenScene.h"
+#include "comm/API/FromNative/FarmOpenScene.h"
 
-#include "comm/Modules/Foundation/MasterManager.h"
+#include "comm/API/HostLink.h"
 
-namespace QuenFramework::Modules::Farm {
+namespace QuenFramework::API::FromNative {
 
-using API::FromNative::Model::Init::OpenSceneParams;
+using Model::Init::OpenSceneParams;
 
 namespace {
 
@@ -22,7 +22,7 @@ Opened& Current() {
 } // namespace
 
 void FarmOpenScene::OpenFarm(OpenSceneParams& params) {
-    const int32_t masterID = GlobalManagerCenter::Get<Foundation::MasterManager>().UserID();
+    const int32_t masterID = HostLink::LoadedMaster().UserID;
     if (params.UserID == 0 || params.UserID == masterID) {
         params.UserID = masterID;
         params.IsFriend = true;
@@ -44,4 +44,4 @@ int32_t FarmOpenScene::FriendID() { return Current().friendID; }
 
 void FarmOpenScene::SetFriendID(int32_t userID) { Current().friendID = userID; }
 
-} // namespace QuenFramework::Modules::Farm
+} // namespace QuenFramework::API::FromNative
