@@ -35,6 +35,8 @@ public:
 
     [[nodiscard]] bool IsSlide() const { return _isSlide; }
     [[nodiscard]] TesselEngine::Camera* BoundCamera() const { return _camera.Get(); }
+    [[nodiscard]] TesselEngine::Transform* PetTransform() const { return _pet.Get(); }
+    // What the camera turns round: "CameraTargetedPos" when the pet has it, else the pet.
     [[nodiscard]] TesselEngine::Transform* Pivot() const;
 
 protected:
