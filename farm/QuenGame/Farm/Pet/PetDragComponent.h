@@ -5,7 +5,7 @@
 //
 //   auto* drag = dragArea.GetComponent<PetDragComponent>();
 //   if (drag == nullptr) drag = dragArea.AddComponent<PetDragComponent>();
-//   drag->BindCamera(petCamera, *pet->transform());
+//   drag->BindCamera(petCamera, pet->transform());
 #pragma once
 
 #include "engine/EventSystem/DragHandlers.h"
