@@ -36,6 +36,11 @@ void Transform::SetPositionAndRotation(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
+void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
+    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
+    SetPositionAndRotation(point + turn * (position() - point), turn * rotation());
+}
+
 Vector3 Transform::lossyScale() const {
     const Transform* p = parent();
     return p == nullptr ? _localScale : Vector3::Scale(p->lossyScale(), _localScale);

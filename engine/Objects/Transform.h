@@ -28,6 +28,9 @@ public:
     [[nodiscard]] Quaternion rotation() const;
     void SetRotation(Quaternion rotation);
     void SetPositionAndRotation(Vector3 position, Quaternion rotation);
+    // Swings the object about the world axis through point by degrees: its position moves on
+    // the circle round the axis and its rotation turns with it.
+    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     [[nodiscard]] Vector3 lossyScale() const;
     [[nodiscard]] Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     [[nodiscard]] Vector3 forward() const { return rotation() * Vector3::forward(); }

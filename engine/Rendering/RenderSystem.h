@@ -72,6 +72,11 @@ public:
     [[nodiscard]] int LiveMaterialCount() const { return *_liveMaterials; }
     [[nodiscard]] const std::shared_ptr<int>& MaterialCounter() const { return _liveMaterials; }
 
+    // Render textures holding pixel memory now (made anywhere while this engine lives): what a
+    // screen that makes a texture per show must keep flat by releasing the one before.
+    [[nodiscard]] int LiveTextureCount() const { return *_liveTextures; }
+    [[nodiscard]] const std::shared_ptr<int>& TextureCounter() const { return _liveTextures; }
+
     // Temporary render textures: reused when a free one has the same size, depth and format.
     [[nodiscard]] std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth, RenderTextureFormat format);
     void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
@@ -107,6 +112,7 @@ private:
     ShaderProperties _globals;
     std::set<std::string> _keywords;
     std::shared_ptr<int> _liveMaterials = std::make_shared<int>(0);
+    std::shared_ptr<int> _liveTextures = std::make_shared<int>(0);
     std::vector<std::shared_ptr<RenderTexture>> _temporaryFree;
     std::vector<std::shared_ptr<RenderTexture>> _temporaryInUse;
     int _temporaryCreated = 0;

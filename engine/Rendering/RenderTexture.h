@@ -27,6 +27,10 @@ public:
     // Throws std::invalid_argument for a side below 1 or above MaxDimension, or a depth other
     // than 0, 8, 16, 24 or 32.
     RenderTexture(int width, int height, int depth, RenderTextureFormat format = RenderTextureFormat::Default);
+    // A copy has its own pixel memory, counted as such.
+    RenderTexture(const RenderTexture& other);
+    RenderTexture& operator=(const RenderTexture&) = delete;
+    ~RenderTexture();
 
     [[nodiscard]] static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depth = 0,
                                                                      RenderTextureFormat format = RenderTextureFormat::Default);
@@ -47,10 +51,11 @@ public:
     // Taken from the pool (and not yet given back).
     [[nodiscard]] bool isTemporary() const { return _temporary; }
 
-    // Pixel memory exists from the first draw or Create until Release.
+    // Pixel memory exists from the first draw or Create until Release; the render system counts
+    // the textures that hold some (RenderSystem::LiveTextureCount).
     [[nodiscard]] bool IsCreated() const { return !_pixels.empty(); }
     void Create();
-    void Release() { std::vector<uint8_t>().swap(_pixels); }
+    void Release();
 
     // RGBA8, rows from the bottom up (as cameras draw); created on first use.
     [[nodiscard]] std::span<uint8_t> Pixels();
@@ -69,6 +74,7 @@ private:
     FilterMode _filterMode = FilterMode::Bilinear;
     bool _temporary = false;
     std::vector<uint8_t> _pixels;
+    std::shared_ptr<int> _liveCount;  // the render system's count of textures with pixel memory
 };
 
 } // namespace TesselEngine

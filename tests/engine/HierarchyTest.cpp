@@ -183,3 +183,48 @@ TEST(Instantiate, UnderAParentKeepsTheTemplatesLocalPose) {
     ExpectNear(copy->transform()->position(), {6, 2, 3});
     EXPECT_EQ(copy->transform()->parent(), parent->transform());
 }
+
+// Swinging round a world axis: the position moves on the circle about the axis through the
+// point, the rotation turns by the same angle, and a point on the axis stays where it is.
+TEST(Transform, RotateAroundSwingsPositionAndRotationAboutTheAxisThroughThePoint) {
+    struct Case {
+        const char* name;
+        Vector3 start;
+        Vector3 point;
+        Vector3 axis;
+        float degrees;
+        Vector3 position;
+        float yaw;  // the object's y angle afterwards
+    };
+    const Case cases[] = {
+        {"quarter turn about up", {1, 0, 0}, {0, 0, 0}, Vector3::up(), 90, {0, 0, -1}, 90},
+        {"backwards about up", {1, 0, 0}, {0, 0, 0}, Vector3::up(), -90, {0, 0, 1}, 270},
+        {"about a point off the origin", {3, 2, 1}, {2, 5, 1}, Vector3::up(), 180, {1, 2, 1}, 180},
+        {"on the axis itself", {2, 7, 1}, {2, 0, 1}, Vector3::up(), 45, {2, 7, 1}, 45},
+        {"no angle", {1, 2, 3}, {0, 0, 0}, Vector3::up(), 0, {1, 2, 3}, 0},
+    };
+    Engine engine;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* go = GameObject::Create(c.name);
+        go->transform()->SetPosition(c.start);
+        go->transform()->RotateAround(c.point, c.axis, c.degrees);
+        ExpectNear(go->transform()->position(), c.position);
+        EXPECT_NEAR(go->transform()->eulerAngles().y, c.yaw, 1e-3);
+    }
+}
+
+// Under a parent the swing is still about the world axis: the world pose follows it.
+TEST(Transform, RotateAroundWorksInWorldSpaceUnderAParent) {
+    Engine engine;
+    GameObject* parent = GameObject::Create("Rig");
+    parent->transform()->SetPosition({10, 0, 0});
+    parent->transform()->SetLocalEulerAngles({0, 90, 0});
+    GameObject* child = GameObject::Create("Eye");
+    child->transform()->SetParent(parent->transform(), false);
+    child->transform()->SetLocalPosition({0, 0, 2});  // world (12, 0, 0)
+    ExpectNear(child->transform()->position(), {12, 0, 0});
+    child->transform()->RotateAround({10, 0, 0}, Vector3::up(), 90);
+    ExpectNear(child->transform()->position(), {10, 0, -2});
+    EXPECT_NEAR(child->transform()->eulerAngles().y, 180, 1e-3);
+}

@@ -10,6 +10,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
 #include "engine/UI/RectTransformUtility.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Text.h"
@@ -278,4 +279,46 @@ TEST(UITemplate, ButtonFromATemplateIsClickable) {
     ok->onClick().AddListener([&] { ++clicks; });
     ui.Tap({540, 960});
     EXPECT_EQ(clicks, 1);
+}
+
+// A raw image read from a template shows its texture through its UV rectangle; a copy shares the
+// texture; one that is no ray-cast target lets a tap reach the button under it.
+TEST(RawImage, ShowsItsTextureThroughTheUvRectAndPassesTapsWhenNoTarget) {
+    Ui ui;
+    std::vector<std::string> clicks;
+    ui.MakeButton("Under", {0, 0}, {200, 200}, clicks);
+    GameObject* show = TemplateReader::Instantiate(R"({"name": "Show", "components": [
+        {"type": "RectTransform", "sizeDelta": [100, 50]},
+        {"type": "RawImage", "uvRect": [0.25, 0, 0.5, 1], "raycastTarget": false, "color": [1, 1, 1, 0.5]}]})", ui.canvas->transform());
+    auto* image = show->GetComponent<RawImage>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->raycastTarget());
+    EXPECT_EQ(image->color(), (Color{1, 1, 1, 0.5f}));
+    EXPECT_EQ(image->texture(), nullptr);
+
+    auto texture = std::make_shared<RenderTexture>(512, 512, 16);
+    image->SetTexture(texture);
+    EXPECT_TRUE(image->verticesDirty());
+    image->Rebuild();
+    const auto& mesh = image->mesh();
+    ASSERT_EQ(mesh.currentVertCount(), 4);
+    struct Corner { int index; Vector2 position; Vector2 uv; };
+    for (const Corner c : {Corner{0, {-50, -25}, {0.25f, 0}}, Corner{2, {50, 25}, {0.75f, 1}}}) {
+        SCOPED_TRACE(c.index);
+        const auto vertex = mesh.vertices()[static_cast<size_t>(c.index)];
+        EXPECT_NEAR(vertex.position.x, c.position.x, 1e-3);
+        EXPECT_NEAR(vertex.position.y, c.position.y, 1e-3);
+        EXPECT_NEAR(vertex.uv0.x, c.uv.x, 1e-4);
+        EXPECT_NEAR(vertex.uv0.y, c.uv.y, 1e-4);
+    }
+
+    GameObject* copy = Object::Instantiate(*show, ui.canvas->transform());
+    EXPECT_EQ(copy->GetComponent<RawImage>()->texture(), texture);
+
+    ui.Tap({540, 960});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Under"});
+    image->SetRaycastTarget(true);
+    copy->SetActive(false);
+    ui.Tap({540, 960});
+    EXPECT_EQ(clicks, std::vector<std::string>{"Under"}) << "a raw image that takes hits covers the button";
 }

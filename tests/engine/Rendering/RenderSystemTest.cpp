@@ -174,6 +174,44 @@ TEST(RenderSystem, MaterialsAreCountedWhileTheyLive) {
     EXPECT_EQ(rs.LiveMaterialCount(), before);
 }
 
+// Textures count while they hold pixel memory: from the first draw (a camera clearing into its
+// target) or Create until Release or their end; copies of drawn textures count on their own.
+TEST(RenderSystem, RenderTexturesAreCountedWhileTheyHoldPixelMemory) {
+    Engine engine;
+    auto& rs = RenderSystem::Current();
+    const int before = rs.LiveTextureCount();
+    auto target = std::make_shared<RenderTexture>(64, 32, 16);
+    EXPECT_EQ(rs.LiveTextureCount(), before) << "no memory before the first draw";
+    auto* camera = MakeCamera("Pet", 0);
+    camera->SetClearFlags(CameraClearFlags::SolidColor);
+    camera->SetTargetTexture(target);
+    engine.Step(0);
+    EXPECT_TRUE(target->IsCreated());
+    EXPECT_EQ(rs.LiveTextureCount(), before + 1);
+    engine.Step(0);
+    EXPECT_EQ(rs.LiveTextureCount(), before + 1) << "drawing again reuses the memory";
+    {
+        RenderTexture copy(*target);
+        EXPECT_EQ(rs.LiveTextureCount(), before + 2);
+        RenderTexture blank(8, 8, 0);
+        blank.Create();
+        blank.Create();
+        EXPECT_EQ(rs.LiveTextureCount(), before + 3);
+        blank.Release();
+        blank.Release();
+        EXPECT_EQ(rs.LiveTextureCount(), before + 2);
+    }
+    EXPECT_EQ(rs.LiveTextureCount(), before + 1);
+    camera->SetTargetTexture(nullptr);
+    target->Release();
+    EXPECT_FALSE(target->IsCreated());
+    EXPECT_EQ(rs.LiveTextureCount(), before);
+    target->Create();
+    target.reset();
+    engine.Step(0);  // the last frame's log let go of what it drew into
+    EXPECT_EQ(rs.LiveTextureCount(), before) << "a texture that ends gives its memory back";
+}
+
 TEST(RenderSystem, ComputeDispatchesAreLoggedAndKernelBodiesRun) {
     Engine engine;
     auto compute = std::make_shared<ComputeShader>("Bloom", std::vector<std::string>{"CSBright", "BlurMain"});

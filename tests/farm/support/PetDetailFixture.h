@@ -36,6 +36,22 @@ protected:
     // The farm host keeps these pets and answers the diary's state from the user's own pet.
     void UsePagePets(Json pets, int32_t shownUser = Master) { UsePets(std::move(pets), shownUser, true, -1); }
 
+    // The host's pet changes: the farm host keeps this one from now on, and its state answer for
+    // the shown farm names it; returns once the module has its record.
+    bool HostChangesPet(Json pet) {
+        const Json state = {{"_peerID", Farm().UserID()}, {"_petID", pet.value("pet_id", int64_t{0})}, {"_petType", pet.value("type", 1)},
+                            {"_state", pet.value("state", 0)}, {"_roomID", pet.value("room_id", 0)}};
+        UsePagePets(Json::array({std::move(pet)}), Farm().UserID());
+        const size_t from = host.FrameCount();
+        Answer("onQueryPetState", state);
+        return AnsweredRequests("queryPetInfo", 1, from);
+    }
+    // Closes the page with its close button, lets the host change the pet and opens it again.
+    bool ReopenWith(Json pet) {
+        if (Page() != nullptr) TapPage("CloseButton");
+        return Page() == nullptr && HostChangesPet(std::move(pet)) && OpenPage();
+    }
+
     // A tap on the pet badge of the farm home; true once the page is the top screen.
     bool OpenPage() {
         TapWidget("PetAvatarView");
