@@ -391,3 +391,26 @@ TEST_F(PetDetailTest, APetTheConfigurationLacksShowsWhatItCan) {
     TapPage("CloseButton");
     EXPECT_EQ(Page(), nullptr);
 }
+
+// Opened with anything but a pet record, the page has no pet to show: its texts stay the
+// template's and only the pet store, which needs no pet, answers.
+TEST_F(PetDetailTest, APageWithoutAPetRecordShowsNone) {
+    UsePagePets(Json::array({PagePet(OwnPet, Master, CatType, {{"energy", 20}})}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    ResetFeedQuestion();
+    QuenFramework::Storage::UserSpacePrefs::Current().SetBool("MasterFeedPet", true);
+    PopupOnTop<PetDetailViewController>(std::any(OwnPet));
+    engine->Step(0);
+    ASSERT_NE(Page(), nullptr);
+    Settle();
+    EXPECT_FALSE(Page()->ShownPet().has_value());
+    EXPECT_EQ(PageText("NameText"), "");
+    EXPECT_EQ(PageText("IDText"), "");
+    const size_t from = host.FrameCount();
+    for (const char* button : {"ExplainBtn", "DailyButton", "PetClickImage", "EnergyView", "PetStoreBtn"}) TapPage(button);
+    ASSERT_TRUE(Pump([&] { return !Ops("OpenPetStore", from).empty(); }));
+    Settle();
+    EXPECT_EQ(OpNames(from), std::vector<std::string>{"OpenPetStore"});
+    EXPECT_TRUE(Requests("feedPet", from).empty());
+    EXPECT_EQ(TopScreen<QuenGame::Farm::Common::AlertViewController>(), nullptr);
+}

@@ -83,16 +83,11 @@ void PetMessageTipView::DisplayMessage(const std::string& text) {
 }
 
 void PetMessageTipView::DisplayMessage(TipsType type, int32_t petType) {
-    const auto& config = PetConfigManager::Get();
-    if (!config.IsSvgaPet(petType)) {
-        if (type == TipsType::NotUnreadMsg) {
-            DisplayMessage(config.GetTips(petType, Action::Stand));
-            return;
-        }
-        if (type == TipsType::Hungry) {
-            DisplayMessage(config.GetTips(petType, Action::Hungry));
-            return;
-        }
+    // A 3D pet at home speaks its own configuration's tips; only those two need the pet's kind.
+    const bool ownTip = type == TipsType::NotUnreadMsg || type == TipsType::Hungry;
+    if (const auto& config = PetConfigManager::Get(); ownTip && !config.IsSvgaPet(petType)) {
+        DisplayMessage(config.GetTips(petType, type == TipsType::Hungry ? Action::Hungry : Action::Stand));
+        return;
     }
     const auto& tables = QuenFramework::GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>();
     DisplayMessage(tables.Get<::Modules::Foundation::ConfigTables::PetConfigTable>().GetTip(petType, type));
