@@ -171,6 +171,7 @@ TEST_F(PetDetailTest, TheEnergyBarIsAnSvgaPetsAtHome) {
         {"travelling", PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"state", 1}}), false},
         {"in foster care", PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"state", 2}}), false},
         {"a 3D pet", PagePet(OwnPet, Master, DogType, {{"energy", 45}}), false},
+        {"a 3D pet travelling", PagePet(OwnPet, Master, DogType, {{"energy", 45}, {"state", 1}}), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,6 +281,9 @@ TEST_F(PetDetailTest, TheTipAndBadgesFollowThePetAndItsDiary) {
         {"in foster care", PagePet(OwnPet, Master, DogType, {{"state", 2}}), TipOf(DogType, Tips::FosterCare), false, false},
         {"news while travelling", PagePet(OwnPet, Master, DogType, {{"state", 1}, {"unread", unread(1, 0)}}), Text("pet_has_new_moment"), true, false},
         {"news at home, back home", PagePet(OwnPet, Master, DogType, {{"unread", unread(1, 1)}}), Text("pet_has_new_moment"), true, true},
+        {"back home hungry", PagePet(OwnPet, Master, DogType, {{"energy", 60}, {"unread", unread(0, 1)}}), "I'm so hungry...", false, true},
+        {"SVGA pet back home hungry", PagePet(OwnPet, Master, CatType, {{"energy", 60}, {"unread", unread(0, 1)}}), TipOf(CatType, Tips::Hungry),
+         false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

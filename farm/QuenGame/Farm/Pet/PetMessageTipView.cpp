@@ -66,9 +66,13 @@ void PetMessageTipView::RefreshTipsMessageView(const std::optional<PetUnreadMsgS
         case PetStateInfo::PetState::InTravel: type = TipsType::Travelling; break;
         case PetStateInfo::PetState::InFosterCare: type = TipsType::FosterCare; break;
         case PetStateInfo::PetState::InProfile:
-            type = info->PetEnergy < 100 ? TipsType::Hungry : TipsType::NotUnreadMsg;
-            // A pet that has just come home says since when, hungry or not.
-            if (unreadState && unreadState->GoHome == PetUnreadMsgState::HomeType::Home && pets.IsOwner()) type = HomeSince(unreadState->SendDt);
+            if (info->PetEnergy < 100) {
+                type = TipsType::Hungry;
+                break;
+            }
+            // A fed pet back home tells its owner since when.
+            type = unreadState && unreadState->GoHome == PetUnreadMsgState::HomeType::Home && pets.IsOwner() ? HomeSince(unreadState->SendDt)
+                                                                                                              : TipsType::NotUnreadMsg;
             break;
         default: return;
     }
