@@ -2,6 +2,7 @@
 // the host operations its buttons send, the energy bar and feeding of an SVGA pet, the speech tip
 // and the diary's badges, the refresh when the app comes back, and pets the configuration lacks.
 #include "farm/support/PetDetailFixture.h"
+#include "farm/support/BackKey.h"
 
 #include "comm/API/Http/PetHttpAPI.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
@@ -9,6 +10,7 @@
 #include "engine/Platform/Application.h"
 #include "engine/Time/Clock.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "support/WallClockOverride.h"
@@ -90,13 +92,18 @@ TEST_F(PetDetailTest, ButtonsSendTheirHostOperations) {
     }
     EXPECT_NE(QuenFramework::API::Http::PetHttpAPI::BuildPetHelpUrl(OwnPet, true).find("is_owner=1&pet_id=501"), std::string::npos);
 
-    // The close button, and a touch outside the page's content, close it.
+    // The close button, a touch outside the page's content and the back key close it, back to
+    // the farm home.
     TapPage("CloseButton");
     EXPECT_EQ(Page(), nullptr);
     EXPECT_FALSE(Shown("PetUI"));
     ASSERT_TRUE(OpenPage());
     TapAt(*engine, {20, 20});
     EXPECT_EQ(Page(), nullptr);
+    ASSERT_TRUE(OpenPage());
+    PressBack(*engine);
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_NE(TopScreen<QuenGame::Farm::FarmViewController>(), nullptr);
 }
 
 // On a friend's farm the friend's pet has no diary for the user: no diary button, a tap on the
