@@ -193,6 +193,11 @@ TEST_F(PetDetailTest, TheEnergyBarIsAnSvgaPetsAtHome) {
         EXPECT_TRUE(PageWidget("FoodImage")->GetComponent<TesselEngine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(c.food));
     }
 
+    // A level whose SVGA show is not made yet: neither the bar nor the tip.
+    ASSERT_TRUE(ReopenWith(PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"level", 3}})));
+    EXPECT_FALSE(PageShown("EnergyView"));
+    EXPECT_FALSE(PageShown("PetMessageTipUI"));
+
     // No maximum: the bar shows, its text and value are the template's.
     ASSERT_TRUE(ReopenWith(PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"max_energy", 0}})));
     EXPECT_TRUE(PageShown("EnergyView"));
