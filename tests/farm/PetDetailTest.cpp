@@ -2,6 +2,7 @@
 // the host operations its buttons send, the energy bar and feeding of an SVGA pet, the speech tip
 // and the diary's badges, the refresh when the app comes back, and pets the configuration lacks.
 #include "farm/support/PetDetailFixture.h"
+#include "farm/support/BackKey.h"
 
 #include "comm/API/Http/PetHttpAPI.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
@@ -9,6 +10,7 @@
 #include "engine/Platform/Application.h"
 #include "engine/Time/Clock.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "support/WallClockOverride.h"
@@ -90,13 +92,18 @@ TEST_F(PetDetailTest, ButtonsSendTheirHostOperations) {
     }
     EXPECT_NE(QuenFramework::API::Http::PetHttpAPI::BuildPetHelpUrl(OwnPet, true).find("is_owner=1&pet_id=501"), std::string::npos);
 
-    // The close button, and a touch outside the page's content, close it.
+    // The close button, a touch outside the page's content and the back key close it, back to
+    // the farm home.
     TapPage("CloseButton");
     EXPECT_EQ(Page(), nullptr);
     EXPECT_FALSE(Shown("PetUI"));
     ASSERT_TRUE(OpenPage());
     TapAt(*engine, {20, 20});
     EXPECT_EQ(Page(), nullptr);
+    ASSERT_TRUE(OpenPage());
+    PressBack(*engine);
+    EXPECT_EQ(Page(), nullptr);
+    EXPECT_NE(TopScreen<QuenGame::Farm::FarmViewController>(), nullptr);
 }
 
 // On a friend's farm the friend's pet has no diary for the user: no diary button, a tap on the
@@ -171,6 +178,7 @@ TEST_F(PetDetailTest, TheEnergyBarIsAnSvgaPetsAtHome) {
         {"travelling", PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"state", 1}}), false},
         {"in foster care", PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"state", 2}}), false},
         {"a 3D pet", PagePet(OwnPet, Master, DogType, {{"energy", 45}}), false},
+        {"a 3D pet travelling", PagePet(OwnPet, Master, DogType, {{"energy", 45}, {"state", 1}}), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -184,6 +192,11 @@ TEST_F(PetDetailTest, TheEnergyBarIsAnSvgaPetsAtHome) {
         EXPECT_EQ(PageWidget("EnergyProgressImage")->GetComponent<TesselEngine::Image>()->color(), c.fill);
         EXPECT_TRUE(PageWidget("FoodImage")->GetComponent<TesselEngine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName(c.food));
     }
+
+    // A level whose SVGA show is not made yet: neither the bar nor the tip.
+    ASSERT_TRUE(ReopenWith(PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"level", 3}})));
+    EXPECT_FALSE(PageShown("EnergyView"));
+    EXPECT_FALSE(PageShown("PetMessageTipUI"));
 
     // No maximum: the bar shows, its text and value are the template's.
     ASSERT_TRUE(ReopenWith(PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"max_energy", 0}})));
@@ -280,6 +293,9 @@ TEST_F(PetDetailTest, TheTipAndBadgesFollowThePetAndItsDiary) {
         {"in foster care", PagePet(OwnPet, Master, DogType, {{"state", 2}}), TipOf(DogType, Tips::FosterCare), false, false},
         {"news while travelling", PagePet(OwnPet, Master, DogType, {{"state", 1}, {"unread", unread(1, 0)}}), Text("pet_has_new_moment"), true, false},
         {"news at home, back home", PagePet(OwnPet, Master, DogType, {{"unread", unread(1, 1)}}), Text("pet_has_new_moment"), true, true},
+        {"back home hungry", PagePet(OwnPet, Master, DogType, {{"energy", 60}, {"unread", unread(0, 1)}}), "I'm so hungry...", false, true},
+        {"SVGA pet back home hungry", PagePet(OwnPet, Master, CatType, {{"energy", 60}, {"unread", unread(0, 1)}}), TipOf(CatType, Tips::Hungry),
+         false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -390,4 +406,27 @@ TEST_F(PetDetailTest, APetTheConfigurationLacksShowsWhatItCan) {
     EXPECT_EQ(PageText("EnergyText"), "50%");
     TapPage("CloseButton");
     EXPECT_EQ(Page(), nullptr);
+}
+
+// Opened with anything but a pet record, the page has no pet to show: its texts stay the
+// template's and only the pet store, which needs no pet, answers.
+TEST_F(PetDetailTest, APageWithoutAPetRecordShowsNone) {
+    UsePagePets(Json::array({PagePet(OwnPet, Master, CatType, {{"energy", 20}})}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    ResetFeedQuestion();
+    QuenFramework::Storage::UserSpacePrefs::Current().SetBool("MasterFeedPet", true);
+    PopupOnTop<PetDetailViewController>(std::any(OwnPet));
+    engine->Step(0);
+    ASSERT_NE(Page(), nullptr);
+    Settle();
+    EXPECT_FALSE(Page()->ShownPet().has_value());
+    EXPECT_EQ(PageText("NameText"), "");
+    EXPECT_EQ(PageText("IDText"), "");
+    const size_t from = host.FrameCount();
+    for (const char* button : {"ExplainBtn", "DailyButton", "PetClickImage", "EnergyView", "PetStoreBtn"}) TapPage(button);
+    ASSERT_TRUE(Pump([&] { return !Ops("OpenPetStore", from).empty(); }));
+    Settle();
+    EXPECT_EQ(OpNames(from), std::vector<std::string>{"OpenPetStore"});
+    EXPECT_TRUE(Requests("feedPet", from).empty());
+    EXPECT_EQ(TopScreen<QuenGame::Farm::Common::AlertViewController>(), nullptr);
 }

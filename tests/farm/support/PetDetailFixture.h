@@ -100,10 +100,13 @@ protected:
         }
         return envelopes;
     }
+    // The names of the operations since the frame index, leaving out the diary-state questions
+    // that the page's and the farm's views ask on their own schedule.
     [[nodiscard]] std::vector<std::string> OpNames(size_t from) const {
         std::vector<std::string> names;
         for (const auto& frame : host.Frames()) {
-            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp)) names.push_back(frame.Name());
+            if (frame.Index < from || !frame.IsBridgeData(Host::BridgeType::ToNativeOp) || frame.Name() == "syncPetUnreadMsgState") continue;
+            names.push_back(frame.Name());
         }
         return names;
     }

@@ -66,9 +66,13 @@ void PetMessageTipView::RefreshTipsMessageView(const std::optional<PetUnreadMsgS
         case PetStateInfo::PetState::InTravel: type = TipsType::Travelling; break;
         case PetStateInfo::PetState::InFosterCare: type = TipsType::FosterCare; break;
         case PetStateInfo::PetState::InProfile:
-            type = info->PetEnergy < 100 ? TipsType::Hungry : TipsType::NotUnreadMsg;
-            // A pet that has just come home says since when, hungry or not.
-            if (unreadState && unreadState->GoHome == PetUnreadMsgState::HomeType::Home && pets.IsOwner()) type = HomeSince(unreadState->SendDt);
+            if (info->PetEnergy < 100) {
+                type = TipsType::Hungry;
+                break;
+            }
+            // A fed pet back home tells its owner since when.
+            type = unreadState && unreadState->GoHome == PetUnreadMsgState::HomeType::Home && pets.IsOwner() ? HomeSince(unreadState->SendDt)
+                                                                                                              : TipsType::NotUnreadMsg;
             break;
         default: return;
     }
@@ -83,16 +87,11 @@ void PetMessageTipView::DisplayMessage(const std::string& text) {
 }
 
 void PetMessageTipView::DisplayMessage(TipsType type, int32_t petType) {
-    const auto& config = PetConfigManager::Get();
-    if (!config.IsSvgaPet(petType)) {
-        if (type == TipsType::NotUnreadMsg) {
-            DisplayMessage(config.GetTips(petType, Action::Stand));
-            return;
-        }
-        if (type == TipsType::Hungry) {
-            DisplayMessage(config.GetTips(petType, Action::Hungry));
-            return;
-        }
+    // A 3D pet at home speaks its own configuration's tips; only those two need the pet's kind.
+    const bool ownTip = type == TipsType::NotUnreadMsg || type == TipsType::Hungry;
+    if (const auto& config = PetConfigManager::Get(); ownTip && !config.IsSvgaPet(petType)) {
+        DisplayMessage(config.GetTips(petType, type == TipsType::Hungry ? Action::Hungry : Action::Stand));
+        return;
     }
     const auto& tables = QuenFramework::GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>();
     DisplayMessage(tables.Get<::Modules::Foundation::ConfigTables::PetConfigTable>().GetTip(petType, type));
