@@ -48,7 +48,7 @@ std::optional<TesselEngine::Vector2> PetPoint(const PetAnimatorCtrl& pet) {
 
 } // namespace
 
-void FarmWalk::WalkPet(QuenGame::Farm::FarmViewController&) {
+void FarmWalk::WalkPet() {
     auto& pets = PetManager::Get();
     switch (_step) {
     case Step::PetShown: {
