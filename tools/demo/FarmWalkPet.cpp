@@ -9,6 +9,9 @@
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 #include "tools/demo/FarmWalkParts.h"
 
+#include <optional>
+#include <string>
+
 namespace QuenDemo {
 
 namespace {
