@@ -7,10 +7,10 @@
 #include "comm/API/GRSResponse/PacketDef/WalkPackets.h"
 #include "comm/API/GRSResponse/PacketDef/WalkQuantization.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
+#include "comm/API/Handlers/MaskedBallGrsReceivers.h"
 #include "comm/CommServices.h"
 #include "comm/GrsClient/GrsClientManager.h"
 #include "comm/GrsClient/GrsFrameHeader.h"
-#include "comm/Modules/MaskedBall/MaskedBallGrsReceivers.h"
 #include "comm/Network/Codec/DefaultPacketDeserializer.h"
 #include "engine/Debug/Console.h"
 #include "engine/Engine.h"
@@ -18,8 +18,8 @@
 #include "framework/Main.h"
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Utils/PlayerLoopUtils.h"
-#include "tools/room_peer/RoomPeer.h"
 #include "support/IdleCpu.h"
+#include "tools/room_peer/RoomPeer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -97,7 +97,7 @@ void DecodePlainLoop(benchmark::State& state) {
 }
 
 // Counts the broadcasts that reach the room manager.
-class WalkCounter final : public Modules::MaskedBall::IMaskedBallGrsReceiver {
+class WalkCounter final : public API::Handlers::IMaskedBallGrsReceiver {
 public:
     void OnGRSRegister(int32_t) override {}
     void OnBroadcastMemberWalk(const PacketDef::WalkPacketList&) override { ++count; }
@@ -117,7 +117,7 @@ struct RoundTripRig {
             PlayerLoopHooker::HookPlayerLoop();
         }
         App::Current().SetState(App::AppState::AllInitialized);
-        Modules::MaskedBall::MaskedBallGrsReceivers::SetRoomManager(&counter);
+        API::Handlers::MaskedBallGrsReceivers::SetRoomManager(&counter);
 
         Room::RoomPeer::Observer observer;
         observer.FrameReceived = [this](const Room::ReceivedFrame& frame) {
@@ -133,7 +133,7 @@ struct RoundTripRig {
         auto& client = *App::Current().GrsClient();
         client.Stop();
         while (client.CurrentStatus() != GrsClient::GrsClientManager::Status::Disconnected) engine.Step(0);
-        Modules::MaskedBall::MaskedBallGrsReceivers::SetRoomManager(nullptr);
+        API::Handlers::MaskedBallGrsReceivers::SetRoomManager(nullptr);
         peer.Stop();
     }
 

@@ -1,6 +1,5 @@
 // Host record decoding from arbitrary bytes: the first byte picks a record family, the rest is
 // the payload text. Every decode must end as a value; whatever decodes must survive a round trip.
-#include "fuzz/support/RecordRoundTrip.h"
 #include "comm/API/CppResponse/Model/App/AppModels.h"
 #include "comm/API/CppResponse/Model/Character/OutfitModels.h"
 #include "comm/API/CppResponse/Model/Couple/CoupleInfo.h"
@@ -28,8 +27,9 @@
 #include "comm/API/FromNative/Model/Init/InitModels.h"
 #include "comm/API/FromNative/Model/Pet/PetUnreadMsgState.h"
 #include "comm/API/FromNative/Model/User/UserModels.h"
+#include "comm/API/Http/Model/DrinkData.h"
 #include "comm/Network/Json/HostJson.h"
-#include "comm/Scenes/MaskedBall/WineList/DrinkData.h"
+#include "fuzz/support/RecordRoundTrip.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -13,10 +13,10 @@
 // handler run on the main thread, in arrival order.
 #pragma once
 
-#include "comm/API/GRSResponse/PacketDef/GrsPacket.h"
 #include "comm/GrsClient/GrsDataHandlerHolder.h"
 #include "comm/GrsClient/GrsSignedInUser.h"
 #include "comm/GrsClient/GrsTcpTransport.h"
+#include "comm/GrsClient/PacketDef/GrsPacket.h"
 #include "engine/Core/Event.h"
 #include "framework/Core/EventLoopTaskScheduler.h"
 

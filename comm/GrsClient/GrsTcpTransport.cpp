@@ -1,9 +1,9 @@
 #include "comm/GrsClient/GrsTcpTransport.h"
 
-#include "comm/API/GRSResponse/PacketDef/EmptyPackets.h"
-#include "comm/API/GRSResponse/PacketDef/GrsPacket.h"
 #include "comm/GrsClient/GrsFrameHeader.h"
 #include "comm/GrsClient/GrsPacketType.h"
+#include "comm/GrsClient/PacketDef/EmptyPackets.h"
+#include "comm/GrsClient/PacketDef/GrsPacket.h"
 #include "comm/Network/Codec/DefaultPacketDeserializer.h"
 #include "comm/Network/Codec/DefaultPacketSerializer.h"
 #include "framework/Log/QuenLogger.h"

@@ -21,6 +21,7 @@
 #include "engine/Rendering/Light.h"
 #include "engine/UI/CanvasScaler.h"
 #include "engine/UI/Image.h"
+#include "engine/UI/RawImage.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/CanvasGroup.h"
 #include "engine/UI/ContentSizeFitter.h"
@@ -265,6 +266,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<Canvas>("Canvas", ReadCanvas);
     registry.Register<CanvasScaler>("CanvasScaler", ReadCanvasScaler);
     registry.Register<Image>("Image", ReadImage);
+    registry.Register<RawImage>("RawImage", [](RawImage& image, const Json& j) {
+        ReadGraphic(image, j);
+        if (const auto uv = TJ::Numbers(j, "uvRect", 4); !uv.empty()) image.SetUvRect({uv[0], uv[1], uv[2], uv[3]});
+    });
     registry.Register<Text>("Text", ReadText);
     registry.Register<Button>("Button", ReadButton);
     registry.Register<Slider>("Slider", ReadSlider);

@@ -56,9 +56,33 @@ TEST(FarmHostPets, AnswersWhereThePetIsItsRecordAndFeeding) {
     }
 }
 
+// The page's fields of the record, and the diary state answered to the signed-in user's own pet only.
+TEST(FarmHostPets, AnswersTheRecordsPageFieldsAndTheOwnPetsDiaryState) {
+    Pets pets(R"({"pets": [
+        {"pet_id": 501, "name": "Rex", "intro": "Woof", "show_id": 42, "praise_cnt": 7, "gift_cnt": 3, "group_type": 2,
+         "unread": {"has_unread": 1, "go_home": 1, "send_dt": 1767000000}},
+        {"pet_id": 601, "owner_id": 20001, "unread": {"has_unread": 1}}]})");
+    const auto [result, record] = pets.Ask("queryPetInfo", {{"_petID", 501}});
+    EXPECT_EQ(result, 0);
+    const Json expected = {{"_petName", "Rex"}, {"_petIntro", "Woof"}, {"_showID", 42}, {"_allPraiseCnt", 7}, {"_receiveGiftCnt", 3}, {"_groupType", 2}};
+    for (const auto& [key, value] : expected.items()) EXPECT_EQ(record.value(key, Json()), value) << key;
+    const auto answers = pets.host.AnswerOperation("syncPetUnreadMsgState", nullptr);
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers.front().Kind, BridgeType::FromNativeOp);
+    EXPECT_EQ(answers.front().Name, "onSyncPetUnreadMsgState");
+    EXPECT_EQ(Json::parse(answers.front().Text),
+              (Json{{"pet_id", 501}, {"pet_type", 1}, {"_sendDT", 1767000000}, {"has_unread", 1}, {"go_home", 1}}));
+    EXPECT_TRUE(pets.host.AnswerOperation("openPetStore", nullptr).empty());
+
+    // Without a diary state for the user's own pet the operation is left to the scenario.
+    Pets silent(R"({"pets": [{"pet_id": 501}, {"pet_id": 601, "owner_id": 20001, "unread": {"has_unread": 1}}]})");
+    EXPECT_TRUE(silent.host.AnswerOperation("syncPetUnreadMsgState", nullptr).empty());
+}
+
 TEST(FarmHostPets, BadPetEntriesAreRefusedWithWhere) {
     const char* const cases[] = {R"({"pets": {}})", R"({"pets": [3]})", R"({"pets": [{"type": "dog"}]})", R"({"pets": [{"name": 5}]})",
-                                 R"({"pets": [{"energy": 5000000000}]})"};
+                                 R"({"pets": [{"energy": 5000000000}]})",
+                                 R"({"pets": [{"intro": 1}]})", R"({"pets": [{"unread": 1}]})", R"({"pets": [{"unread": {"go_home": "yes"}}]})"};
     for (const char* text : cases) {
         SCOPED_TRACE(text);
         const Json farm = Json::parse(text);

@@ -112,6 +112,19 @@ public:
         std::int32_t LowerEnergy = 30;  // below it the pet is hungry
         std::int32_t FeedCoin = 10;
         std::int32_t FeedEnergy = 20;   // what one feed gives
+        std::string Intro;
+        std::int64_t ShowID = 0;
+        std::int32_t PraiseCnt = 0;
+        std::int32_t GiftCnt = 0;
+        std::int32_t GroupType = 0;
+        // The diary's state as the host tells it to the pet's owner; none: the host leaves the
+        // unread-state operation to the scenario's notices.
+        struct UnreadState {
+            std::int32_t HasUnread = 0;  // 1: news in the diary
+            std::int32_t GoHome = 0;     // 1: the pet has come home
+            std::int64_t SendDt = 0;     // when it came home, seconds since 1970 UTC
+        };
+        std::optional<UnreadState> Unread;
     };
     struct State {
         std::int32_t MasterID = 0;
@@ -161,6 +174,8 @@ public:
     void SetClock(std::function<double()> clock);
     // The request's answers (empty when the request is none of the farm's); the state moves on.
     [[nodiscard]] std::vector<OutgoingEnvelope> Answer(const std::string& func, const Json& payload);
+    // The host's answers to a module operation (empty when the farm does not answer it).
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerOperation(const std::string& opName, const Json& data);
     // The state at the clock's present moment.
     [[nodiscard]] State Snapshot();
 

@@ -1,5 +1,6 @@
-// The farm host's pets: where each farm's pet is, its record, and feeding it (energy up to its
-// maximum; refused while the pet is away).
+// The farm host's pets: where each farm's pet is, its record, feeding it (energy up to its
+// maximum; refused while the pet is away) and, when the scenario gives it, the state of the
+// signed-in user's pet diary.
 #include "tools/host_peer/FarmHost.h"
 
 #include <algorithm>
@@ -26,12 +27,28 @@ std::int32_t I32(const Json& entry, const char* key, std::int32_t fallback, cons
     return static_cast<std::int32_t>(value);
 }
 
+std::string Text(const Json& entry, const char* key, std::string fallback, const std::string& where) {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return fallback;
+    if (!it->is_string()) throw ScenarioError(where + "." + key + " must be a string");
+    return it->get<std::string>();
+}
+
+FarmHost::Pet::UnreadState ReadUnread(const Json& entry, const std::string& where) {
+    if (!entry.is_object()) throw ScenarioError(where + " must be an object");
+    FarmHost::Pet::UnreadState unread;
+    unread.HasUnread = I32(entry, "has_unread", 0, where);
+    unread.GoHome = I32(entry, "go_home", 0, where);
+    unread.SendDt = Integer(entry, "send_dt", 0, where);
+    return unread;
+}
+
 Json PetInfoJson(const FarmHost::Pet& pet) {
-    return {{"_petID", pet.PetID}, {"_petName", pet.Name}, {"_petIntro", ""}, {"_petType", pet.Type}, {"_showID", 0},
-            {"_allPraiseCnt", 0}, {"_cpID", pet.CpID}, {"_curGradeLevel", std::to_string(pet.Level)}, {"_gradeLevel", pet.Level},
+    return {{"_petID", pet.PetID}, {"_petName", pet.Name}, {"_petIntro", pet.Intro}, {"_petType", pet.Type}, {"_showID", pet.ShowID},
+            {"_allPraiseCnt", pet.PraiseCnt}, {"_cpID", pet.CpID}, {"_curGradeLevel", std::to_string(pet.Level)}, {"_gradeLevel", pet.Level},
             {"_ownerID", pet.OwnerID}, {"_ownerID2", pet.OwnerID2}, {"_ownerType", pet.OwnerType}, {"_petGender", 0},
-            {"_receiveGiftCnt", 0}, {"_feedGold", pet.FeedCoin}, {"_vitalityMax", pet.MaxEnergy},
-            {"_tripMinVitality", pet.LowerEnergy}, {"_vitalityCur", pet.Energy}, {"_groupType", 0}};
+            {"_receiveGiftCnt", pet.GiftCnt}, {"_feedGold", pet.FeedCoin}, {"_vitalityMax", pet.MaxEnergy},
+            {"_tripMinVitality", pet.LowerEnergy}, {"_vitalityCur", pet.Energy}, {"_groupType", pet.GroupType}};
 }
 
 } // namespace
@@ -52,10 +69,13 @@ void FarmHost::ParsePets(const Json& root, State& state) {
         pet.CpID = Integer(entry, "cp_id", 0, at);
         pet.Type = I32(entry, "type", pet.Type, at);
         pet.Level = I32(entry, "level", pet.Level, at);
-        if (const auto name = entry.find("name"); name != entry.end()) {
-            if (!name->is_string()) throw ScenarioError(at + ".name must be a string");
-            pet.Name = name->get<std::string>();
-        }
+        pet.Name = Text(entry, "name", pet.Name, at);
+        pet.Intro = Text(entry, "intro", pet.Intro, at);
+        pet.ShowID = Integer(entry, "show_id", pet.ShowID, at);
+        pet.PraiseCnt = I32(entry, "praise_cnt", pet.PraiseCnt, at);
+        pet.GiftCnt = I32(entry, "gift_cnt", pet.GiftCnt, at);
+        pet.GroupType = I32(entry, "group_type", pet.GroupType, at);
+        if (const auto unread = entry.find("unread"); unread != entry.end()) pet.Unread = ReadUnread(*unread, at + ".unread");
         pet.State = I32(entry, "state", pet.State, at);
         pet.RoomID = I32(entry, "room_id", pet.RoomID, at);
         pet.MaxEnergy = I32(entry, "max_energy", pet.MaxEnergy, at);
@@ -98,6 +118,18 @@ std::vector<OutgoingEnvelope> FarmHost::AnswerPet(const std::string& func, const
         return answer(0, {{"_vitalityCur", pet->Energy}});
     }
     return {};
+}
+
+std::vector<OutgoingEnvelope> FarmHost::AnswerOperation(const std::string& opName, const Json&) {
+    if (opName != "syncPetUnreadMsgState") return {};
+    std::lock_guard lock(_mutex);
+    // The diary asked about is the signed-in user's own pet's (either owner of a couple's pet).
+    const auto it = std::find_if(_state.Pets.begin(), _state.Pets.end(),
+                                 [&](const Pet& p) { return p.OwnerID == _state.MasterID || p.OwnerID2 == _state.MasterID; });
+    if (it == _state.Pets.end() || !it->Unread) return {};
+    const Json data = {{"pet_id", it->PetID}, {"pet_type", it->Type}, {"_sendDT", it->Unread->SendDt}, {"has_unread", it->Unread->HasUnread},
+                       {"go_home", it->Unread->GoHome}};
+    return {{BridgeType::FromNativeOp, "onSyncPetUnreadMsgState", 0, DumpCompact(data)}};
 }
 
 } // namespace QuenTools::Host

@@ -86,14 +86,18 @@ void HostPeer::Impl::OnFrame(Connection& connection, Bytes raw) {
         const bool request = kept.IsBridgeData(BridgeType::CppRequest);
         if (!request && !kept.IsBridgeData(BridgeType::ToNativeOp)) return;
         const std::string name = kept.Name();
+        const auto notices = _scenario.NoticesAfter(name);
         if (request) {
             if (const auto* answer = _scenario.AnswerFor(name)) {
                 scripted.push_back(*answer);
             } else if (_farm != nullptr) {
                 for (auto& envelope : _farm->Answer(name, kept.Payload)) scripted.push_back(std::move(envelope));
             }
+        } else if (_farm != nullptr && notices.empty()) {
+            // An operation's scripted notices are its answer; without them the farm host may answer.
+            for (auto& envelope : _farm->AnswerOperation(name, kept.Payload)) scripted.push_back(std::move(envelope));
         }
-        for (const auto* notice : _scenario.NoticesAfter(name)) scripted.push_back(notice->Envelope);
+        for (const auto* notice : notices) scripted.push_back(notice->Envelope);
     });
     if (_observer.FrameReceived) _observer.FrameReceived(frame);
 

@@ -1,16 +1,16 @@
 #include "comm/API/CppRequest/CharacterCppRequest.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/ICharacterConfigManager.h"
 #include "comm/API/HostLink.h"
 #include "comm/Network/Json/HostJson.h"
-#include "comm/Modules/Character/ICharacterConfigManager.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "framework/Log/QuenLogger.h"
 
 namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
 using Log::QuenLogger;
-using Modules::Character::ICharacterConfigManager;
+using API::Handlers::ICharacterConfigManager;
 
 HostCall CharacterCppRequest::BuildBuyCharacterOutfitIDs(const std::vector<int32_t>& outfitIDs) {
     auto list = Json::array();
@@ -33,10 +33,10 @@ HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<OutfitIn
 }
 
 HostCall CharacterCppRequest::BuildSetCharacterOutfit(const std::vector<int32_t>& outfits) {
-    const auto* configs = Modules::FeatureRegistry<ICharacterConfigManager>::Get();
+    const auto* configs = API::Handlers::FeatureRegistry<ICharacterConfigManager>::Get();
     std::vector<OutfitInfo> infos;
     for (const int32_t outfitID : outfits) {
-        Modules::Character::OutfitConfigEntry config;
+        API::Handlers::OutfitConfigEntry config;
         if (configs == nullptr || !configs->TryGetOutfitConfig(outfitID, config)) {
             QuenLogger::Info("Character set config={0} get fail", outfitID);
             continue;

@@ -1,8 +1,8 @@
 #include "comm/API/CppRequest/FriendCppRequest.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/HostLink.h"
-#include "comm/Modules/FeatureRegistry.h"
-#include "comm/Modules/Foundation/IUserLookup.h"
 #include "framework/Utils/DateUtils.h"
 
 #include <memory>
@@ -10,7 +10,7 @@
 namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
-using Modules::Foundation::IUserLookup;
+using API::Handlers::IUserLookup;
 
 namespace {
 
@@ -31,7 +31,7 @@ struct PendingApplication final {
 } // namespace
 
 void FriendCppRequest::BuildAddFriend(int32_t userID, const std::string& remark, ApplyFriendModule applyModule, BuiltCallback onBuilt) {
-    auto* users = Modules::FeatureRegistry<IUserLookup>::Get();
+    auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get();
     if (users == nullptr) return;  // no user manager, no answers: the application never completes
 
     const auto module = static_cast<int32_t>(applyModule);

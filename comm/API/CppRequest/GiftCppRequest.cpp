@@ -1,17 +1,17 @@
 #include "comm/API/CppRequest/GiftCppRequest.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/HostLink.h"
-#include "comm/Modules/FeatureRegistry.h"
-#include "comm/Modules/Foundation/IUserLookup.h"
 
 namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
-using Modules::Foundation::IUserLookup;
+using API::Handlers::IUserLookup;
 
 HostCall GiftCppRequest::BuildSendGift(int32_t productID, int32_t toUser, const std::string& recverName, GiftGiveModule giveModule) {
     Json userName = "";
-    if (const auto* users = Modules::FeatureRegistry<IUserLookup>::Get()) {
+    if (const auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get()) {
         if (const auto card = users->TryGetUserCard(HostLink::Master().UserID)) userName = Text(card->UserName);
     }
     return {"giveGift", Json{{"_userName", std::move(userName)},

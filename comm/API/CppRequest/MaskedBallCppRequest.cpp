@@ -1,9 +1,9 @@
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/HostLink.h"
 #include "comm/Network/Json/HostJson.h"
-#include "comm/Modules/FeatureRegistry.h"
-#include "comm/Modules/Foundation/IUserLookup.h"
 #include "framework/DeviceInfo.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Utils/EnvUtils.h"
@@ -12,7 +12,7 @@ namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
 using Log::QuenLogger;
-using Modules::Foundation::IUserLookup;
+using API::Handlers::IUserLookup;
 
 namespace {
 
@@ -25,7 +25,7 @@ int32_t Value(E value) {
 
 std::optional<HostCall> MaskedBallCppRequest::BuildJoinMaskedBall(const std::vector<OutfitInfo>& outfitInfos) {
     const auto master = HostLink::Master();
-    const auto* users = Modules::FeatureRegistry<IUserLookup>::Get();
+    const auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get();
     const auto card = users != nullptr ? users->TryGetUserCard(master.UserID) : std::nullopt;
     const auto honor = users != nullptr ? users->TryGetUserHonor(master.UserID) : std::nullopt;
     // A join without the user's name and honour would put a nameless member in the room.

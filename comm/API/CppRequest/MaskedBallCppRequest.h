@@ -5,12 +5,12 @@
 //   MaskedBallCppRequest::MaskedBallAction(ActionType::InterAction, 1, 0);   // sit down
 #pragma once
 
+#include "comm/API/CppRequest/ActionEnums.h"
+#include "comm/API/CppRequest/SmsMessage.h"
 #include "comm/API/CppResponse/Model/Character/OutfitModels.h"
+#include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 #include "comm/API/CppResponse/Model/MaskedBallSmsModels.h"
 #include "comm/API/HostCall.h"
-#include "comm/Modules/MaskedBall/ActionEnums.h"
-#include "comm/Modules/MaskedBall/MaskedBallEnums.h"
-#include "comm/Modules/MaskedBall/SmsMessage.h"
 
 #include <cstdint>
 #include <optional>

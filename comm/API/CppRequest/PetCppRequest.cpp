@@ -1,20 +1,20 @@
 #include "comm/API/CppRequest/PetCppRequest.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/HostLink.h"
-#include "comm/Modules/FeatureRegistry.h"
-#include "comm/Modules/Foundation/IUserLookup.h"
 
 namespace QuenFramework::API::CppRequest {
 
 using Bridge::Json;
-using Modules::Foundation::IUserLookup;
+using API::Handlers::IUserLookup;
 
 HostCall PetCppRequest::BuildQueryPetState(int32_t peerID) { return {"queryPetState", Json{{"_peerID", peerID}}}; }
 
 HostCall PetCppRequest::BuildQueryPetInfo(int64_t petID) { return {"queryPetInfo", Json{{"_petID", petID}}}; }
 
 void PetCppRequest::BuildFeedPet(int64_t petID, BuiltCallback onBuilt) {
-    auto* users = Modules::FeatureRegistry<IUserLookup>::Get();
+    auto* users = API::Handlers::FeatureRegistry<IUserLookup>::Get();
     if (users == nullptr) return;  // no user manager, no card: the request never completes
     // The id is noted now: the card may arrive after another user signed in.
     const int32_t self = HostLink::Master().UserID;

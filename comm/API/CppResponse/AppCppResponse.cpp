@@ -1,16 +1,15 @@
 #include "comm/API/CppResponse/AppCppResponse.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/FoundationHandlers.h"
 #include "comm/Bridge/BridgeDataClasses.h"
-#include "comm/Modules/FeatureRegistry.h"
-#include "comm/Modules/Foundation/FoundationHandlers.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
 
 namespace QuenFramework::API::CppResponse {
 
 using Log::QuenLogger;
-using Modules::FeatureRegistry;
-using namespace Modules::Foundation;
+using namespace API::Handlers;
 
 namespace {
 

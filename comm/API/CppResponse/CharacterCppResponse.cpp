@@ -1,8 +1,8 @@
 #include "comm/API/CppResponse/CharacterCppResponse.h"
 
+#include "comm/API/Handlers/CharacterHandlers.h"
+#include "comm/API/Handlers/SceneCheck.h"
 #include "comm/Bridge/BridgeDataClasses.h"
-#include "comm/Modules/Character/CharacterHandlers.h"
-#include "comm/Modules/SceneCheck.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
 #include "framework/EventBus.h"
@@ -10,12 +10,12 @@
 
 namespace QuenFramework::API::CppResponse {
 
-using Modules::ForwardInScene;
-using Modules::Character::CharacterManagerHandlers;
+using API::Handlers::ForwardInScene;
+using API::Handlers::CharacterManagerHandlers;
 
 namespace {
 
-constexpr const char* Character = Modules::SceneNames::CharacterScene;
+constexpr const char* Character = API::Handlers::SceneNames::CharacterScene;
 
 } // namespace
 
@@ -31,7 +31,7 @@ void CharacterCppResponse::onQueryCurCharacterOutfit(int32_t result, const std::
     if (!list) return;
     ForwardInScene<CharacterManagerHandlers>(Character, list, [result](auto& outfits, const auto& model) { outfits.OnQueryCurCharacterOutfit(result, model); });
     App::Current().EventBus()->Post(Core::EventMessage(Modules::EventMsgTypes::Character::OnQueryCharacterCurOutfit,
-                                                       Modules::Character::CurCharacterOutfitAnswer{result, *list}));
+                                                       API::Handlers::CurCharacterOutfitAnswer{result, *list}));
 }
 
 void CharacterCppResponse::onSetCharacterOutfit(int32_t result, const std::optional<OutfitInfoList>& list) {

@@ -1,18 +1,18 @@
 #include "comm/API/CppResponse/DiceGameCppResponse.h"
 
+#include "comm/API/Handlers/DiceGameManagerHandlers.h"
+#include "comm/API/Handlers/SceneCheck.h"
 #include "comm/Bridge/BridgeDataClasses.h"
-#include "comm/Modules/MaskedBall/DiceGameManagerHandlers.h"
-#include "comm/Modules/SceneCheck.h"
 
 namespace QuenFramework::API::CppResponse {
 
-using Modules::ForwardInScene;
-using Modules::MaskedBall::DiceGameManagerHandlers;
+using API::Handlers::ForwardInScene;
+using API::Handlers::DiceGameManagerHandlers;
 using namespace Model::MaskedBall;
 
 namespace {
 
-constexpr const char* Ball = Modules::SceneNames::MaskedBallScene;
+constexpr const char* Ball = API::Handlers::SceneNames::MaskedBallScene;
 
 } // namespace
 
@@ -59,7 +59,7 @@ void DiceGameCppResponse::onNotifyDiceGameResult(int32_t result, const std::opti
 }
 
 void DiceGameCppResponse::onExitDiceGame(int32_t result, std::string) {
-    Modules::CallInScene<DiceGameManagerHandlers>(Ball, [result](auto& dice) { dice.OnExitDiceGame(result); });
+    API::Handlers::CallInScene<DiceGameManagerHandlers>(Ball, [result](auto& dice) { dice.OnExitDiceGame(result); });
 }
 
 void DiceGameCppResponse::onKickoutDiceGame(int32_t result, const std::optional<CppNullData>& data) {

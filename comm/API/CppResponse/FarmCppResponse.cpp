@@ -1,8 +1,8 @@
 #include "comm/API/CppResponse/FarmCppResponse.h"
 
+#include "comm/API/Handlers/FarmHandlers.h"
+#include "comm/API/Handlers/SceneCheck.h"
 #include "comm/Bridge/BridgeDataClasses.h"
-#include "comm/Modules/Farm/FarmHandlers.h"
-#include "comm/Modules/SceneCheck.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
 #include "framework/EventBus.h"
@@ -10,9 +10,7 @@
 
 namespace QuenFramework::API::CppResponse {
 
-using namespace Modules::Farm;
-using Modules::ForwardInScene;
-using Modules::SceneNames;
+using namespace API::Handlers;
 
 namespace {
 

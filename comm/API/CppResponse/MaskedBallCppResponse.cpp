@@ -1,8 +1,8 @@
 #include "comm/API/CppResponse/MaskedBallCppResponse.h"
 
+#include "comm/API/Handlers/MaskedBallHandlers.h"
+#include "comm/API/Handlers/SceneCheck.h"
 #include "comm/Bridge/BridgeDataClasses.h"
-#include "comm/Modules/MaskedBall/MaskedBallHandlers.h"
-#include "comm/Modules/SceneCheck.h"
 #include "engine/Android/HostActivity.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
@@ -19,14 +19,14 @@
 namespace QuenFramework::API::CppResponse {
 
 using Log::QuenLogger;
-using Modules::ForwardInScene;
+using namespace API::Handlers;
 using namespace Modules::MaskedBall;
 using Events = Modules::EventMsgTypes::MaskedBall;
 using Self = MaskedBallCppResponse;
 
 namespace {
 
-constexpr const char* Ball = Modules::SceneNames::MaskedBallScene;
+constexpr const char* Ball = API::Handlers::SceneNames::MaskedBallScene;
 
 void Post(int32_t eventType, std::any data = {}) { App::Current().EventBus()->Post(Core::EventMessage(eventType, std::move(data))); }
 
@@ -220,7 +220,7 @@ void Self::AuthorizedPermission() {
 }
 
 void Self::SetSilence(bool silence) {
-    if (auto* requests = Modules::FeatureRegistry<MaskedBallMicRequests>::Get()) {
+    if (auto* requests = API::Handlers::FeatureRegistry<MaskedBallMicRequests>::Get()) {
         requests->PauseMic(silence);
         requests->Speaker(!silence);
         requests->MaskedBallSpeaker(!silence);

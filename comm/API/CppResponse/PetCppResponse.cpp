@@ -1,7 +1,7 @@
 #include "comm/API/CppResponse/PetCppResponse.h"
 
-#include "comm/Modules/Farm/Pet/PetManagerHandlers.h"
-#include "comm/Modules/SceneCheck.h"
+#include "comm/API/Handlers/PetManagerHandlers.h"
+#include "comm/API/Handlers/SceneCheck.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
 #include "framework/EventBus.h"
@@ -11,12 +11,12 @@
 
 namespace QuenFramework::API::CppResponse {
 
-using Modules::ForwardInScene;
-using Modules::Farm::Pet::PetManagerHandlers;
+using API::Handlers::ForwardInScene;
+using API::Handlers::PetManagerHandlers;
 
 namespace {
 
-constexpr const char* Farm = Modules::SceneNames::FarmScene;
+constexpr const char* Farm = API::Handlers::SceneNames::FarmScene;
 
 } // namespace
 

@@ -1,10 +1,10 @@
 #include "comm/API/FromNative/InitOpFromNative.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/FoundationHandlers.h"
 #include "comm/Bridge/BridgeDataClasses.h"
 #include "comm/Bridge/InvokableDuringInitializing.h"
 #include "comm/Modules/Farm/FarmOpenScene.h"
-#include "comm/Modules/FeatureRegistry.h"
-#include "comm/Modules/Foundation/FoundationHandlers.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/CrashReport/CrashReporter.h"
 #include "engine/Kits/VideoCapture/VideoCapture.h"
@@ -81,7 +81,7 @@ void InitOpFromNative::initMasterData(int32_t, const std::optional<Model::Init::
 void InitOpFromNative::initConfigTableInfo(int32_t, const std::optional<Model::Init::InitConfigTableInfo>& info) {
     if (!info) return;
     if (MasterOrDrop("initConfigTableInfo") == nullptr) return;
-    auto* tables = Modules::FeatureRegistry<Modules::Foundation::ConfigTableManagerHandlers>::Get();
+    auto* tables = API::Handlers::FeatureRegistry<API::Handlers::ConfigTableManagerHandlers>::Get();
     if (tables == nullptr) return;
     tables->SetServerMd5(info->ConfigTableMd5);
     tables->SetServerToken(info->ConfigTableToken);

@@ -1,7 +1,7 @@
 #include "comm/API/GRSResponse/MaskedBallGrsResponse.h"
 
+#include "comm/API/Handlers/MaskedBallGrsReceivers.h"
 #include "comm/GrsClient/GrsClientManager.h"
-#include "comm/Modules/MaskedBall/MaskedBallGrsReceivers.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
 
@@ -10,7 +10,7 @@ namespace QuenFramework::API::GRSResponse {
 using GrsClient::GrsMsgType;
 using GrsClient::GrsResponse;
 using Log::QuenLogger;
-using Modules::MaskedBall::MaskedBallGrsReceivers;
+using API::Handlers::MaskedBallGrsReceivers;
 
 void MaskedBallGrsResponse::OnRegister(const PacketDef::RegisterPacket& packet) {
     QuenLogger::Info("GrsClient OnRegister result={0}", packet.Result);

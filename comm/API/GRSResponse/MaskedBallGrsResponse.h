@@ -3,11 +3,11 @@
 #pragma once
 
 #include "comm/API/GRSResponse/PacketDef/ActionPackets.h"
-#include "comm/API/GRSResponse/PacketDef/EmptyPackets.h"
 #include "comm/API/GRSResponse/PacketDef/RegisterPacket.h"
 #include "comm/API/GRSResponse/PacketDef/SeatPackets.h"
 #include "comm/API/GRSResponse/PacketDef/WalkPackets.h"
 #include "comm/GrsClient/GrsResponse.h"
+#include "comm/GrsClient/PacketDef/EmptyPackets.h"
 
 #include <vector>
 

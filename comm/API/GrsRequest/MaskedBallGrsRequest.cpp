@@ -1,11 +1,11 @@
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
 
+#include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/API/GRSResponse/PacketDef/ActionPackets.h"
-#include "comm/API/GRSResponse/PacketDef/GrsPacket.h"
 #include "comm/API/GRSResponse/PacketDef/RegisterPacket.h"
 #include "comm/API/GRSResponse/PacketDef/WalkPackets.h"
-#include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/GrsClient/GrsClientManager.h"
+#include "comm/GrsClient/PacketDef/GrsPacket.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
 

@@ -1,9 +1,9 @@
 // The masked ball's web calls: avatar upload, random nicknames, the wine list, avatar addresses.
 #pragma once
 
+#include "comm/API/Http/Model/DrinkData.h"
 #include "comm/Network/Http/HttpCallbacks.h"
 #include "comm/Network/Http/SimpleJsonResponse.h"
-#include "comm/Scenes/MaskedBall/WineList/DrinkData.h"
 
 #include <cstdint>
 #include <optional>

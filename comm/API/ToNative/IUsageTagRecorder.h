@@ -1,5 +1,5 @@
 // Records a usage tag with the maker's log server ("/trace/temp"), without a callback. The HTTP
-// log API registers itself in Modules::FeatureRegistry<IUsageTagRecorder>.
+// log API registers itself in API::Handlers::FeatureRegistry<IUsageTagRecorder>.
 #pragma once
 
 #include <cstdint>

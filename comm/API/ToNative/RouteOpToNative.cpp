@@ -1,9 +1,9 @@
 #include "comm/API/ToNative/RouteOpToNative.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/IFarmManager.h"
 #include "comm/API/HostLink.h"
 #include "comm/API/ToNative/IUsageTagRecorder.h"
-#include "comm/Modules/Farm/IFarmManager.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Server.h"
@@ -13,7 +13,7 @@ namespace QuenFramework::API::ToNative {
 using Bridge::Json;
 using CppResponse::Model::MaskedBallMemberInfo;
 using Log::QuenLogger;
-using Modules::Farm::IFarmManager;
+using API::Handlers::IFarmManager;
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr int32_t MagicBoxTag = 212;
 constexpr int32_t TradingTag = 213;
 
 void RecordUsageTag(int32_t tagID) {
-    auto* recorder = Modules::FeatureRegistry<IUsageTagRecorder>::Get();
+    auto* recorder = API::Handlers::FeatureRegistry<IUsageTagRecorder>::Get();
     if (recorder == nullptr) return;
     recorder->TempWithTagID(tagID);
 }
@@ -78,12 +78,12 @@ HostCall RouteOpToNative::BuildOpenPhotoPicker() { return {"OpenPhotoPicker", nu
 void RouteOpToNative::OpenBrowser(const std::string& url) { Send(BuildOpenBrowser(url)); }
 
 void RouteOpToNative::OpenUserProfile(int32_t userID) {
-    if (auto* farm = Modules::FeatureRegistry<IFarmManager>::Get()) farm->SetToProfileUserID(userID);
+    if (auto* farm = API::Handlers::FeatureRegistry<IFarmManager>::Get()) farm->SetToProfileUserID(userID);
     Send(BuildOpenUserProfile(userID));
 }
 
 void RouteOpToNative::OpenMagicBox() {
-    if (const auto* farm = Modules::FeatureRegistry<IFarmManager>::Get(); farm != nullptr && farm->IsLowLevelLimit()) return;
+    if (const auto* farm = API::Handlers::FeatureRegistry<IFarmManager>::Get(); farm != nullptr && farm->IsLowLevelLimit()) return;
     Send(BuildOpenMagicBox());
     RecordUsageTag(MagicBoxTag);
 }

@@ -1,6 +1,6 @@
 #include "comm/Modules/Foundation/AppManager.h"
 
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
 #include "framework/EventBus.h"
@@ -8,6 +8,9 @@
 #include "framework/Modules/EventMsgTypes.h"
 
 namespace QuenFramework::Modules::Foundation {
+
+using API::Handlers::AppManagerHandlers;
+using API::Handlers::FeatureRegistry;
 
 AppManager::AppManager() { FeatureRegistry<AppManagerHandlers>::Register(this); }
 

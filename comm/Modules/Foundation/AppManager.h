@@ -2,7 +2,7 @@
 // Kick-off, logout and unload need nothing from the module.
 #pragma once
 
-#include "comm/Modules/Foundation/FoundationHandlers.h"
+#include "comm/API/Handlers/FoundationHandlers.h"
 #include "framework/GlobalManagerCenter.h"
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace QuenFramework::Modules::Foundation {
 
-class AppManager final : public GlobalManagerCenter::GlobalManager, public AppManagerHandlers {
+class AppManager final : public GlobalManagerCenter::GlobalManager, public API::Handlers::AppManagerHandlers {
 public:
     // Registers itself as the host handlers' app manager.
     AppManager();

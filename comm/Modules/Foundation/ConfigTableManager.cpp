@@ -1,6 +1,6 @@
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 
 #include "comm/Modules/Foundation/ConfigTables/NobleLevelTable.h"
 #include "comm/Modules/Foundation/ConfigTables/OnlineLevelTable.h"
@@ -88,11 +88,11 @@ ConfigTableManager::ConfigTableManager() : _lifetime(std::make_shared<ConfigTabl
     Register<ConfigTables::PetConfigTable>();
     Register<ConfigTables::WealthLevelTable>();
     Register<ConfigTables::OnlineLevelTable>();
-    QuenFramework::Modules::FeatureRegistry<QuenFramework::Modules::Foundation::ConfigTableManagerHandlers>::Register(this);
+    QuenFramework::API::Handlers::FeatureRegistry<QuenFramework::API::Handlers::ConfigTableManagerHandlers>::Register(this);
 }
 
 ConfigTableManager::~ConfigTableManager() {
-    QuenFramework::Modules::FeatureRegistry<QuenFramework::Modules::Foundation::ConfigTableManagerHandlers>::Unregister(this);
+    QuenFramework::API::Handlers::FeatureRegistry<QuenFramework::API::Handlers::ConfigTableManagerHandlers>::Unregister(this);
 }
 
 template <typename T>

@@ -17,7 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include "comm/Modules/Foundation/FoundationHandlers.h"
+#include "comm/API/Handlers/FoundationHandlers.h"
 
 #include <map>
 #include <memory>
@@ -31,7 +31,7 @@ namespace Modules::Foundation {
 
 // The host's init operation reaches it through the handlers interface while it exists.
 class ConfigTableManager final : public QuenFramework::GlobalManagerCenter::GlobalManager,
-                                 public QuenFramework::Modules::Foundation::ConfigTableManagerHandlers {
+                                 public QuenFramework::API::Handlers::ConfigTableManagerHandlers {
 public:
     static constexpr const char* BuiltInResourcePath = "Configs/configtables";
     static constexpr const char* CachedFileName = "tessel_configtables.xml";

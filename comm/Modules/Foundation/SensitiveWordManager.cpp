@@ -1,7 +1,7 @@
 #include "comm/Modules/Foundation/SensitiveWordManager.h"
 
 #include "comm/API/CppRequest/CommonCppRequest.h"
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "framework/GlobalWheelTimer.h"
 
 #include <chrono>
@@ -10,8 +10,8 @@
 namespace Modules::Foundation {
 
 using QuenFramework::API::CppRequest::CommonCppRequest;
-using QuenFramework::Modules::FeatureRegistry;
-using QuenFramework::Modules::Foundation::SensitiveWordManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::Handlers::SensitiveWordManagerHandlers;
 using QuenFramework::Modules::Foundation::Detail::RequireMainThread;
 
 SensitiveWordManager::SensitiveWordManager() : SensitiveWordManager(QuenFramework::GlobalWheelTimer::Current()) {}

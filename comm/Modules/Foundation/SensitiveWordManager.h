@@ -5,7 +5,7 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/App/AppModels.h"
-#include "comm/Modules/Foundation/FoundationHandlers.h"
+#include "comm/API/Handlers/FoundationHandlers.h"
 #include "comm/Modules/Foundation/detail/MainThreadHop.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Timer/CallbackTimeoutHolder.h"
@@ -17,7 +17,7 @@
 namespace Modules::Foundation {
 
 class SensitiveWordManager final : public QuenFramework::GlobalManagerCenter::GlobalManager,
-                                   public QuenFramework::Modules::Foundation::SensitiveWordManagerHandlers {
+                                   public QuenFramework::API::Handlers::SensitiveWordManagerHandlers {
 public:
     using SensitiveWordInfo = QuenFramework::API::CppResponse::Model::App::SensitiveWordInfo;
     // result: the host's verdict, passed on without meaning given to it here.

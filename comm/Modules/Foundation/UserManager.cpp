@@ -1,8 +1,8 @@
 #include "comm/Modules/Foundation/UserManager.h"
 
 #include "comm/API/CppRequest/CommonCppRequest.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/ToNative/UserOpToNative.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Modules/Foundation/detail/SlotBinding.h"
 #include "framework/Core/Exceptions.h"
@@ -16,6 +16,9 @@
 namespace QuenFramework::Modules::Foundation {
 
 using API::CppResponse::Model::App::AccountState;
+using API::Handlers::FeatureRegistry;
+using API::Handlers::IUserLookup;
+using API::Handlers::UserManagerHandlers;
 using Detail::RequireMainThread;
 
 namespace {

@@ -8,12 +8,12 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/App/AppModels.h"
+#include "comm/API/Handlers/FoundationHandlers.h"
+#include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/Http/UserHttpAPI.h"
-#include "comm/Modules/Foundation/FoundationHandlers.h"
-#include "comm/Modules/Foundation/IUserLookup.h"
 #include "comm/Modules/Foundation/detail/MainThreadHop.h"
-#include "framework/GlobalManagerCenter.h"
 #include "engine/Objects/Behaviour.h"
+#include "framework/GlobalManagerCenter.h"
 #include "framework/Timer/CallbackTimeoutHolder.h"
 #include "framework/UI/IUriImage.h"
 #include "framework/UI/UIImageDisplayOptions.h"
@@ -25,7 +25,7 @@
 
 namespace QuenFramework::Modules::Foundation {
 
-class UserManager final : public GlobalManagerCenter::GlobalManager, public IUserLookup, public UserManagerHandlers {
+class UserManager final : public GlobalManagerCenter::GlobalManager, public API::Handlers::IUserLookup, public API::Handlers::UserManagerHandlers {
 public:
     using UserAccountState = API::CppResponse::Model::App::UserAccountState;
     using GetUserAccountStateCallback = std::function<void(int32_t result, const UserAccountState& state)>;

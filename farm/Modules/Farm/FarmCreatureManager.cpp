@@ -1,8 +1,8 @@
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/ToNative/RouteOpToNative.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
@@ -13,8 +13,8 @@
 #include "engine/Time/Time.h"
 #include "engine/Tween/TransformTweens.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
-#include "farm/Modules/Farm/Pet/PetManager.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
+#include "farm/Modules/Farm/Pet/PetManager.h"
 #include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
@@ -141,7 +141,7 @@ void FarmCreatureManager::OnCreate() {
 
 void FarmCreatureManager::OnStart() {
     SceneBusinessManager::OnStart();
-    QuenFramework::Modules::FeatureRegistry<FarmCreatureManagerHandlers>::Register(this);
+    QuenFramework::API::Handlers::FeatureRegistry<FarmCreatureManagerHandlers>::Register(this);
     _creatureRoot = GameObject::Find(CreatureRootName);
     if (_creatureRoot.Get() != nullptr) return;
     auto* root = GameObject::Create(CreatureRootName);
@@ -151,7 +151,7 @@ void FarmCreatureManager::OnStart() {
 
 void FarmCreatureManager::OnStop() {
     SceneBusinessManager::OnStop();
-    QuenFramework::Modules::FeatureRegistry<FarmCreatureManagerHandlers>::Unregister(this);
+    QuenFramework::API::Handlers::FeatureRegistry<FarmCreatureManagerHandlers>::Unregister(this);
     _creatureContainer.RemoveAllCreatures();
     _preSelectedLand = 0;
 }

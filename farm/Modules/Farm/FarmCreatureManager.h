@@ -9,14 +9,14 @@
 //   world.UpdateFarmCrop(lands);   // crops
 #pragma once
 
-#include "comm/Modules/Farm/FarmHandlers.h"
+#include "comm/API/Handlers/FarmHandlers.h"
 #include "engine/Core/Event.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Routines/Routine.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
 #include "farm/QuenGame/CreatureContainer.h"
-#include "farm/QuenGame/FarmLand.h"
 #include "farm/QuenGame/Farm/Vegetable/FarmCropAnimatorCtrl.h"
+#include "farm/QuenGame/FarmLand.h"
 #include "framework/Model/Creature.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
@@ -30,7 +30,7 @@ namespace Modules::Farm {
 using CropAnimState = QuenGame::Farm::Vegetable::CropAnimState;
 
 class FarmCreatureManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                                  public QuenFramework::Modules::Farm::FarmCreatureManagerHandlers {
+                                  public QuenFramework::API::Handlers::FarmCreatureManagerHandlers {
 public:
     // The farm's models; the number is the land id (0 for the one mole).
     class Crop final : public QuenFramework::Model::Creature {};

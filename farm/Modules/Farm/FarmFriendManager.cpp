@@ -1,6 +1,6 @@
 #include "farm/Modules/Farm/FarmFriendManager.h"
 
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "farm/Modules/Farm/Timer/FarmTimerManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
@@ -17,8 +17,8 @@ namespace Modules::Farm {
 using QuenFramework::App;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::Modules::FeatureRegistry;
-using QuenFramework::Modules::Farm::FarmFriendManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::Handlers::FarmFriendManagerHandlers;
 
 namespace {
 

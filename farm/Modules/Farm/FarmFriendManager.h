@@ -4,7 +4,7 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/Couple/CoupleInfo.h"
-#include "comm/Modules/Farm/FarmHandlers.h"
+#include "comm/API/Handlers/FarmHandlers.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
@@ -19,7 +19,7 @@ using FarmFriendItem = QuenFramework::API::CppResponse::Model::Farm::FarmFriendI
 using FarmFriendItemPtr = std::shared_ptr<FarmFriendItem>;
 
 class FarmFriendManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                                public QuenFramework::Modules::Farm::FarmFriendManagerHandlers {
+                                public QuenFramework::API::Handlers::FarmFriendManagerHandlers {
 public:
     // What the shown friend's farm offers, as the land manager sees it.
     struct FriendStateSycnInfo {

@@ -1,7 +1,7 @@
 #include "farm/Modules/Farm/FarmLandManager.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/FarmEffectManager.h"
@@ -27,8 +27,8 @@ using QuenFramework::API::CppRequest::FarmCppRequest;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Log::QuenLogger;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::Modules::FeatureRegistry;
-using QuenFramework::Modules::Farm::FarmLandManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::Handlers::FarmLandManagerHandlers;
 using QuenGame::Farm::FarmManager;
 using QuenGame::Farm::ShowToast;
 using Status = FarmLandItem::Status;

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/Farm/FarmHarvestModels.h"
-#include "comm/Modules/Farm/FarmHandlers.h"
+#include "comm/API/Handlers/FarmHandlers.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
@@ -26,7 +26,7 @@ struct HarvestVegetableGiftInfo {
 };
 
 class FarmLandManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                              public QuenFramework::Modules::Farm::FarmLandManagerHandlers {
+                              public QuenFramework::API::Handlers::FarmLandManagerHandlers {
 public:
     // The result popups a harvest opens, in the order they open.
     enum class HarvestShowType : int32_t { Coin = 1, Steal = 2, Gift = 3, Vegetables = 100 };

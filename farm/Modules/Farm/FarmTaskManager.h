@@ -2,7 +2,7 @@
 // moved to claimable by the host's notice and to their claimed state by the reward answer.
 #pragma once
 
-#include "comm/Modules/Farm/FarmHandlers.h"
+#include "comm/API/Handlers/FarmHandlers.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <memory>
@@ -15,7 +15,7 @@ using FarmTaskItemPtr = std::shared_ptr<FarmTaskItem>;
 using FarmTaskList = std::vector<FarmTaskItemPtr>;  // the payload of GetFarmTaskList
 
 class FarmTaskManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                              public QuenFramework::Modules::Farm::FarmTaskManagerHandlers {
+                              public QuenFramework::API::Handlers::FarmTaskManagerHandlers {
 public:
     ~FarmTaskManager() override;
 

@@ -1,6 +1,6 @@
 #include "farm/Modules/Farm/FarmTurntableManager.h"
 
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "framework/App.h"
 #include "framework/EventBus.h"
@@ -11,8 +11,8 @@ namespace Modules::Farm {
 using QuenFramework::App;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::Modules::FeatureRegistry;
-using QuenFramework::Modules::Farm::FarmTurntableManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::Handlers::FarmTurntableManagerHandlers;
 
 FarmTurntableManager& FarmTurntableManager::Get() { return QuenGame::Farm::FarmSceneManager<FarmTurntableManager>(); }
 

@@ -6,7 +6,7 @@
 //   if (FarmTurntableManager::Get().IsCanLottery()) FarmCppRequest::FarmLotteryDraw(wheel.RetunDrawCnt(k));
 #pragma once
 
-#include "comm/Modules/Farm/FarmHandlers.h"
+#include "comm/API/Handlers/FarmHandlers.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
@@ -20,7 +20,7 @@ using FarmLotteryTimesModel = QuenFramework::API::CppResponse::Model::Farm::Farm
 using FarmLotteryResultList = QuenFramework::API::CppResponse::Model::Farm::FarmListInfo<FarmLotteryRewardModel>;
 
 class FarmTurntableManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                                   public QuenFramework::Modules::Farm::FarmTurntableManagerHandlers {
+                                   public QuenFramework::API::Handlers::FarmTurntableManagerHandlers {
 public:
     // The payload of the draw-result event when the host refused the draw, so that the wheel
     // it locked can open again.

@@ -1,8 +1,8 @@
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/Http/FarmHttpAPI.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "framework/App.h"
@@ -20,8 +20,8 @@ using QuenFramework::App;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Log::QuenLogger;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::Modules::FeatureRegistry;
-using QuenFramework::Modules::Farm::FarmVegetableManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::Handlers::FarmVegetableManagerHandlers;
 using QuenFramework::Storage::UserSpacePrefKey;
 using QuenFramework::Storage::UserSpacePrefs;
 using VegStatus = FarmVegetableManager::FarmVegetableItem::FarmVegatableStatus;

@@ -8,9 +8,9 @@
 //   list.ScrollTo(seeds.GetScrollToIndex(list));
 #pragma once
 
+#include "comm/API/CppResponse/Model/Farm/FarmVegetableOrderType.h"
+#include "comm/API/Handlers/FarmHandlers.h"
 #include "comm/API/Http/Model/FarmWebModels.h"
-#include "comm/Modules/Farm/FarmHandlers.h"
-#include "comm/Modules/Farm/FarmVegetableOrderType.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@
 namespace Modules::Farm {
 
 class FarmVegetableManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                                   public QuenFramework::Modules::Farm::FarmVegetableManagerHandlers {
+                                   public QuenFramework::API::Handlers::FarmVegetableManagerHandlers {
 public:
     using FarmVegetableOrderType = QuenFramework::Modules::Farm::FarmVegetableOrderType;
     enum class VegetableType : int32_t { Owner = 0, Other = 1 };

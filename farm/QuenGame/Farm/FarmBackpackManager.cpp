@@ -1,7 +1,7 @@
 #include "farm/QuenGame/Farm/FarmBackpackManager.h"
 
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/Http/FarmHttpAPI.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "framework/App.h"
 #include "framework/EventBus.h"
@@ -11,8 +11,8 @@
 
 namespace QuenGame::Farm {
 
-using QuenFramework::Modules::FeatureRegistry;
-using QuenFramework::Modules::Farm::FarmBackpackManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::Handlers::FarmBackpackManagerHandlers;
 
 FarmBackpackManager& FarmBackpackManager::Get() { return FarmSceneManager<FarmBackpackManager>(); }
 

@@ -2,8 +2,8 @@
 // the host's backpack list passed on to the open backpack popup.
 #pragma once
 
+#include "comm/API/Handlers/FarmHandlers.h"
 #include "comm/API/Http/Model/Farm/ShopModels.h"
-#include "comm/Modules/Farm/FarmHandlers.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
@@ -14,7 +14,7 @@
 namespace QuenGame::Farm {
 
 class FarmBackpackManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                                  public QuenFramework::Modules::Farm::FarmBackpackManagerHandlers {
+                                  public QuenFramework::API::Handlers::FarmBackpackManagerHandlers {
 public:
     using GiftBackpackItem = QuenFramework::API::CppResponse::Model::Farm::GiftBackpackItem;
 

@@ -3,13 +3,13 @@
 #include "comm/API/CppRequest/CoupleCppRequest.h"
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "comm/API/CppRequest/PetCppRequest.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/ToNative/UserOpToNative.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Farm/FarmOpenScene.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/OnlineLevelTable.h"
 #include "comm/Modules/Foundation/ConfigTables/WealthLevelTable.h"
-#include "comm/Modules/Foundation/IUserLookup.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Objects/GameObject.h"
 #include "farm/Modules/Farm/FarmFriendManager.h"
@@ -29,10 +29,10 @@ using QuenFramework::GlobalManagerCenter;
 using QuenFramework::API::CppRequest::FarmCppRequest;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::Modules::FeatureRegistry;
-using QuenFramework::Modules::Farm::FarmManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using QuenFramework::API::Handlers::FarmManagerHandlers;
 using QuenFramework::Modules::Farm::FarmOpenScene;
-using QuenFramework::Modules::Farm::IFarmManager;
+using QuenFramework::API::Handlers::IFarmManager;
 namespace FarmModel = QuenFramework::API::CppResponse::Model::Farm;
 
 namespace {
@@ -93,7 +93,7 @@ bool FarmManager::IsLowLevelLimit() const {
     const auto* config = _commonConfig.Get();
     const int32_t wealthThreshold = config != nullptr ? config->wealthLevel : Scenes::Farm::Home::FarmCommonConfig::DefaultWealthLevel;
     const int32_t onlineThreshold = config != nullptr ? config->onlineLevel : Scenes::Farm::Home::FarmCommonConfig::DefaultOnlineLevel;
-    const auto* users = FeatureRegistry<QuenFramework::Modules::Foundation::IUserLookup>::Get();
+    const auto* users = FeatureRegistry<QuenFramework::API::Handlers::IUserLookup>::Get();
     const auto honor = users != nullptr ? users->TryGetUserHonor(MasterID()) : std::nullopt;
     if (!honor) return true;
     const auto& tables = GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>();

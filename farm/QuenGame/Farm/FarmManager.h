@@ -10,8 +10,8 @@
 #include "comm/API/CppResponse/Model/Couple/CoupleInfo.h"
 #include "comm/API/CppResponse/Model/Farm/FarmInfoModels.h"
 #include "comm/API/FromNative/Model/Init/InitModels.h"
-#include "comm/Modules/Farm/FarmHandlers.h"
-#include "comm/Modules/Farm/IFarmManager.h"
+#include "comm/API/Handlers/FarmHandlers.h"
+#include "comm/API/Handlers/IFarmManager.h"
 #include "engine/Objects/Object.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/Scenes/SceneBusinessManager.h"
@@ -25,8 +25,8 @@
 namespace QuenGame::Farm {
 
 class FarmManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                          public QuenFramework::Modules::Farm::FarmManagerHandlers,
-                          public QuenFramework::Modules::Farm::IFarmManager {
+                          public QuenFramework::API::Handlers::FarmManagerHandlers,
+                          public QuenFramework::API::Handlers::IFarmManager {
 public:
     using FarmInfo = QuenFramework::API::CppResponse::Model::Farm::FarmInfo;
     using FarmCpFertilizerInfo = QuenFramework::API::CppResponse::Model::Farm::FarmCpFertilizerInfo;

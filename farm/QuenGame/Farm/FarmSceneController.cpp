@@ -45,6 +45,7 @@
 #include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "farm/Modules/Farm/Pet/PetCreatureManager.h"
 #include "farm/Modules/Farm/Pet/PetManager.h"
+#include "farm/QuenGame/Farm/Pet/PetDetailViewController.h"
 #include "farm/QuenGame/Farm/Pet/PetViewController.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
@@ -155,6 +156,7 @@ void FarmSceneController::RegisterControllers() {
     RegisterViewController<Guide::GuideViewController>();
     RegisterViewController<Pesticides::PesticidesViewController>();
     RegisterViewController<Pet::PetViewController>();
+    RegisterViewController<Pet::PetDetailViewController>();
 }
 
 // The farm's business managers in their fixed order (also their creation, start, stop and

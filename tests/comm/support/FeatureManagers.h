@@ -2,13 +2,13 @@
 // interface the host handlers call, writing each call to a journal.
 #pragma once
 
-#include "comm/Modules/Foundation/FoundationHandlers.h"
-#include "comm/Modules/Farm/FarmHandlers.h"
-#include "comm/Modules/Farm/Pet/PetManagerHandlers.h"
-#include "comm/Modules/Character/CharacterHandlers.h"
-#include "comm/Modules/MaskedBall/MaskedBallHandlers.h"
-#include "comm/Modules/MaskedBall/DiceGameManagerHandlers.h"
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/CharacterHandlers.h"
+#include "comm/API/Handlers/DiceGameManagerHandlers.h"
+#include "comm/API/Handlers/FarmHandlers.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/FoundationHandlers.h"
+#include "comm/API/Handlers/MaskedBallHandlers.h"
+#include "comm/API/Handlers/PetManagerHandlers.h"
 
 #include <any>
 #include <cstdint>
@@ -23,7 +23,7 @@ namespace QuenTest {
 // registry refuses a second registration, so the holder is taken off first.
 template <class I>
 void TakeOver(I* standIn) {
-    using Registry = QuenFramework::Modules::FeatureRegistry<I>;
+    using Registry = QuenFramework::API::Handlers::FeatureRegistry<I>;
     if (auto* holder = Registry::Get()) Registry::Unregister(holder);
     Registry::Register(standIn);
 }
@@ -31,7 +31,7 @@ void TakeOver(I* standIn) {
 using namespace QuenFramework::Modules::Foundation;
 using namespace QuenFramework::Modules::Farm;
 using namespace QuenFramework::Modules::Farm::Pet;
-using namespace QuenFramework::Modules::Character;
+using namespace QuenFramework::API::Handlers;
 using namespace QuenFramework::Modules::MaskedBall;
 using QuenFramework::PetFeedInfo;
 namespace FarmModel = QuenFramework::API::CppResponse::Model::Farm;
@@ -64,7 +64,7 @@ class FeatureManagers final : public AppManagerHandlers,
 public:
     static constexpr int32_t NoResult = -999;
     FeatureManagers() = default;
-    ~FeatureManagers() override { ForEach([](auto* self) { QuenFramework::Modules::FeatureRegistry<std::remove_pointer_t<decltype(self)>>::Unregister(self); }); }
+    ~FeatureManagers() override { ForEach([](auto* self) { QuenFramework::API::Handlers::FeatureRegistry<std::remove_pointer_t<decltype(self)>>::Unregister(self); }); }
     FeatureManagers(const FeatureManagers&) = delete;
     FeatureManagers& operator=(const FeatureManagers&) = delete;
 
@@ -73,7 +73,7 @@ public:
     void Register() {
         ForEach([](auto* self) {
             using Interface = std::remove_pointer_t<decltype(self)>;
-            if constexpr (!IsGlobalManagers<Interface>) QuenFramework::Modules::FeatureRegistry<Interface>::Register(self);
+            if constexpr (!IsGlobalManagers<Interface>) QuenFramework::API::Handlers::FeatureRegistry<Interface>::Register(self);
         });
     }
     // Takes over the places that the real app, user and sensitive-word managers took when the

@@ -3,14 +3,14 @@
 // masked ball's managers, and frame pumping without sleeps.
 #pragma once
 
+#include "comm/API/Handlers/MaskedBallGrsReceivers.h"
 #include "comm/CommServices.h"
 #include "comm/GrsClient/GrsClientManager.h"
-#include "comm/Modules/MaskedBall/MaskedBallGrsReceivers.h"
 #include "framework/App.h"
-#include "tests/framework/support/LoadedModule.h"
 #include "framework/MainThreadDispatcher.h"
 #include "support/LogCapture.h"
 #include "support/Wait.h"
+#include "tests/framework/support/LoadedModule.h"
 #include "tools/room_peer/RoomPeer.h"
 
 #include <gtest/gtest.h>
@@ -41,8 +41,8 @@ public:
 inline ::testing::Environment* const commServices = ::testing::AddGlobalTestEnvironment(new CommServicesEnvironment);
 
 // What the handlers passed on to the room and action managers, as text, on the main thread.
-class Receivers final : public QuenFramework::Modules::MaskedBall::IMaskedBallGrsReceiver,
-                        public QuenFramework::Modules::MaskedBall::IActionGrsReceiver {
+class Receivers final : public QuenFramework::API::Handlers::IMaskedBallGrsReceiver,
+                        public QuenFramework::API::Handlers::IActionGrsReceiver {
 public:
     void OnGRSRegister(int32_t result) override { Add("register " + std::to_string(result)); }
     void OnBroadcastMemberWalk(const PacketDef::WalkPacketList& packet) override {
@@ -85,8 +85,8 @@ protected:
         client->SetIsSync(false);
         client->SetIsSyncFinished(false);
         _tokens = {client->OnConnect.Subscribe([this] { ++connects; }), client->OnDisConnect.Subscribe([this] { ++disconnects; })};
-        QuenFramework::Modules::MaskedBall::MaskedBallGrsReceivers::SetRoomManager(&receivers);
-        QuenFramework::Modules::MaskedBall::MaskedBallGrsReceivers::SetActionManager(&receivers);
+        QuenFramework::API::Handlers::MaskedBallGrsReceivers::SetRoomManager(&receivers);
+        QuenFramework::API::Handlers::MaskedBallGrsReceivers::SetActionManager(&receivers);
         QuenTools::Room::Script script;
         script.SessionId = 55;
         script.Registration.SyncOnSuccess = false;
@@ -102,8 +102,8 @@ protected:
             client->OnDisConnect.Unsubscribe(_tokens[1]);
         }
         peer.Stop();
-        QuenFramework::Modules::MaskedBall::MaskedBallGrsReceivers::SetRoomManager(nullptr);
-        QuenFramework::Modules::MaskedBall::MaskedBallGrsReceivers::SetActionManager(nullptr);
+        QuenFramework::API::Handlers::MaskedBallGrsReceivers::SetRoomManager(nullptr);
+        QuenFramework::API::Handlers::MaskedBallGrsReceivers::SetActionManager(nullptr);
         App::Current().SetState(_savedState);
         LoadedModuleTest::TearDown();
     }

@@ -3,11 +3,11 @@
 // holds its callbacks until the test answers, as the host would later.
 #pragma once
 
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/Handlers/IUserLookup.h"
 #include "comm/API/HostCall.h"
 #include "comm/API/HostLink.h"
 #include "comm/Bridge/BridgeJson.h"
-#include "comm/Modules/FeatureRegistry.h"
-#include "comm/Modules/Foundation/IUserLookup.h"
 #include "engine/Time/Clock.h"
 #include "support/WallClockOverride.h"
 
@@ -21,7 +21,7 @@
 namespace HostCallTest {
 
 using QuenFramework::API::HostCall;
-using QuenFramework::Modules::Foundation::IUserLookup;
+using QuenFramework::API::Handlers::IUserLookup;
 
 inline constexpr int32_t Self = 1001;
 
@@ -53,8 +53,8 @@ inline void ExpectCalls(const std::vector<Case>& cases) {
 // others wait for Answer*.
 class UserLookupStandIn final : public IUserLookup {
 public:
-    UserLookupStandIn() { QuenFramework::Modules::FeatureRegistry<IUserLookup>::Register(this); }
-    ~UserLookupStandIn() override { QuenFramework::Modules::FeatureRegistry<IUserLookup>::Unregister(this); }
+    UserLookupStandIn() { QuenFramework::API::Handlers::FeatureRegistry<IUserLookup>::Register(this); }
+    ~UserLookupStandIn() override { QuenFramework::API::Handlers::FeatureRegistry<IUserLookup>::Unregister(this); }
     UserLookupStandIn(const UserLookupStandIn&) = delete;
     UserLookupStandIn& operator=(const UserLookupStandIn&) = delete;
 

@@ -1,7 +1,7 @@
 // Masked cards and the member-to-member settings of the room: shielding and listening.
 #pragma once
 
-#include "comm/Modules/MaskedBall/MaskedBallEnums.h"
+#include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 
 #include <cstdint>
 #include <optional>

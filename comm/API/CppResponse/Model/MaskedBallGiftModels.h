@@ -1,8 +1,8 @@
 // Gifts and wine in the room: who gave what, and the wine actions that follow.
 #pragma once
 
-#include "comm/Modules/MaskedBall/MaskedBallEnums.h"
-#include "comm/Scenes/MaskedBall/Gift/IBarrageInfo.h"
+#include "comm/API/CppResponse/Model/IBarrageInfo.h"
+#include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 
 #include <cstdint>
 

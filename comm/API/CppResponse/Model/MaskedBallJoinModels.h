@@ -2,8 +2,8 @@
 #pragma once
 
 #include "comm/API/CppResponse/Model/Character/OutfitModels.h"
+#include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 #include "comm/Network/Json/FieldKeys.h"
-#include "comm/Modules/MaskedBall/MaskedBallEnums.h"
 #include "comm/UI/RecyclerView/ItemData.h"
 
 #include <array>

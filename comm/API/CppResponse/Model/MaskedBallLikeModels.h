@@ -1,8 +1,8 @@
 // The room's matching: choices, likes and dislikes, selections and the call between a pair.
 #pragma once
 
+#include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 #include "comm/API/CppResponse/Model/MaskedBallJoinModels.h"
-#include "comm/Modules/MaskedBall/MaskedBallEnums.h"
 #include "comm/UI/RecyclerView/ItemData.h"
 
 #include <cstdint>

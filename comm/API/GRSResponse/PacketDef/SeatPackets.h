@@ -2,7 +2,7 @@
 // server's broadcast of members' seat changes (17510).
 #pragma once
 
-#include "comm/Modules/MaskedBall/ActionEnums.h"
+#include "comm/API/CppRequest/ActionEnums.h"
 #include "comm/Network/PacketDef/IPacketPayload.h"
 
 #include <cstdint>

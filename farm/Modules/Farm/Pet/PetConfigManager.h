@@ -12,7 +12,7 @@
 //   </conifgs>
 #pragma once
 
-#include "comm/Modules/Farm/Pet/State.h"
+#include "comm/API/CppResponse/Model/Pet/State.h"
 #include "farm/Modules/Farm/Pet/PetConfigInfo.h"
 #include "framework/Asset/AssetBundleProxy.h"
 #include "framework/Scenes/SceneBusinessManager.h"

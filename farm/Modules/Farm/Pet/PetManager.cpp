@@ -1,13 +1,13 @@
 #include "farm/Modules/Farm/Pet/PetManager.h"
 
 #include "comm/API/CppRequest/PetCppRequest.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/ToNative/UserOpToNative.h"
-#include "comm/Modules/FeatureRegistry.h"
 #include "comm/Modules/Foundation/MasterManager.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
-#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "framework/App.h"
 #include "framework/Core/EventMessage.h"
 #include "framework/EventBus.h"
@@ -23,8 +23,8 @@ using QuenFramework::App;
 using QuenFramework::Core::EventMessage;
 using QuenFramework::Log::QuenLogger;
 using QuenFramework::Modules::EventMsgTypes;
-using QuenFramework::Modules::FeatureRegistry;
-using Handlers = QuenFramework::Modules::Farm::Pet::PetManagerHandlers;
+using QuenFramework::API::Handlers::FeatureRegistry;
+using Handlers = QuenFramework::API::Handlers::PetManagerHandlers;
 
 namespace {
 

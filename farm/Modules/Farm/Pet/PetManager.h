@@ -5,7 +5,7 @@
 
 #include "comm/API/CppResponse/Model/Pet/PetModels.h"
 #include "comm/API/FromNative/Model/Pet/PetUnreadMsgState.h"
-#include "comm/Modules/Farm/Pet/PetManagerHandlers.h"
+#include "comm/API/Handlers/PetManagerHandlers.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
@@ -22,7 +22,7 @@ using PetBackInfo = QuenFramework::API::CppResponse::Model::Pet::PetBackInfo;
 using PetUnreadMsgState = QuenFramework::API::FromNative::Model::Pet::PetUnreadMsgState;
 using PetFeedInfo = QuenFramework::PetFeedInfo;
 
-class PetManager final : public QuenFramework::Scenes::SceneBusinessManager, public QuenFramework::Modules::Farm::Pet::PetManagerHandlers {
+class PetManager final : public QuenFramework::Scenes::SceneBusinessManager, public QuenFramework::API::Handlers::PetManagerHandlers {
 public:
     static constexpr int32_t FeedInTravel = 1020056;
     static constexpr int32_t UserLimitFunction = 1040006;

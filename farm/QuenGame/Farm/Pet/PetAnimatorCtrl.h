@@ -5,7 +5,7 @@
 // Needs an AnimatorCallBack beside it (added with it when missing).
 #pragma once
 
-#include "comm/Modules/Farm/Pet/State.h"
+#include "comm/API/CppResponse/Model/Pet/State.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Objects/Behaviour.h"

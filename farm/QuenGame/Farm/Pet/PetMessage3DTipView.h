@@ -4,7 +4,7 @@
 #pragma once
 
 #include "comm/API/FromNative/Model/Pet/PetUnreadMsgState.h"
-#include "comm/Modules/Farm/Pet/State.h"
+#include "comm/API/CppResponse/Model/Pet/State.h"
 #include "comm/Modules/Foundation/ConfigTables/Model/PetTipsConfig.h"
 #include "engine/Routines/Routine.h"
 #include "engine/UI/Button.h"

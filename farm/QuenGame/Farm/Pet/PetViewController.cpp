@@ -13,6 +13,7 @@
 #include "farm/Modules/Farm/Pet/PetManager.h"
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 #include "farm/QuenGame/Farm/Pet/PetAvatarView.h"
+#include "farm/QuenGame/Farm/Pet/PetDetailViewController.h"
 #include "farm/QuenGame/Farm/Pet/PetFeedView.h"
 #include "farm/QuenGame/Farm/Pet/PetHungerView.h"
 #include "farm/QuenGame/Farm/Pet/PetMessage3DTipView.h"
@@ -237,7 +238,9 @@ void PetViewController::OnClickOpenDaily() {
 }
 
 void PetViewController::OnPetViewClick() {
-    // The pet page opens here once it is part of the farm.
+    const auto* pet = PetManager::Get().GetPet();
+    if (pet == nullptr) return;
+    Popup<PetDetailViewController>(*pet);
 }
 
 } // namespace QuenGame::Farm::Pet

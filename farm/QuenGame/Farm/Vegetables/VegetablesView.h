@@ -2,7 +2,7 @@
 // (by level, by yield per hour); the selected tab's image is white, the other clear.
 #pragma once
 
-#include "comm/Modules/Farm/FarmVegetableOrderType.h"
+#include "comm/API/CppResponse/Model/Farm/FarmVegetableOrderType.h"
 #include "engine/Core/Event.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Color.h"

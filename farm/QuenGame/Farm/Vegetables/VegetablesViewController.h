@@ -4,7 +4,7 @@
 //   Popup<Vegetables::VegetablesViewController>(int32_t{landID});   // or no parameter
 #pragma once
 
-#include "comm/Modules/Farm/FarmVegetableOrderType.h"
+#include "comm/API/CppResponse/Model/Farm/FarmVegetableOrderType.h"
 #include "engine/Core/Event.h"
 #include "framework/Scenes/ExecuteInSceneLoading.h"
 #include "framework/Scenes/UI/SceneViewController.h"

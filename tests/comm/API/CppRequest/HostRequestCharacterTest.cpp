@@ -1,7 +1,7 @@
 // The outfit requests, including dressing by outfit id through the scene's character
 // configuration.
 #include "comm/API/CppRequest/CharacterCppRequest.h"
-#include "comm/Modules/Character/ICharacterConfigManager.h"
+#include "comm/API/Handlers/ICharacterConfigManager.h"
 #include "engine/Engine.h"
 #include "support/LogCapture.h"
 #include "tests/comm/support/HostCallTestSupport.h"
@@ -10,10 +10,10 @@
 
 #include <map>
 
-using QuenFramework::Modules::FeatureRegistry;
+using QuenFramework::API::Handlers::FeatureRegistry;
 using QuenFramework::API::CppRequest::CharacterCppRequest;
-using QuenFramework::Modules::Character::ICharacterConfigManager;
-using QuenFramework::Modules::Character::OutfitConfigEntry;
+using QuenFramework::API::Handlers::ICharacterConfigManager;
+using QuenFramework::API::Handlers::OutfitConfigEntry;
 using namespace HostCallTest;
 
 namespace {

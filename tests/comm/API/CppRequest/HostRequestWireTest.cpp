@@ -15,11 +15,11 @@
 #include "comm/BridgeProxy.h"
 #include "comm/CommServices.h"
 #include "framework/App.h"
-#include "tests/framework/support/LoadedModule.h"
 #include "support/LogCapture.h"
 #include "support/Wait.h"
 #include "tests/comm/support/HostCallTestSupport.h"
 #include "tests/comm/support/NetworkTestSupport.h"
+#include "tests/framework/support/LoadedModule.h"
 #include "tools/host_peer/HostPeer.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +52,7 @@ protected:
         TesselEngine::LaunchSettings settings;
         settings.androidIntentIntExtras = {{"ServerPort", peer.Port()}};
         engine = std::make_unique<TesselEngine::Engine>(settings);
-        QuenFramework::Modules::FeatureRegistry<IUserLookup>::Register(&users);  // made before the engine
+        QuenFramework::API::Handlers::FeatureRegistry<IUserLookup>::Register(&users);  // made before the engine
         SetLocalClock(100'000);
         if (App::CoreServiceProvider() == nullptr && App::Current().State() == App::AppState::None) QuenFramework::InstallCommServices();
         QuenTest::LoadModule();

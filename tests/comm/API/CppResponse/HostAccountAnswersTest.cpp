@@ -3,7 +3,7 @@
 #include "tests/comm/support/HostTestSupport.h"
 
 #include "comm/API/CppResponse/Model/Farm/FarmInfoModels.h"
-#include "comm/Modules/Character/CharacterHandlers.h"
+#include "comm/API/Handlers/CharacterHandlers.h"
 #include "framework/Modules/EventMsgTypes.h"
 
 using namespace QuenTest;
@@ -60,20 +60,20 @@ TEST_F(HostHandlerTest, CurrencyAnswersUpdateTheBalancesTheyCarry) {
 
 TEST_F(HostHandlerTest, OnlyASuccessfulLoginReplacesTheSession) {
     StartFully();
-    struct Login final : QuenFramework::Modules::Foundation::AppManagerHandlers {
+    struct Login final : QuenFramework::API::Handlers::AppManagerHandlers {
         void OnKickOff(int32_t, const std::optional<std::string>&) override {}
         void OnLogout(int32_t) override {}
         void OnLogin(int32_t, const QuenFramework::API::CppResponse::Model::App::LoginInfo& info) override {
             QuenFramework::GlobalManagerCenter::Get<MasterManager>().SetSessionID(info.SessionID);
         }
     } login;
-    QuenTest::TakeOver<QuenFramework::Modules::Foundation::AppManagerHandlers>(&login);
+    QuenTest::TakeOver<QuenFramework::API::Handlers::AppManagerHandlers>(&login);
 
     Answer("onLogin", R"({"_session":"bad"})", 1020010);
     EXPECT_EQ(Master().SessionID(), "s-1");
     Answer("onLogin", R"({"_session":"s-2"})");
     EXPECT_EQ(Master().SessionID(), "s-2");
-    QuenTest::TakeOver<QuenFramework::Modules::Foundation::AppManagerHandlers>(&features);
+    QuenTest::TakeOver<QuenFramework::API::Handlers::AppManagerHandlers>(&features);
 }
 
 TEST_F(HostHandlerTest, SuccessfulPurchasesAreAnnouncedInEveryScene) {
@@ -111,7 +111,7 @@ TEST_F(HostHandlerTest, SuccessfulPurchasesAreAnnouncedInEveryScene) {
 // The splash's preloaders wait for this answer; its result travels with it so a failure is not
 // taken for an empty wardrobe. In the character scene the outfit manager hears it first.
 TEST_F(HostHandlerTest, CurrentOutfitIsAnnouncedWithItsResultInEveryScene) {
-    using QuenFramework::Modules::Character::CurCharacterOutfitAnswer;
+    using QuenFramework::API::Handlers::CurCharacterOutfitAnswer;
     StartFully();
     for (const char* scene : {"FarmScene", "CharacterScene"}) {
         SCOPED_TRACE(scene);

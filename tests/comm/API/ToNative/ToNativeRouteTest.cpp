@@ -1,8 +1,8 @@
 // The operations that open the host's screens: their data texts, the farm manager they read and
 // write, the usage tags recorded after two of them, and the call screen's two parties.
+#include "comm/API/Handlers/IFarmManager.h"
 #include "comm/API/ToNative/IUsageTagRecorder.h"
 #include "comm/API/ToNative/RouteOpToNative.h"
-#include "comm/Modules/Farm/IFarmManager.h"
 #include "engine/Engine.h"
 #include "framework/App.h"
 #include "support/LogCapture.h"
@@ -13,10 +13,10 @@
 
 #include <vector>
 
-using QuenFramework::Modules::FeatureRegistry;
+using QuenFramework::API::Handlers::FeatureRegistry;
 using QuenFramework::API::ToNative::IUsageTagRecorder;
 using QuenFramework::API::ToNative::RouteOpToNative;
-using QuenFramework::Modules::Farm::IFarmManager;
+using QuenFramework::API::Handlers::IFarmManager;
 using namespace HostCallTest;
 
 namespace {

@@ -349,8 +349,14 @@ TEST_F(BridgeTcpTransport, SendsAliveEverySixtySecondsWhileConnected) {
 // The expiry is already on its way to the loop when the link goes down.
 TEST_F(BridgeTcpTransport, LateHeartbeatAfterDisconnectNeitherSendsNorBreaksTheNextConnect) {
     ConnectToPeer();
+    // The loop is held inside a task, so the queue then holds exactly what comes after it.
+    std::promise<void> holding;
     std::promise<void> release;
-    transport.Scheduler().Run([&] { release.get_future().wait(); });
+    transport.Scheduler().Run([&] {
+        holding.set_value();
+        release.get_future().wait();
+    });
+    ASSERT_EQ(holding.get_future().wait_for(Guard), std::future_status::ready);
     transport.Disconnect();
     engine.RunFor(60.3, 0.1);
     (void)QuenTest::WaitUntil([&] { return transport.Scheduler().GetScheduledTasks().size() >= 2; }, Guard);

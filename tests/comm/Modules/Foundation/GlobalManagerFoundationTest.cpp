@@ -1,7 +1,7 @@
 // The foundation managers as the module creates them: their registration order, the handler and
 // lookup places they take while they live, the signed-in user's prefetch, the sensitive-word
 // check and the login notice against the host peer.
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/Modules/Foundation/AppManager.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
 #include "comm/Modules/Foundation/ConfigTableManager.h"
@@ -20,6 +20,7 @@
 
 using QuenFramework::GlobalManagerCenter;
 using namespace QuenFramework::Modules::Foundation;
+using namespace QuenFramework::API::Handlers;
 using GlobalManagerTest::App;
 using GlobalManagerTest::Guard;
 namespace Host = QuenTools::Host;
@@ -73,10 +74,10 @@ TEST_F(GlobalManagers, CreatedManagersAnswerTheHostHandlersUntilTheyAreDestroyed
     RegisteredTypes types(CommTypes());
     GlobalManagerCenter::CreateManagers();
     auto& userManager = GlobalManagerCenter::Get<UserManager>();
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<IUserLookup>::Get(), &userManager);
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<UserManagerHandlers>::Get(), &userManager);
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<AppManagerHandlers>::Get(), &GlobalManagerCenter::Get<AppManager>());
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<SensitiveWordManagerHandlers>::Get(),
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<IUserLookup>::Get(), &userManager);
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<UserManagerHandlers>::Get(), &userManager);
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<AppManagerHandlers>::Get(), &GlobalManagerCenter::Get<AppManager>());
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<SensitiveWordManagerHandlers>::Get(),
               &GlobalManagerCenter::Get<::Modules::Foundation::SensitiveWordManager>());
 
     // Once the scene's assets are ready the user manager fetches the signed-in user.
@@ -86,10 +87,10 @@ TEST_F(GlobalManagers, CreatedManagersAnswerTheHostHandlersUntilTheyAreDestroyed
     EXPECT_EQ(Sent(Host::IsToNativeOp("syncUserHonor")), (std::vector<std::string>{R"({"op_name":"syncUserHonor","data":"{\"user_id\":1001}"})"}));
 
     GlobalManagerCenter::DestroyManagers();
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<IUserLookup>::Get(), nullptr);
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<UserManagerHandlers>::Get(), nullptr);
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<AppManagerHandlers>::Get(), nullptr);
-    EXPECT_EQ(QuenFramework::Modules::FeatureRegistry<SensitiveWordManagerHandlers>::Get(), nullptr);
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<IUserLookup>::Get(), nullptr);
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<UserManagerHandlers>::Get(), nullptr);
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<AppManagerHandlers>::Get(), nullptr);
+    EXPECT_EQ(QuenFramework::API::Handlers::FeatureRegistry<SensitiveWordManagerHandlers>::Get(), nullptr);
 }
 
 TEST_F(GlobalManagers, ConcurrentChecksOfOneTextMakeOneRequestAndShareTheVerdict) {
@@ -114,8 +115,8 @@ TEST_F(GlobalManagers, ALoginReplacesTheSessionOnlyOnceTheMasterDataHasArrived) 
     RegisteredTypes types(CommTypes());
     GlobalManagerCenter::CreateManagers();
     auto& created = GlobalManagerCenter::Get<UserManager>();
-    QuenFramework::Modules::FeatureRegistry<IUserLookup>::Unregister(&created);
-    QuenFramework::Modules::FeatureRegistry<UserManagerHandlers>::Unregister(&created);
+    QuenFramework::API::Handlers::FeatureRegistry<IUserLookup>::Unregister(&created);
+    QuenFramework::API::Handlers::FeatureRegistry<UserManagerHandlers>::Unregister(&created);
     users = std::make_unique<UserManager>();  // for Settle, in the created one's place
     auto& master = GlobalManagerCenter::Get<MasterManager>();
     Recorder recorder;

@@ -1,7 +1,7 @@
 // The seed list: which vegetables the farm may plant and how they unlock.
 #pragma once
 
-#include "comm/Modules/Farm/FarmVegetableOrderType.h"
+#include "comm/API/CppResponse/Model/Farm/FarmVegetableOrderType.h"
 #include "comm/UI/RecyclerView/ItemData.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 // Invitations to a pair action (holding hands, embracing) and their answers.
 #pragma once
 
-#include "comm/Modules/MaskedBall/MaskedBallEnums.h"
+#include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 // The dice game at the room's dice table: seats, actions, dice and results.
 #pragma once
 
-#include "comm/Modules/MaskedBall/MaskedBallEnums.h"
+#include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 
 #include <cstdint>
 #include <optional>

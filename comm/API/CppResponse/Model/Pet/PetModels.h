@@ -1,7 +1,7 @@
 // The pet's answers: its profile, where it is, feeding and coming back.
 #pragma once
 
-#include "comm/Modules/Farm/Pet/State.h"
+#include "comm/API/CppResponse/Model/Pet/State.h"
 
 #include <cstdint>
 #include <optional>

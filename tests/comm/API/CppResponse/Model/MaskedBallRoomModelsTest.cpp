@@ -4,7 +4,7 @@
 #include "comm/API/CppResponse/Model/MaskedBallJoinModels.h"
 #include "comm/API/CppResponse/Model/MaskedBallLikeModels.h"
 #include "comm/API/CppResponse/Model/MaskedBallSmsModels.h"
-#include "comm/Scenes/MaskedBall/WineList/DrinkData.h"
+#include "comm/API/Http/Model/DrinkData.h"
 #include "tests/comm/support/RecordTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "framework/MainThreadDispatcher.h"
 #include "framework/PlayerLoopHooker.h"
 
-namespace QuenFramework::Modules {
+namespace QuenFramework::API::Handlers {
 
 namespace detail {
 
@@ -78,4 +78,4 @@ private:
     }
 };
 
-} // namespace QuenFramework::Modules
+} // namespace QuenFramework::API::Handlers

@@ -1,6 +1,6 @@
 // The one registry through which host handlers reach feature managers: one implementation per
 // interface, a second one refused, main thread only, and nothing kept past its engine.
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 
 #include "engine/Threading/Thread.h"
 #include "framework/Core/Exceptions.h"
@@ -15,7 +15,7 @@
 namespace {
 
 using QuenFramework::InvalidOperationException;
-using QuenFramework::Modules::FeatureRegistry;
+using QuenFramework::API::Handlers::FeatureRegistry;
 
 struct IGreeter {
     virtual ~IGreeter() = default;

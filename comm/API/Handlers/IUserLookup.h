@@ -1,5 +1,5 @@
 // The user manager's card and honour lookups that composite host requests wait on. The user
-// manager registers itself in Modules::FeatureRegistry<IUserLookup> for as long as it exists.
+// manager registers itself in API::Handlers::FeatureRegistry<IUserLookup> for as long as it exists.
 #pragma once
 
 #include "comm/API/FromNative/Model/User/UserModels.h"
@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-namespace QuenFramework::Modules::Foundation {
+namespace QuenFramework::API::Handlers {
 
 class IUserLookup {
 public:
@@ -33,4 +33,4 @@ protected:
     IUserLookup& operator=(const IUserLookup&) = default;
 };
 
-} // namespace QuenFramework::Modules::Foundation
+} // namespace QuenFramework::API::Handlers

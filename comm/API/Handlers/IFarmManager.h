@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace QuenFramework::Modules::Farm {
+namespace QuenFramework::API::Handlers {
 
 class IFarmManager {
 public:
@@ -23,4 +23,4 @@ protected:
     IFarmManager& operator=(const IFarmManager&) = default;
 };
 
-} // namespace QuenFramework::Modules::Farm
+} // namespace QuenFramework::API::Handlers

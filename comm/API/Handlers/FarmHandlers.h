@@ -17,7 +17,7 @@
 
 #include <cstdint>
 
-namespace QuenFramework::Modules::Farm {
+namespace QuenFramework::API::Handlers {
 
 namespace FarmModel = API::CppResponse::Model::Farm;
 
@@ -87,4 +87,4 @@ public:
     virtual void OnOpenHitMouse() = 0;
 };
 
-} // namespace QuenFramework::Modules::Farm
+} // namespace QuenFramework::API::Handlers

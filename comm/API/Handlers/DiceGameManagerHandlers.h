@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace QuenFramework::Modules::MaskedBall {
+namespace QuenFramework::API::Handlers {
 
 namespace DiceModel = API::CppResponse::Model::MaskedBall;
 
@@ -28,4 +28,4 @@ public:
     virtual void OnNotifyDiceGameKickout(int32_t result, const DiceModel::DiceGameKickoutInfo& data) = 0;
 };
 
-} // namespace QuenFramework::Modules::MaskedBall
+} // namespace QuenFramework::API::Handlers

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace QuenFramework::Modules::Character {
+namespace QuenFramework::API::Handlers {
 
 class CharacterManagerHandlers {
 public:
@@ -34,4 +34,4 @@ struct CurCharacterOutfitAnswer final {
     API::CppResponse::Model::Character::OutfitInfoList List;
 };
 
-} // namespace QuenFramework::Modules::Character
+} // namespace QuenFramework::API::Handlers

@@ -3,12 +3,12 @@
 // of the framework take it over.
 #pragma once
 
-#include "comm/Modules/FeatureRegistry.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
 
 #include <optional>
 #include <string>
 
-namespace QuenFramework::Modules {
+namespace QuenFramework::API::Handlers {
 
 struct SceneNames final {
     static constexpr const char* FarmScene = "FarmScene";
@@ -39,4 +39,4 @@ void ForwardInScene(const char* sceneName, const std::optional<Model>& model, Ca
     CallInScene<Manager>(sceneName, [&](Manager& manager) { call(manager, *model); });
 }
 
-} // namespace QuenFramework::Modules
+} // namespace QuenFramework::API::Handlers

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace QuenFramework::Modules::Character {
+namespace QuenFramework::API::Handlers {
 
 // The parts of an outfit's catalogue entry that dressing requests carry.
 struct OutfitConfigEntry final {
@@ -25,4 +25,4 @@ protected:
     ICharacterConfigManager& operator=(const ICharacterConfigManager&) = default;
 };
 
-} // namespace QuenFramework::Modules::Character
+} // namespace QuenFramework::API::Handlers

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-namespace QuenFramework::Modules::MaskedBall {
+namespace QuenFramework::API::Handlers {
 
 namespace RoomModel = API::CppResponse::Model;
 
@@ -93,4 +93,4 @@ public:
     virtual void MaskedBallSpeaker(bool speaker) = 0;
 };
 
-} // namespace QuenFramework::Modules::MaskedBall
+} // namespace QuenFramework::API::Handlers

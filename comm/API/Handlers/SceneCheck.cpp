@@ -1,9 +1,9 @@
-#include "comm/Modules/SceneCheck.h"
+#include "comm/API/Handlers/SceneCheck.h"
 
 #include "engine/Scenes/SceneManager.h"
 
-namespace QuenFramework::Modules {
+namespace QuenFramework::API::Handlers {
 
 bool SceneIsLoaded(const std::string& name) { return TesselEngine::SceneManager::GetSceneByName(name).isLoaded(); }
 
-} // namespace QuenFramework::Modules
+} // namespace QuenFramework::API::Handlers

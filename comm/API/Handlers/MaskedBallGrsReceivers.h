@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-namespace QuenFramework::Modules::MaskedBall {
+namespace QuenFramework::API::Handlers {
 
 // The room manager's side of the room-server link.
 class IMaskedBallGrsReceiver {
@@ -45,4 +45,4 @@ public:
     static void SetActionManager(IActionGrsReceiver* receiver);
 };
 
-} // namespace QuenFramework::Modules::MaskedBall
+} // namespace QuenFramework::API::Handlers

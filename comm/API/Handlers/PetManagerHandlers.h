@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace QuenFramework::Modules::Farm::Pet {
+namespace QuenFramework::API::Handlers {
 
 class PetManagerHandlers {
 public:
@@ -19,4 +19,4 @@ public:
     virtual void OnSyncPetUnreadMsgState(int32_t result, const API::FromNative::Model::Pet::PetUnreadMsgState& state) = 0;
 };
 
-} // namespace QuenFramework::Modules::Farm::Pet
+} // namespace QuenFramework::API::Handlers

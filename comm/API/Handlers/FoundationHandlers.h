@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-namespace QuenFramework::Modules::Foundation {
+namespace QuenFramework::API::Handlers {
 
 class AppManagerHandlers {
 public:
@@ -42,4 +42,4 @@ public:
     virtual void SetServerToken(int32_t token) = 0;
 };
 
-} // namespace QuenFramework::Modules::Foundation
+} // namespace QuenFramework::API::Handlers

@@ -1,6 +1,6 @@
-#include "comm/Modules/MaskedBall/MaskedBallGrsReceivers.h"
+#include "comm/API/Handlers/MaskedBallGrsReceivers.h"
 
-namespace QuenFramework::Modules::MaskedBall {
+namespace QuenFramework::API::Handlers {
 
 namespace {
 
@@ -22,4 +22,4 @@ void MaskedBallGrsReceivers::SetRoomManager(IMaskedBallGrsReceiver* receiver) { 
 IActionGrsReceiver* MaskedBallGrsReceivers::ActionManager() { return Current().actionManager; }
 void MaskedBallGrsReceivers::SetActionManager(IActionGrsReceiver* receiver) { Current().actionManager = receiver; }
 
-} // namespace QuenFramework::Modules::MaskedBall
+} // namespace QuenFramework::API::Handlers
