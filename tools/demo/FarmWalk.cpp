@@ -176,10 +176,14 @@ void FarmWalk::Frame() {
         _waitFrames = 0;
         return;
     }
-    if (home == nullptr && OverHome(screens->Peek())) return;
     if (home == nullptr) {
-        // A popup over the home page (a reward, a harvest result): the user reads it and closes it
-        // with the back key, the next one of a chain then opens.
+        try {
+            if (OverHome(screens->Peek())) return;
+        } catch (const std::exception&) {
+            return;  // the farm is unloading: its managers are gone
+        }
+        // Any other popup over the home page (a reward, a harvest result): the user reads it and
+        // closes it with the back key, the next one of a chain then opens.
         Describe();
         if (++_popupFrames == ReadingFrames) {
             _popupFrames = 0;
@@ -289,7 +293,7 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     case Step::PetShown:
     case Step::PetPatrol:
     case Step::FeedPet:
-    case Step::Fed: WalkPet(home); return;
+    case Step::Fed: WalkPet(); return;
     case Step::OpenShop: {
         if (++_waitFrames < ReadingFrames) return;  // the user watches the pet a moment
         auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(ShopButton) : nullptr;

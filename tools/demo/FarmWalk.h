@@ -55,7 +55,7 @@ private:
     void Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds);
     void Next();
     // The pet's steps on the home page (FarmWalkPet.cpp).
-    void WalkPet(QuenGame::Farm::FarmViewController& home);
+    void WalkPet();
     // The shop's screens and the feed question over the home page; false for any other screen
     // (FarmWalkShop.cpp).
     bool OverHome(QuenFramework::Scenes::UI::SceneViewController& top);

@@ -9,6 +9,9 @@
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 #include "tools/demo/FarmWalkParts.h"
 
+#include <optional>
+#include <string>
+
 namespace QuenDemo {
 
 namespace {
@@ -48,7 +51,7 @@ std::optional<TesselEngine::Vector2> PetPoint(const PetAnimatorCtrl& pet) {
 
 } // namespace
 
-void FarmWalk::WalkPet(QuenGame::Farm::FarmViewController&) {
+void FarmWalk::WalkPet() {
     auto& pets = PetManager::Get();
     switch (_step) {
     case Step::PetShown: {

@@ -11,6 +11,7 @@
 #include "uikit/list/ScrollView.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -20,10 +21,11 @@ namespace {
 
 using namespace WalkParts;
 using QuenGame::Farm::Shop::ShopItemModel;
+using Row = std::pair<int, TesselEngine::GameObject*>;  // a record index and the cell showing it
 
 // The list's rows on screen, in record order.
-std::vector<std::pair<int, TesselEngine::GameObject*>> Rows(const QuenFramework::UI::RecyclerView::ScrollView& list) {
-    std::vector<std::pair<int, TesselEngine::GameObject*>> rows;
+std::vector<Row> Rows(const QuenFramework::UI::RecyclerView::ScrollView& list) {
+    std::vector<Row> rows;
     for (const auto& item : list.cellsInUse()) {
         if (item.active && item.transform && item.transform->gameObject()->activeSelf()) rows.emplace_back(item.actualIndex, item.transform->gameObject());
     }
@@ -95,7 +97,7 @@ bool FarmWalk::OverHome(QuenFramework::Scenes::UI::SceneViewController& top) {
         _popupFrames = 0;
         return true;
     case Step::ShopClosed:
-        if (++_popupFrames != ReadingFrames) return true;
+        if (++_popupFrames % ReadingFrames != 0) return true;  // again should the finger miss
         Say("== the user closes the shop\n");
         CloseTop(top);
         return true;
@@ -108,7 +110,7 @@ bool FarmWalk::OverHome(QuenFramework::Scenes::UI::SceneViewController& top) {
 void FarmWalk::ListShop(QuenFramework::Scenes::UI::SceneViewController& shop) {
     auto* root = shop.GameObject();
     auto* list = root != nullptr ? root->GetComponentInChildren<QuenFramework::UI::RecyclerView::ScrollView>() : nullptr;
-    const auto rows = list != nullptr && list->numItems() > 0 ? Rows(*list) : decltype(Rows(*list)){};
+    const auto rows = list != nullptr && list->numItems() > 0 ? Rows(*list) : std::vector<Row>{};
     if (rows.empty()) {
         if (++_waitFrames < 10 * ReadingFrames) return;
         Say("== the shop lists no product; the user closes it\n");
@@ -118,9 +120,9 @@ void FarmWalk::ListShop(QuenFramework::Scenes::UI::SceneViewController& shop) {
     }
     if (++_popupFrames < ReadingFrames) return;
     Say("  shop  %u products\n", list->numItems());
-    for (const auto& [index, row] : rows) Say("  shop  %s: %s\n", TextOf(row->FindDescendant("NameText")).c_str(), PriceOf(*row).c_str());
+    for (const auto& row : rows) Say("  shop  %s: %s\n", TextOf(row.second->FindDescendant("NameText")).c_str(), PriceOf(*row.second).c_str());
     const int chosen = CheapestCovered(*list);
-    const auto found = std::find_if(rows.begin(), rows.end(), [chosen](const auto& row) { return row.first == chosen; });
+    const auto found = std::find_if(rows.begin(), rows.end(), [chosen](const Row& row) { return row.first == chosen; });
     if (found == rows.end()) {
         Say("== the balance (%s) covers no product on screen; the user closes the shop\n", Balance().c_str());
         _step = Step::ShopClosed;
