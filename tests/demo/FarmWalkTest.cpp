@@ -1,11 +1,12 @@
 // The demo's farm walk as the demo runs it, on the farm host and the farm web service: each step
 // lands and says so, from the harvest through the friend's farm and the planting to the own pet
-// (its badge, its patrol, one feed through the ask-once question) and the shop (its products, a
-// purchase the balance covers, the success popup and the balance after it); on a farm without
-// a pet the walk goes on to the shop.
+// (its badge, its patrol, its page opened from the badge and closed, one feed through the
+// ask-once question) and the shop (its products, a purchase the balance covers, the success
+// popup and the balance after it); on a farm without a pet the walk goes on to the shop.
 #include "farm/support/FarmSceneFixture.h"
 
 #include "engine/Core/Random.h"
+#include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "framework/Storage/UserSpacePrefs.h"
 #include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWeb.h"
@@ -70,10 +71,13 @@ protected:
     }
 };
 
-TEST_F(FarmWalkTest, WalksTheFarmFeedsTheOwnPetAndBuysInTheShop) {
+TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) {
     TesselEngine::Random::InitState(7);
     ASSERT_TRUE(OpenFarm());
     QuenFramework::Storage::UserSpacePrefs::Current().SetBool("MasterFeedPet", false);  // never asked on this device
+    // The demo's pet is a 3D pet at home, hungry before its feed: its page says its own hungry tip.
+    const auto hungryTip = ::Modules::Farm::Pet::PetConfigManager::Get().GetTips(1, QuenFramework::Modules::Farm::Pet::State::Action::Hungry);
+    ASSERT_FALSE(hungryTip.empty());
     const size_t from = host.FrameCount();
     const auto lines = Walk();
     const std::string days = Text("farm_shop_timeunit_day");
@@ -88,6 +92,16 @@ TEST_F(FarmWalkTest, WalksTheFarmFeedsTheOwnPetAndBuysInTheShop) {
         "== the own pet Biscuit (level 1) is on the farm",
         "  pet   badge shown, energy 50 of 100, 50% on its hunger bar",
         "  pet   walks its patrol on the walkable ground, now at (",
+        "== the user taps the pet's avatar badge",
+        "  home  top screen PetDetailViewController",
+        "  page  Biscuit, id 00042, level badge farm_img_pet_lv1.png, group badge farm_pet_group_type_2.png",
+        "  page  \"Keeps the crows off the carrots\", 3 gifts, 12 likes",
+        "  page  no energy bar",
+        "  page  tip \"" + hungryTip + "\"",
+        "  page  the 3D show's picture shows (512 x 512)",
+        "== the user closes the pet page",
+        "  home  top screen FarmViewController",
+        "== the pet page closed, the home page is back",
         "== the user taps the pet",
         "== the pet's feed bar shows; the user taps its feed button (10 gold)",
         "== the feed question asks \"" + Text("farm_first_feed_pet_tips") + "\"; the user confirms",

@@ -178,7 +178,7 @@ void FarmWalk::Frame() {
     }
     if (home == nullptr) {
         try {
-            if (OverHome(screens->Peek())) return;
+            if (OnPetPage(screens->Peek()) || OverHome(screens->Peek())) return;
         } catch (const std::exception&) {
             return;  // the farm is unloading: its managers are gone
         }
@@ -292,6 +292,9 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     }
     case Step::PetShown:
     case Step::PetPatrol:
+    case Step::OpenPetPage:
+    case Step::PetPage:
+    case Step::PetPageClosed:
     case Step::FeedPet:
     case Step::Fed: WalkPet(); return;
     case Step::OpenShop: {

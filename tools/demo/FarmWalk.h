@@ -1,9 +1,10 @@
 // The demo's walk through the farm, played on the farm host once the home page has its lands:
 // harvest the ripe crops, spray the pests, visit a friend's farm through the friend strip, steal
 // a ripe crop there, come back home and plant an empty land from the seed list, then meet the
-// own pet (its badge, its patrol, one feed) and buy in the shop, each step once the one before
-// has landed. It prints what the user does and what the home page then shows (the top screen,
-// the curtain, the pet, the shop's products and the balance).
+// own pet (its badge, its patrol, its page opened from the badge, one feed) and buy in the shop,
+// each step once the one before has landed. It prints what the user does and what the home page
+// then shows (the top screen, the curtain, the pet and its page, the shop's products and the
+// balance).
 //
 //     FarmWalk walk(20001);            // the friend it visits
 //     while (!walk.Done()) { engine.Step(dt); walk.Frame(); }
@@ -18,6 +19,9 @@ class SceneViewController;
 }
 namespace QuenGame::Farm {
 class FarmViewController;
+namespace Pet {
+class PetDetailViewController;
+}
 namespace Vegetables {
 class VegetablesViewController;
 }
@@ -40,7 +44,9 @@ private:
         WaitForLands, Harvest, Spray, Visit, Steal, Return, Plant, Planted,
         PetShown,   // the own pet's badge and hunger bar are up
         PetPatrol,  // the pet walks its patrol
-        // (a step that opens the pet page by tapping the avatar slots in here)
+        OpenPetPage,    // a finger on the pet's avatar badge
+        PetPage,        // the pet page on top: what it shows is read, then its close button tapped
+        PetPageClosed,  // the home page back
         FeedPet,    // a finger on the pet, then on the feed button of its feed bar
         Fed,        // the feed's answer (after the ask-once question)
         OpenShop,   // the home bar's shop button
@@ -54,8 +60,11 @@ private:
     void Describe();
     void Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds);
     void Next();
-    // The pet's steps on the home page (FarmWalkPet.cpp).
+    // The pet's steps on the home page, and its page over it: false for any other screen
+    // (FarmWalkPet.cpp).
     void WalkPet();
+    bool OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top);
+    void ReadPetPage(const QuenGame::Farm::Pet::PetDetailViewController& page);
     // The shop's screens and the feed question over the home page; false for any other screen
     // (FarmWalkShop.cpp).
     bool OverHome(QuenFramework::Scenes::UI::SceneViewController& top);

@@ -1,14 +1,21 @@
 // The farm walk's pet: the own pet's badge and hunger bar once its record is in, its patrol on
-// the walkable ground, a finger on it for its feed bar, and one feed (the ask-once question is
-// answered over the home page, in FarmWalkShop.cpp) until its energy answer lands.
+// the walkable ground, its page opened by a finger on the badge, read and closed again, a finger
+// on the pet for its feed bar, and one feed (the ask-once question is answered over the home
+// page, in FarmWalkShop.cpp) until its energy answer lands.
 #include "tools/demo/FarmWalk.h"
 
 #include "engine/Rendering/Camera.h"
+#include "engine/UI/RawImage.h"
 #include "farm/Modules/Farm/Pet/PetCreatureManager.h"
 #include "farm/Modules/Farm/Pet/PetManager.h"
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
+#include "farm/QuenGame/Farm/Pet/PetDetailViewController.h"
+#include "farm/QuenGame/Farm/Pet/PetMessageTipView.h"
+#include "framework/UI/UriImage.h"
 #include "tools/demo/FarmWalkParts.h"
+#include "uikit/text/ScrollText.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -49,7 +56,67 @@ std::optional<TesselEngine::Vector2> PetPoint(const PetAnimatorCtrl& pet) {
     return TesselEngine::Vector2{screen.x, screen.y};
 }
 
+// The pet page's speech tip as the user reads it; empty until it has spoken.
+std::string TipShown(const QuenGame::Farm::Pet::PetDetailViewController& page) {
+    const auto* tip = page.MessageTipView();
+    const auto* text = tip != nullptr ? tip->MessageText() : nullptr;
+    return text != nullptr && Shown(text->gameObject()) ? text->Text() : std::string();
+}
+
+// The picture a badge image of the page was asked to show, by its file name.
+std::string BadgeOf(const QuenFramework::Scenes::UI::SceneViewController& page, std::string_view name) {
+    const auto* widget = WidgetOf(page, name);
+    const auto* image = Shown(widget) ? widget->GetComponent<QuenFramework::UI::UriImage>() : nullptr;
+    return image != nullptr && !image->Uri().empty() ? std::filesystem::path(image->Uri()).filename().string() : std::string("none");
+}
+
 } // namespace
+
+// The pet page as the user reads it: the pet's name, id, badges, introduction and counts, its
+// energy bar (an SVGA pet's), the tip beside it and the live 3D show.
+void FarmWalk::ReadPetPage(const QuenGame::Farm::Pet::PetDetailViewController& page) {
+    Say("  page  %s, id %s, level badge %s, group badge %s\n", TextOf(WidgetOf(page, "NameText")).c_str(), TextOf(WidgetOf(page, "IDText")).c_str(),
+        BadgeOf(page, "Levelicon").c_str(), BadgeOf(page, "GroupTypeImage").c_str());
+    Say("  page  \"%s\", %s gifts, %s likes\n", TextOf(WidgetOf(page, "Manifesto")).c_str(), TextOf(WidgetOf(page, "GiftValueText")).c_str(),
+        TextOf(WidgetOf(page, "LikeValueText")).c_str());
+    auto* energy = WidgetOf(page, "EnergyView");
+    if (Shown(energy)) {
+        Say("  page  energy %s, feed for %s gold\n", TextOf(energy->FindDescendant("EnergyText")).c_str(), TextOf(energy->FindDescendant("CoinText")).c_str());
+    } else {
+        Say("  page  no energy bar\n");
+    }
+    Say("  page  tip \"%s\"\n", TipShown(page).c_str());
+    const auto* show = WidgetOf(page, "StandbyImage");
+    const auto* picture = Shown(show) ? show->GetComponent<TesselEngine::RawImage>() : nullptr;
+    if (picture != nullptr && picture->texture() != nullptr) {
+        Say("  page  the 3D show's picture shows (%d x %d)\n", picture->texture()->width(), picture->texture()->height());
+    } else {
+        Say("  page  no 3D show's picture\n");
+    }
+}
+
+bool FarmWalk::OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top) {
+    auto* page = dynamic_cast<QuenGame::Farm::Pet::PetDetailViewController*>(&top);
+    if (page == nullptr) return false;
+    switch (_step) {
+    case Step::PetPage:
+        Describe();
+        // The owner's tip waits for the host's diary state: the user reads the page once it speaks.
+        if (++_popupFrames < ReadingFrames || (TipShown(*page).empty() && _popupFrames < 10 * ReadingFrames)) return true;
+        ReadPetPage(*page);
+        Say("== the user closes the pet page\n");
+        if (!TapOn(WidgetOf(top, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        Next();
+        return true;
+    case Step::PetPageClosed:
+        Describe();
+        if (++_popupFrames % ReadingFrames != 0) return true;  // again should the finger miss
+        Say("== the user closes the pet page\n");
+        if (!TapOn(WidgetOf(top, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        return true;
+    default: return false;  // at any other step the page is closed like any other popup
+    }
+}
 
 void FarmWalk::WalkPet() {
     auto& pets = PetManager::Get();
@@ -96,6 +163,27 @@ void FarmWalk::WalkPet() {
         Next();
         return;
     }
+    case Step::OpenPetPage:
+        if (!TapOn(TesselEngine::GameObject::Find("PetAvatarView"))) {
+            Say("== the pet's avatar badge is not on screen\n");
+            _step = Step::FeedPet;
+            return;
+        }
+        Say("== the user taps the pet's avatar badge\n");
+        Next();
+        return;
+    case Step::PetPage:
+        // The page opens over the home page (OnPetPage reads it); the home page still on top
+        // after a while means it did not open.
+        if (++_waitFrames < 10 * ReadingFrames) return;
+        Say("== the pet page did not open\n");
+        _step = Step::FeedPet;
+        _waitFrames = 0;
+        return;
+    case Step::PetPageClosed:
+        Say("== the pet page closed, the home page is back\n");
+        Next();
+        return;
     case Step::FeedPet: {
         auto* pet = OwnPet();
         if (pet == nullptr) {
