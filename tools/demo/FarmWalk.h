@@ -42,17 +42,17 @@ private:
     // In walking order: a step waits for the one before to land, acts, and moves to the next.
     enum class Step {
         WaitForLands, Harvest, Spray, Visit, Steal, Return, Plant, Planted,
-        PetShown,   // the own pet's badge and hunger bar are up
-        PetPatrol,  // the pet walks its patrol
+        PetShown,       // the own pet's badge and hunger bar are up
+        PetPatrol,      // the pet walks its patrol
         OpenPetPage,    // a finger on the pet's avatar badge
         PetPage,        // the pet page on top: what it shows is read, then its close button tapped
-        PetPageClosed,  // the home page back
-        FeedPet,    // a finger on the pet, then on the feed button of its feed bar
-        Fed,        // the feed's answer (after the ask-once question)
-        OpenShop,   // the home bar's shop button
-        ShopListed, // the shop's products are listed; one the balance covers is bought
-        Bought,     // the purchase-success popup
-        ShopClosed, // the shop closed, the home page back
+        PetPageClosed,  // the page closed, the home page back
+        FeedPet,        // a finger on the pet, then on the feed button of its feed bar
+        Fed,            // the feed's answer (after the ask-once question)
+        OpenShop,       // the home bar's shop button
+        ShopListed,     // the shop's products are listed; one the balance covers is bought
+        Bought,         // the purchase-success popup
+        ShopClosed,     // the shop closed, the home page back
         Done
     };
 
@@ -60,11 +60,12 @@ private:
     void Describe();
     void Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds);
     void Next();
-    // The pet's steps on the home page, and its page over it: false for any other screen
-    // (FarmWalkPet.cpp).
+    // The pet's steps on the home page; its page over the home page, false for any other
+    // screen; what the page shows (FarmWalkPet.cpp).
     void WalkPet();
     bool OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top);
     void ReadPetPage(const QuenGame::Farm::Pet::PetDetailViewController& page);
+    void ClosePage(const QuenFramework::Scenes::UI::SceneViewController& page);
     // The shop's screens and the feed question over the home page; false for any other screen
     // (FarmWalkShop.cpp).
     bool OverHome(QuenFramework::Scenes::UI::SceneViewController& top);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "comm/Modules/Foundation/MasterManager.h"
+#include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
@@ -15,6 +16,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace QuenDemo::WalkParts {
 
@@ -60,6 +62,17 @@ inline TesselEngine::GameObject* WidgetOf(const QuenFramework::Scenes::UI::Scene
 inline std::string TextOf(const TesselEngine::GameObject* widget) {
     const auto* text = widget != nullptr ? widget->GetComponent<TesselEngine::Text>() : nullptr;
     return text != nullptr ? text->text() : std::string();
+}
+
+// Whether a finger on the middle of a widget lands on it: nothing drawn above covers it there.
+inline bool Uncovered(const TesselEngine::GameObject& widget) {
+    const auto* events = TesselEngine::EventSystem::current();
+    if (events == nullptr) return false;
+    TesselEngine::PointerEventData finger;
+    finger.position = Middle(widget);
+    std::vector<TesselEngine::RaycastResult> hits;
+    events->RaycastAll(finger, hits);
+    return !hits.empty() && hits.front().gameObject->transform()->IsChildOf(widget.transform());
 }
 
 // A finger on a widget the user sees; false when it is not on screen.

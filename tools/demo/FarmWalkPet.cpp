@@ -75,13 +75,14 @@ std::string BadgeOf(const QuenFramework::Scenes::UI::SceneViewController& page, 
 // The pet page as the user reads it: the pet's name, id, badges, introduction and counts, its
 // energy bar (an SVGA pet's), the tip beside it and the live 3D show.
 void FarmWalk::ReadPetPage(const QuenGame::Farm::Pet::PetDetailViewController& page) {
-    Say("  page  %s, id %s, level badge %s, group badge %s\n", TextOf(WidgetOf(page, "NameText")).c_str(), TextOf(WidgetOf(page, "IDText")).c_str(),
-        BadgeOf(page, "Levelicon").c_str(), BadgeOf(page, "GroupTypeImage").c_str());
-    Say("  page  \"%s\", %s gifts, %s likes\n", TextOf(WidgetOf(page, "Manifesto")).c_str(), TextOf(WidgetOf(page, "GiftValueText")).c_str(),
-        TextOf(WidgetOf(page, "LikeValueText")).c_str());
+    Say("  page  %s, id %s, level badge %s, group badge %s\n", TextOf(WidgetOf(page, "NameText")).c_str(),
+        TextOf(WidgetOf(page, "IDText")).c_str(), BadgeOf(page, "Levelicon").c_str(), BadgeOf(page, "GroupTypeImage").c_str());
+    Say("  page  \"%s\", %s gifts, %s likes\n", TextOf(WidgetOf(page, "Manifesto")).c_str(),
+        TextOf(WidgetOf(page, "GiftValueText")).c_str(), TextOf(WidgetOf(page, "LikeValueText")).c_str());
     auto* energy = WidgetOf(page, "EnergyView");
     if (Shown(energy)) {
-        Say("  page  energy %s, feed for %s gold\n", TextOf(energy->FindDescendant("EnergyText")).c_str(), TextOf(energy->FindDescendant("CoinText")).c_str());
+        Say("  page  energy %s, feed for %s gold\n", TextOf(energy->FindDescendant("EnergyText")).c_str(),
+            TextOf(energy->FindDescendant("CoinText")).c_str());
     } else {
         Say("  page  no energy bar\n");
     }
@@ -91,8 +92,13 @@ void FarmWalk::ReadPetPage(const QuenGame::Farm::Pet::PetDetailViewController& p
     if (picture != nullptr && picture->texture() != nullptr) {
         Say("  page  the 3D show's picture shows (%d x %d)\n", picture->texture()->width(), picture->texture()->height());
     } else {
-        Say("  page  no 3D show's picture\n");
+        Say("  page  the 3D show's picture is not shown\n");
     }
+}
+
+void FarmWalk::ClosePage(const QuenFramework::Scenes::UI::SceneViewController& page) {
+    Say("== the user closes the pet page\n");
+    if (!TapOn(WidgetOf(page, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
 }
 
 bool FarmWalk::OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top) {
@@ -104,15 +110,13 @@ bool FarmWalk::OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top) {
         // The owner's tip waits for the host's diary state: the user reads the page once it speaks.
         if (++_popupFrames < ReadingFrames || (TipShown(*page).empty() && _popupFrames < 10 * ReadingFrames)) return true;
         ReadPetPage(*page);
-        Say("== the user closes the pet page\n");
-        if (!TapOn(WidgetOf(top, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        ClosePage(top);
         Next();
         return true;
     case Step::PetPageClosed:
         Describe();
         if (++_popupFrames % ReadingFrames != 0) return true;  // again should the finger miss
-        Say("== the user closes the pet page\n");
-        if (!TapOn(WidgetOf(top, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        ClosePage(top);
         return true;
     default: return false;  // at any other step the page is closed like any other popup
     }
@@ -163,15 +167,24 @@ void FarmWalk::WalkPet() {
         Next();
         return;
     }
-    case Step::OpenPetPage:
-        if (!TapOn(TesselEngine::GameObject::Find("PetAvatarView"))) {
+    case Step::OpenPetPage: {
+        auto* badge = TesselEngine::GameObject::Find("PetAvatarView");
+        if (!Shown(badge)) {
             Say("== the pet's avatar badge is not on screen\n");
             _step = Step::FeedPet;
             return;
         }
+        // The walking pet's hunger bar follows it over the screen and may pass over the badge:
+        // the user waits for it to walk on (and taps all the same after a while).
+        if (!Uncovered(*badge) && ++_waitFrames < 20 * ReadingFrames) {
+            if (_waitFrames == 1) Say("== the pet's hunger bar covers its avatar badge; the user waits\n");
+            return;
+        }
         Say("== the user taps the pet's avatar badge\n");
+        TapOn(badge);
         Next();
         return;
+    }
     case Step::PetPage:
         // The page opens over the home page (OnPetPage reads it); the home page still on top
         // after a while means it did not open.
