@@ -5,6 +5,7 @@
 #include "farm/support/PetFarmFixture.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
+#include "engine/EventSystem/EventSystem.h"
 #include "engine/Navigation/NavMesh.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavMeshWorld.h"
@@ -69,6 +70,22 @@ TEST_F(PetFarmTest, OwnPetPatrolsTheWalkableGroundAndReactsToATap) {
     Advance(1, 1.0 / 30);
     EXPECT_FALSE(pet->IsActiveState());
     EXPECT_FALSE(Shown("PetFeedUI"));
+}
+
+// The hunger bar follows the walking pet over the home page's buttons, the pet's own badge
+// among them: it only shows, so a finger on it reaches whatever lies below.
+TEST_F(PetFarmTest, TheHungerBarOverThePetTakesNoTaps) {
+    UsePets(Json::array({Pet(OwnPet, Master, 50)}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    ASSERT_TRUE(Shown("PetHungerUI"));
+    auto* text = TesselEngine::GameObject::Find("HungerText");
+    ASSERT_NE(text, nullptr);
+    TesselEngine::PointerEventData finger;
+    finger.position = CenterOf(*text->transform());
+    std::vector<TesselEngine::RaycastResult> hits;
+    TesselEngine::EventSystem::current()->RaycastAll(finger, hits);
+    const auto* bar = TesselEngine::GameObject::Find("PetHungerUI")->transform();
+    for (const auto& hit : hits) EXPECT_FALSE(hit.gameObject->transform()->IsChildOf(bar)) << hit.gameObject->name();
 }
 
 TEST_F(PetFarmTest, AStealOnAFriendsFarmMakesItsPetGuardTheCrop) {
