@@ -55,15 +55,27 @@ BridgeProxy::~BridgeProxy() {
 
 void BridgeProxy::Connect() {
     QuenLogger::Info("BridgeProxy.Connect");
-    if (_bridge->Status() != BridgeStatus::Disconnected) return;
+    const uint64_t load = App::Current().LoadGeneration();
+    const BridgeStatus status = _bridge->Status();
+    // The host may open the module again before the link of the last load has closed (its close
+    // comes on the IO thread): this load's link is opened as soon as that close reaches the main
+    // thread, rather than never.
+    if (status == BridgeStatus::Connected && _linkLoadGeneration.load() != load) {
+        QuenLogger::Info("BridgeProxy.Connect waits for the close of an earlier load's link");
+        _connectAfterCloseLoad = load;
+        return;
+    }
+    if (status != BridgeStatus::Disconnected) return;
+    _connectAfterCloseLoad = 0;
     _bridge->SetStatus(BridgeStatus::Connecting);
-    _connectingLoadGeneration.store(App::Current().LoadGeneration());
+    _connectingLoadGeneration.store(load);
     _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Connecting));
     _bridge->Connect();
 }
 
 void BridgeProxy::Disconnect() {
     QuenLogger::Info("BridgeProxy.Disconnect");
+    _connectAfterCloseLoad = 0;  // a teardown also ends the wait of a connect for the last link's close
     const BridgeStatus status = _bridge->Status();
     if (status == BridgeStatus::Disconnected) return;
     // An attempt still under way is aborted too, so that no link opens after teardown.
@@ -115,6 +127,7 @@ void BridgeProxy::OnBridgeDisconnected() {
         auto& app = App::Current();
         if (linkLoad != app.LoadGeneration()) {
             QuenLogger::Info("BridgeProxy.OnBridgeDisconnected of an earlier load, ignored");
+            if (_connectAfterCloseLoad == app.LoadGeneration()) Connect();
             return;
         }
         _eventBus.Post(Core::EventMessage(FrameworkMessageTypes::HostConnectionChanged, BridgeStatus::Disconnected));

@@ -43,6 +43,7 @@ public:
     // Main thread; run on the main thread after a failed or timed-out connection attempt.
     void SetConnectFailedAction(std::function<void()> action) { _connectFailedAction = std::move(action); }
 
+    // Main thread. While the link of an earlier load is still closing, connects once it has closed.
     void Connect();
     void Disconnect();
     // Any thread; dropped unless Connected. The parameters are written out later, on the codec
@@ -70,6 +71,9 @@ private:
     // link is open: a close is judged by the load its link belongs to.
     std::atomic<uint64_t> _connectingLoadGeneration{0};
     std::atomic<uint64_t> _linkLoadGeneration{0};
+    // Main thread: the load whose Connect came while an earlier load's link was still closing
+    // and runs once that close is in; 0 for none.
+    uint64_t _connectAfterCloseLoad = 0;
 };
 
 } // namespace QuenFramework

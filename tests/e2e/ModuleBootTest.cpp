@@ -206,6 +206,29 @@ TEST_F(ModuleBoot, AnEarlierLoadsLateLinkCloseDoesNotUnloadTheNextLoad) {
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; })) << "its own link's close must still unload";
 }
 
+// The host opens the module again before the first load's link has finished closing: the second
+// load's splash asks for its link while the first is still up, and connects once that one is closed.
+TEST_F(ModuleBoot, TheNextLoadConnectsOnceTheEarlierLoadsLinkHasClosed) {
+    LoadModule();
+    ASSERT_TRUE(BootToTarget());
+    LineHold closing("OnHostDisconnected, remote=127.0.0.1:" + std::to_string(host.Port()));  // before the bridge hears of it
+    App::Current().Unload();
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    ASSERT_TRUE(closing.WaitUntilHeld()) << "teardown did not close the link";
+    LoadModule();
+    const auto asked = [this] {
+        const auto messages = log.Messages();
+        return std::count(messages.begin(), messages.end(), "BridgeProxy.Connect");
+    };
+    ASSERT_TRUE(StepUntil([&] { return asked() == 2; })) << "the second splash never asked";
+    closing.Release();
+
+    ASSERT_TRUE(BootToTarget()) << "the second load never connected";
+    EXPECT_GE(IndexOf("BridgeProxy.Connect waits for the close of an earlier load's link"), 0);
+    EXPECT_EQ(host.ConnectionCount(), 2u);
+    EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
+}
+
 TEST_F(ModuleBoot, FailedConnectShowsTheBootFailurePanelWhoseButtonUnloads) {
     host.Stop();  // nothing listens on the port the host passed
     LoadModule();

@@ -13,6 +13,7 @@
 #include "support/LogCapture.h"
 #include "support/Wait.h"
 #include "tests/comm/support/HostCallTestSupport.h"
+#include "tests/comm/support/HostLinkClose.h"
 #include "tests/comm/support/NetworkTestSupport.h"
 #include "tools/host_peer/HostPeer.h"
 
@@ -60,9 +61,7 @@ protected:
         if (proxy == nullptr) return;
         App::Current().SetState(savedState);
         if (proxy->Status() == BridgeStatus::Connected) {
-            proxy->Disconnect();
-            EXPECT_TRUE(peer.WaitForDisconnection(Guard));
-            EXPECT_TRUE(WaitForLine("BridgeProxy.OnBridgeDisconnected"));
+            EXPECT_TRUE(QuenTest::CloseHostLink(*proxy, peer, *engine, Guard));
         }
         QuenFramework::PlayerLoopHooker::Unload();
         App::Current().EventBus()->UnregisterAll();

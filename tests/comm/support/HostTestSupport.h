@@ -15,6 +15,7 @@
 #include "support/Wait.h"
 #include "tests/comm/support/FeatureManagers.h"
 #include "tests/comm/support/HostMarker.h"
+#include "tests/comm/support/HostLinkClose.h"
 #include "tests/framework/support/LoadedModule.h"
 #include "tools/host_peer/Envelope.h"
 #include "tools/host_peer/HostPeer.h"
@@ -105,9 +106,7 @@ protected:
         if (_proxy != nullptr) {
             App::Current().SetState(_savedState);
             if (_proxy->Status() == QuenFramework::Bridge::BridgeStatus::Connected) {
-                _proxy->Disconnect();
-                EXPECT_TRUE(peer.WaitForDisconnection(LinkGuard));
-                EXPECT_TRUE(WaitForLine("BridgeProxy.OnBridgeDisconnected"));
+                EXPECT_TRUE(QuenTest::CloseHostLink(*_proxy, peer, *engine, LinkGuard));
             }
         }
         _ownProxy.reset();

@@ -18,6 +18,7 @@
 #include "support/LogCapture.h"
 #include "support/Wait.h"
 #include "tests/comm/support/HostCallTestSupport.h"
+#include "tests/comm/support/HostLinkClose.h"
 #include "tests/comm/support/NetworkTestSupport.h"
 #include "tests/framework/support/LoadedModule.h"
 #include "tools/host_peer/HostPeer.h"
@@ -61,10 +62,7 @@ protected:
     }
     void TearDown() override {
         if (proxy != nullptr && proxy->Status() == BridgeStatus::Connected) {
-            proxy->Disconnect();
-            EXPECT_TRUE(peer.WaitForDisconnection(Guard));
-            // The next connect needs the bridge to have seen the close as well.
-            EXPECT_TRUE(WaitForLine("BridgeProxy.OnBridgeDisconnected"));
+            EXPECT_TRUE(QuenTest::CloseHostLink(*proxy, peer, *engine, Guard));
         }
         QuenFramework::PlayerLoopHooker::Unload();
         App::Current().EventBus()->UnregisterAll();
