@@ -13,10 +13,8 @@
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "support/TimeZoneOverride.h"
 #include "support/WallClockOverride.h"
-
-#include <cstdlib>
-#include <ctime>
 
 using namespace QuenFarmTest;
 using Ids = QuenFramework::Modules::EventMsgTypes;
@@ -320,10 +318,7 @@ TEST_F(PetDetailTest, TheHomeComingTipIsTimedInUtc) {
     UsePagePets(Json::array({PagePet(OwnPet, Master, DogType)}));
     ASSERT_TRUE(OpenFarmWithPet());
     QuenTest::WallClockOverride wall;
-    const char* zone = std::getenv("TZ");
-    const std::string savedZone = zone != nullptr ? zone : "";
-    ::setenv("TZ", "CST-8", 1);
-    ::tzset();
+    const QuenTest::TimeZoneOverride zone("CST-8");  // eight hours east of UTC
     constexpr int64_t Now = 1'767'000'000;
     const std::pair<int64_t, Tips> cases[] = {{0, Tips::UnreadMsg6Hours}, {21600, Tips::UnreadMsg6Hours}, {21601, Tips::UnreadMsg24Hours},
                                               {86400, Tips::UnreadMsg24Hours}, {86401, Tips::UnreadMsg1Day}};
@@ -337,9 +332,6 @@ TEST_F(PetDetailTest, TheHomeComingTipIsTimedInUtc) {
         EXPECT_TRUE(Pump([&] { return PageTip() == expected; })) << PageTip();
         EXPECT_TRUE(PageShown("FingerAnimaitonImage"));
     }
-    if (savedZone.empty()) ::unsetenv("TZ");
-    else ::setenv("TZ", savedZone.c_str(), 1);
-    ::tzset();
 }
 
 // Leaving the app and coming back refreshes the page from the host and tells the farm's badges;

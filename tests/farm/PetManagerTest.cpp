@@ -6,13 +6,11 @@
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/PetConfigTable.h"
 #include "engine/Time/Clock.h"
-#include "framework/GlobalManagerCenter.h"
-#include "support/WallClockOverride.h"
-
-#include <cstdlib>
-#include <ctime>
 #include "farm/Modules/Farm/Pet/PetConfigManager.h"
+#include "framework/GlobalManagerCenter.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "support/TimeZoneOverride.h"
+#include "support/WallClockOverride.h"
 
 using namespace QuenFarmTest;
 using Ids = QuenFramework::Modules::EventMsgTypes;
@@ -156,10 +154,7 @@ TEST_F(PetFarmTest, TheReturnTipIsTimedInUtc) {
     UsePets(Json::array({{{"pet_id", OwnPet}, {"owner_id", Master}}}));
     ASSERT_TRUE(OpenFarmWithPet());
     QuenTest::WallClockOverride wall;
-    const char* zone = std::getenv("TZ");
-    const std::string savedZone = zone != nullptr ? zone : "";
-    ::setenv("TZ", "CST-8", 1);
-    ::tzset();
+    const QuenTest::TimeZoneOverride zone("CST-8");  // eight hours east of UTC
     const auto& tips = QuenFramework::GlobalManagerCenter::Get<::Modules::Foundation::ConfigTableManager>()
                            .Get<::Modules::Foundation::ConfigTables::PetConfigTable>();
     using Tips = ::Modules::Foundation::ConfigTables::Model::PetTipsConfig::TipsType;
@@ -177,9 +172,6 @@ TEST_F(PetFarmTest, TheReturnTipIsTimedInUtc) {
                                   {"_vitalityMax", 100}, {"_tripMinVitality", 30}});
         EXPECT_TRUE(Pump([&] { return TipText() == expected; })) << TipText();
     }
-    if (savedZone.empty()) ::unsetenv("TZ");
-    else ::setenv("TZ", savedZone.c_str(), 1);
-    ::tzset();
 }
 
 TEST_F(PetFarmTest, ATipWithNewsOpensThePetsDiaryOnTheOwnersFarm) {

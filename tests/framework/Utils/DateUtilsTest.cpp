@@ -3,6 +3,7 @@
 #include "engine/Time/Clock.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/DateUtils.h"
+#include "support/TimeZoneOverride.h"
 #include "support/WallClockOverride.h"
 
 #include <gtest/gtest.h>
@@ -19,31 +20,6 @@ using QuenFramework::Utils::DateTimeKind;
 using QuenFramework::Utils::DateUtils;
 
 namespace {
-
-// Runs a test in a POSIX time zone and puts the process zone back afterwards.
-class InZone {
-public:
-    explicit InZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) _old = old;
-        Set(zone);
-    }
-    ~InZone() {
-        if (_old) Set(_old->c_str());
-        else {
-            ::unsetenv("TZ");
-            ::tzset();
-        }
-    }
-    InZone(const InZone&) = delete;
-    InZone& operator=(const InZone&) = delete;
-
-private:
-    static void Set(const char* zone) {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    std::optional<std::string> _old;
-};
 
 constexpr const char* Utc = "UTC0";
 constexpr const char* Beijing = "CST-8";                        // UTC+8, no summer time
@@ -66,7 +42,7 @@ TEST(DateUtils, WritesUnixTimesAsLocalTime) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " " + std::to_string(c.timestamp));
-        InZone zone(c.zone);
+        QuenTest::TimeZoneOverride zone(c.zone);
         EXPECT_EQ(DateUtils::Convert(c.timestamp, c.format), c.want);
     }
 }
@@ -86,7 +62,7 @@ TEST(DateUtils, WritesDurations) {
 
 TEST(DateUtils, TimestampCountsLocalWallClockSecondsRoundedHalfToEven) {
     QuenTest::WallClockOverride wall;
-    InZone zone(Beijing);
+    QuenTest::TimeZoneOverride zone(Beijing);
     TesselEngine::Engine engine;   // virtual clock: the wall clock reads what the test sets
     struct Case { int64_t utcMs; int64_t want; };
     const Case cases[] = {
@@ -108,7 +84,7 @@ TEST(DateUtils, TimestampCountsLocalWallClockSecondsRoundedHalfToEven) {
 }
 
 TEST(DateUtils, UnixTimesOfDateTimesAreUtc) {
-    InZone zone(Beijing);
+    QuenTest::TimeZoneOverride zone(Beijing);
     struct Case { const char* name; DateTime date; int64_t seconds; int64_t milliseconds; };
     const Case cases[] = {
         {"utc", DateTime(2024, 1, 1, 0, 0, 0, 0, DateTimeKind::Utc), 1704067200, 1704067200000},
@@ -125,7 +101,7 @@ TEST(DateUtils, UnixTimesOfDateTimesAreUtc) {
 }
 
 TEST(DateUtils, ReadsUnixTimesAsLocalDateTimes) {
-    InZone zone(Beijing);
+    QuenTest::TimeZoneOverride zone(Beijing);
     const DateTime date = DateUtils::UnixTimeStampToDateTime(1.5);
     EXPECT_EQ(date.Kind(), DateTimeKind::Local);
     EXPECT_EQ(date.ToString("yyyy-MM-dd HH:mm:ss.fff"), "1970-01-01 08:00:01.500");

@@ -2,10 +2,10 @@
 
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/PetConfigTable.h"
-#include "engine/Time/Clock.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "farm/Modules/Farm/Pet/PetManager.h"
+#include "farm/QuenGame/Farm/Pet/PetHomeComingTip.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
@@ -24,8 +24,6 @@ using QuenFramework::API::CppResponse::Model::Pet::PetStateInfo;
 namespace {
 
 constexpr const char* NewMomentKey = "pet_has_new_moment";
-constexpr int64_t SixHours = 21600;
-constexpr int64_t OneDay = 86400;
 
 } // namespace
 
@@ -119,9 +117,7 @@ void PetMessage3DTipView::RefreshTipsMessageView(const std::optional<PetUnreadMs
     }
     auto type = TipsType::NotUnreadMsg;
     if (unreadState && unreadState->GoHome == PetUnreadMsgState::HomeType::Home && pets.IsOwner()) {
-        // The host stamps in seconds since 1970 UTC, so the elapsed time is taken in UTC.
-        const int64_t elapsed = TesselEngine::Clock::UtcNowMilliseconds() / 1000 - unreadState->SendDt;
-        type = elapsed <= SixHours ? TipsType::UnreadMsg6Hours : (elapsed <= OneDay ? TipsType::UnreadMsg24Hours : TipsType::UnreadMsg1Day);
+        type = PetHomeComingTip(unreadState->SendDt);
     }
     DisplayMessage(type, info->PetType);
 }

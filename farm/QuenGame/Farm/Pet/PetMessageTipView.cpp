@@ -2,9 +2,9 @@
 
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/PetConfigTable.h"
-#include "engine/Time/Clock.h"
 #include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "farm/Modules/Farm/Pet/PetManager.h"
+#include "farm/QuenGame/Farm/Pet/PetHomeComingTip.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
@@ -17,23 +17,6 @@ using ::Modules::Farm::Pet::PetConfigManager;
 using ::Modules::Farm::Pet::PetManager;
 using QuenFramework::API::CppResponse::Model::Pet::PetStateInfo;
 using Action = QuenFramework::Modules::Farm::Pet::State::Action;
-
-namespace {
-
-constexpr int64_t SixHours = 21600;
-constexpr int64_t OneDay = 86400;
-
-// How long ago the host stamped its message: its stamps are seconds since 1970 in UTC, so the
-// device's own time zone never enters.
-PetMessageTipView::TipsType HomeSince(int64_t sendDt) {
-    using TipsType = PetMessageTipView::TipsType;
-    const int64_t elapsed = TesselEngine::Clock::UtcNowMilliseconds() / 1000 - sendDt;
-    if (elapsed <= SixHours) return TipsType::UnreadMsg6Hours;
-    if (elapsed <= OneDay) return TipsType::UnreadMsg24Hours;
-    return TipsType::UnreadMsg1Day;
-}
-
-} // namespace
 
 PetMessageTipView::PetMessageTipView(const QuenFramework::Scenes::SceneGameObjectCache& cache)
     : SceneView(cache.GetUIPrefab(PathUtils::FarmUI(Template))) {
@@ -71,7 +54,7 @@ void PetMessageTipView::RefreshTipsMessageView(const std::optional<PetUnreadMsgS
                 break;
             }
             // A fed pet back home tells its owner since when.
-            type = unreadState && unreadState->GoHome == PetUnreadMsgState::HomeType::Home && pets.IsOwner() ? HomeSince(unreadState->SendDt)
+            type = unreadState && unreadState->GoHome == PetUnreadMsgState::HomeType::Home && pets.IsOwner() ? PetHomeComingTip(unreadState->SendDt)
                                                                                                               : TipsType::NotUnreadMsg;
             break;
         default: return;
