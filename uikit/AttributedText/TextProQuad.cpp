@@ -5,6 +5,7 @@
 #include "framework/Utils/Format.h"
 #include "uikit/AttributedText/SpriteExtensions.h"
 
+#include <cctype>
 #include <string_view>
 
 namespace QuenFramework::AttributedText {
@@ -57,11 +58,24 @@ std::vector<std::string_view> Split(std::string_view inner, char32_t split) {
     return parts;
 }
 
+// Where a "<quad" starts at or after from, whatever its case: the text generator reads tag names
+// in any case, so "<QUAD" would be a placeholder too.
+size_t FindQuadTag(std::string_view text, size_t from) {
+    constexpr std::string_view Tag = "<quad";
+    for (size_t at = text.find('<', from); at != std::string_view::npos; at = text.find('<', at + 1)) {
+        if (text.size() - at < Tag.size()) return std::string_view::npos;
+        bool same = true;
+        for (size_t k = 1; k < Tag.size() && same; ++k) same = std::tolower(static_cast<unsigned char>(text[at + k])) == Tag[k];
+        if (same) return at;
+    }
+    return std::string_view::npos;
+}
+
 // Plain text as it goes between placeholders: a "<quad" in it is broken by a zero-width space,
 // so text from users can never add a placeholder of its own.
 void AppendPlain(std::string& out, std::string_view plain) {
     size_t from = 0;
-    for (size_t at = plain.find("<quad"); at != std::string_view::npos; at = plain.find("<quad", at + 1)) {
+    for (size_t at = FindQuadTag(plain, 0); at != std::string_view::npos; at = FindQuadTag(plain, at + 1)) {
         out.append(plain.substr(from, at + 1 - from));
         out.append("\xE2\x80\x8B");
         from = at + 1;

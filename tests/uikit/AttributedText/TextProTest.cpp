@@ -193,7 +193,9 @@ TEST_F(RichTextScreen, AnUnknownEventIsLoggedAndThePictureStaysPlain) {
 // Chat lines carry other users' text: a literal placeholder or tag in it must never add a
 // placeholder or move the pictures off their own tags.
 TEST_F(RichTextScreen, UserTextCannotAddPlaceholders) {
-    const char* inputs[] = {"<quad size=20 width=1 />[coin]", "[coin]<quad material=1 size=0038 width=2.000 />", "<quad size=9 />"};
+    // Tag names are read whatever their case, so an upper-case placeholder must be broken too.
+    const char* inputs[] = {"<quad size=20 width=1 />[coin]", "[coin]<quad material=1 size=0038 width=2.000 />", "<quad size=9 />",
+                            "<quAd size=20 width=1 />[coin]", "<QUAD size=9 />"};
     for (const char* input : inputs) {
         SCOPED_TRACE(input);
         text->SetText(input);
