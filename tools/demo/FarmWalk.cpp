@@ -14,6 +14,7 @@
 #include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesView.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesViewController.h"
+#include "framework/App.h"
 #include "tools/demo/FarmWalkParts.h"
 #include "uikit/list/ScrollView.h"
 
@@ -179,8 +180,9 @@ void FarmWalk::Frame() {
     if (home == nullptr) {
         try {
             if (OnPetPage(screens->Peek()) || OverHome(screens->Peek())) return;
-        } catch (const std::exception&) {
-            return;  // the farm is unloading: its managers are gone
+        } catch (const std::exception& error) {
+            Stopped(error);
+            return;
         }
         // Any other popup over the home page (a reward, a harvest result): the user reads it and
         // closes it with the back key, the next one of a chain then opens.
@@ -196,9 +198,17 @@ void FarmWalk::Frame() {
     try {
         Describe();
         Walk(*home);
-    } catch (const std::exception&) {
-        return;  // the farm is unloading: its managers are gone
+    } catch (const std::exception& error) {
+        Stopped(error);
     }
+}
+
+void FarmWalk::Stopped(const std::exception& error) {
+    // While the farm unloads its managers go one by one, and a step may find one gone: that
+    // ends the walk quietly. Any other failure is the walk's own and is said.
+    const auto state = QuenFramework::App::Current().State();
+    if (state == QuenFramework::App::AppState::Unloading || state == QuenFramework::App::AppState::Unloaded) return;
+    Say("  walk  a step failed: %s\n", error.what());
 }
 
 void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {

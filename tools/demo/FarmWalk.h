@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 namespace QuenFramework::Scenes::UI {
@@ -65,12 +66,12 @@ private:
     void WalkPet();
     bool OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top);
     void ReadPetPage(const QuenGame::Farm::Pet::PetDetailViewController& page);
-    void ClosePage(const QuenFramework::Scenes::UI::SceneViewController& page);
     // The shop's screens and the feed question over the home page; false for any other screen
     // (FarmWalkShop.cpp).
     bool OverHome(QuenFramework::Scenes::UI::SceneViewController& top);
     void ListShop(QuenFramework::Scenes::UI::SceneViewController& shop);
     void Say(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Stopped(const std::exception& error);
 
     int32_t _friendID;
     std::FILE* _out;

@@ -82,4 +82,9 @@ inline bool TapOn(const TesselEngine::GameObject* widget) {
     return true;
 }
 
+// The user closes a screen with its close button, or with the back key where none is on screen.
+inline void CloseScreen(const QuenFramework::Scenes::UI::SceneViewController& screen) {
+    if (!TapOn(WidgetOf(screen, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+}
+
 } // namespace QuenDemo::WalkParts

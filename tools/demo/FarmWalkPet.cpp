@@ -96,11 +96,6 @@ void FarmWalk::ReadPetPage(const QuenGame::Farm::Pet::PetDetailViewController& p
     }
 }
 
-void FarmWalk::ClosePage(const QuenFramework::Scenes::UI::SceneViewController& page) {
-    Say("== the user closes the pet page\n");
-    if (!TapOn(WidgetOf(page, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
-}
-
 bool FarmWalk::OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top) {
     auto* page = dynamic_cast<QuenGame::Farm::Pet::PetDetailViewController*>(&top);
     if (page == nullptr) return false;
@@ -110,13 +105,15 @@ bool FarmWalk::OnPetPage(QuenFramework::Scenes::UI::SceneViewController& top) {
         // The owner's tip waits for the host's diary state: the user reads the page once it speaks.
         if (++_popupFrames < ReadingFrames || (TipShown(*page).empty() && _popupFrames < 10 * ReadingFrames)) return true;
         ReadPetPage(*page);
-        ClosePage(top);
+        Say("== the user closes the pet page\n");
+        CloseScreen(top);
         Next();
         return true;
     case Step::PetPageClosed:
         Describe();
         if (++_popupFrames % ReadingFrames != 0) return true;  // again should the finger miss
-        ClosePage(top);
+        Say("== the user closes the pet page\n");
+        CloseScreen(top);
         return true;
     default: return false;  // at any other step the page is closed like any other popup
     }

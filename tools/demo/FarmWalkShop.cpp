@@ -58,10 +58,6 @@ int CheapestCovered(const QuenFramework::UI::RecyclerView::ScrollView& list) {
     return best;
 }
 
-void CloseTop(const QuenFramework::Scenes::UI::SceneViewController& top) {
-    if (!TapOn(WidgetOf(top, "CloseButton"))) TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
-}
-
 } // namespace
 
 bool FarmWalk::OverHome(QuenFramework::Scenes::UI::SceneViewController& top) {
@@ -82,7 +78,7 @@ bool FarmWalk::OverHome(QuenFramework::Scenes::UI::SceneViewController& top) {
         }
         if (_popupFrames < ReadingFrames) return true;
         Say("== the user closes the purchase-success popup (balance: %s)\n", Balance().c_str());
-        CloseTop(top);
+        CloseScreen(top);
         Next();
         return true;
     }
@@ -99,7 +95,7 @@ bool FarmWalk::OverHome(QuenFramework::Scenes::UI::SceneViewController& top) {
     case Step::ShopClosed:
         if (++_popupFrames % ReadingFrames != 0) return true;  // again should the finger miss
         Say("== the user closes the shop\n");
-        CloseTop(top);
+        CloseScreen(top);
         return true;
     default: return false;
     }
