@@ -58,8 +58,11 @@ private:
     void DisplaySvga(const PetInfo& info);
     void Display3DPet(const PetInfo& info);
     void SetActive(TesselEngine::Component* widget, bool active) const;
-    // Gives back the memory of the pet camera's previous target and of this view's texture.
+    // Gives back the memory of this view's texture; the camera, when it draws into that texture,
+    // stops drawing.
     void ReleaseShowTexture(TesselEngine::Camera* camera);
+    // Ends the live 3D show: texture given back, camera off, "StandbyImage" hidden, drag unbound.
+    void EndLiveShow();
 
     TesselEngine::Ref<TesselEngine::GameObject> _svga;  // the clone of the SVGA template that plays
     TesselEngine::Ref<Svga::SvgaLoader> _svgaPlayer;    // "PetInProfileImage"
