@@ -472,3 +472,33 @@ TEST_F(PetShowTest, ThePageGivesBackOnlyItsOwnTextureOfThePetCamera) {
     camera->SetEnabled(false);
     other->Release();
 }
+
+// A 3D pet whose show cannot start (the pet camera's object is inactive at the moment) after a
+// 3D show: the error is logged and the show before is over all the same, its texture given back,
+// its image hidden, the drag bound to nothing; the camera, active again, draws nothing.
+TEST_F(PetShowTest, A3DShowThatCannotStartStillEndsTheShowBefore) {
+    UsePagePets(Json::array({PagePet(OwnPet, Master, DogType)}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    const int before = LiveTextures();
+    ASSERT_TRUE(OpenPage());
+    engine->Step(0);
+    auto* camera = PetCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto first = ShowImage()->texture();
+    ASSERT_NE(first, nullptr);
+
+    camera->gameObject()->SetActive(false);
+    ASSERT_TRUE(HostChangesPet(PagePet(OwnPet + 1, Master, DogType, {{"level", 3}})));
+    engine->Step(0);
+    EXPECT_FALSE(Matching("Pet show skipped: no PetCamera in the scene").empty());
+    EXPECT_FALSE(first->IsCreated());
+    EXPECT_EQ(LiveTextures(), before);
+    EXPECT_FALSE(PageShown("StandbyImage"));
+    EXPECT_EQ(ShowImage()->texture(), nullptr);
+    ASSERT_NE(Drag(), nullptr);
+    EXPECT_EQ(Drag()->BoundCamera(), nullptr);
+    EXPECT_EQ(Drag()->PetTransform(), nullptr);
+    camera->gameObject()->SetActive(true);
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_EQ(camera->targetTexture(), nullptr);
+}

@@ -141,14 +141,18 @@ void PetShowStandbyView::Display3DPet(const PetInfo& info) {
     }
     _showTexture = std::make_shared<TesselEngine::RenderTexture>(ShowTextureSize, ShowTextureSize, ShowTextureDepth);
     camera->SetTargetTexture(_showTexture);
+    _showCamera = camera;
     if (auto* image = _standyRawImage.Get()) image->SetTexture(_showTexture);
     SetActive(_standyRawImage.Get(), true);
     PlayState(pet->transform(), info.EnergyState() == State::Energy::Hungry ? "hungry" : "stand");
 }
 
-void PetShowStandbyView::ReleaseShowTexture(TesselEngine::Camera* camera) {
+void PetShowStandbyView::ReleaseShowTexture() {
     // The camera is this view's only while it draws into this view's texture; a texture another
-    // page set on it is that page's to give back, and its drawing goes on.
+    // page set on it is that page's to give back, and its drawing goes on. The camera is the one
+    // the show started with, found or not by name now (its object may be inactive).
+    auto* camera = _showCamera.Get();
+    _showCamera = nullptr;
     if (camera != nullptr && _showTexture != nullptr && camera->targetTexture() == _showTexture) {
         camera->SetTargetTexture(nullptr);
         camera->SetEnabled(false);
@@ -159,7 +163,7 @@ void PetShowStandbyView::ReleaseShowTexture(TesselEngine::Camera* camera) {
 }
 
 void PetShowStandbyView::EndLiveShow() {
-    ReleaseShowTexture(FindPetCamera());
+    ReleaseShowTexture();
     SetActive(_standyRawImage.Get(), false);
     // A drag over the page turns nothing until a 3D pet is shown again.
     if (auto* area = _dragArea.Get()) {
@@ -187,7 +191,7 @@ void PetShowStandbyView::UpdateSvga(bool enabled) {
 
 void PetShowStandbyView::OnDestroy() {
     StopSvgaPlay();
-    ReleaseShowTexture(FindPetCamera());
+    ReleaseShowTexture();
 }
 
 void PetShowStandbyView::SetActive(TesselEngine::Component* widget, bool active) const {
