@@ -9,6 +9,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/RenderSystem.h"
+#include "engine/Rendering/RenderTexture.h"
 #include "engine/UI/RawImage.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/Pet/PetDragComponent.h"
@@ -383,4 +384,121 @@ TEST_F(PetShowTest, APetTheConfigurationLacksHasNoShowAndThePageGoesOn) {
     ASSERT_NE(Page(), nullptr);
     EXPECT_TRUE(PageShown("StandbyImage"));
     EXPECT_TRUE(PetCamera()->enabled());
+}
+
+// On one open page the host sends pet after pet: each new show replaces the one before, whatever
+// its kind. After a 3D show the camera stops drawing, its texture is given back and the page's
+// image of it hides; after an SVGA show its clone is gone; a drag turns nothing but a 3D pet.
+TEST_F(PetShowTest, ANewPetOnTheOpenPageEndsTheShowBefore) {
+    struct Step {
+        const char* name;
+        int type;
+        int state;  // 0 at home, 1 travelling
+        bool live3D;
+        bool svga;
+    };
+    const Step steps[] = {
+        {"an SVGA pet after a 3D one", CatType, 0, false, true},
+        {"a pet away after an SVGA one", CatType, 1, false, false},
+        {"a 3D pet after a pet away", DogType, 0, true, false},
+        {"a pet away after a 3D one", DogType, 1, false, false},
+        {"a 3D pet again", DogType, 0, true, false},
+        {"an SVGA pet again", CatType, 0, false, true},
+    };
+    UsePagePets(Json::array({PagePet(OwnPet, Master, DogType)}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    const int before = LiveTextures();
+    ASSERT_TRUE(OpenPage());
+    engine->Step(0);
+    ASSERT_TRUE(PetCamera()->enabled());
+    ASSERT_EQ(LiveTextures(), before + 1);
+    int64_t id = OwnPet;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(HostChangesPet(PagePet(++id, Master, s.type, {{"state", s.state}})));
+        ASSERT_NE(Page(), nullptr);
+        engine->Step(0);
+        auto* camera = PetCamera();
+        EXPECT_EQ(camera->enabled(), s.live3D);
+        EXPECT_EQ(camera->targetTexture() != nullptr, s.live3D);
+        EXPECT_EQ(LiveTextures(), before + (s.live3D ? 1 : 0));
+        EXPECT_EQ(PageShown("StandbyImage"), s.live3D);
+        EXPECT_EQ(ShowImage()->texture() != nullptr, s.live3D);
+        EXPECT_EQ(SvgaClone() != nullptr, s.svga);
+        EXPECT_EQ(PageShown("PetGoOutImage"), s.state != 0);
+        ASSERT_NE(Drag(), nullptr);
+        EXPECT_EQ(Drag()->BoundCamera() != nullptr, s.live3D);
+    }
+    TapPage("CloseButton");
+    engine->Step(0);
+    EXPECT_EQ(SvgaClone(), nullptr);
+    EXPECT_FALSE(PetCamera()->enabled());
+    EXPECT_EQ(LiveTextures(), before);
+}
+
+// The page turns the pet camera off and gives back only what it drew into: a texture someone
+// else set on the camera keeps its memory through the page's next show, and the camera keeps
+// drawing into it when the page closes.
+TEST_F(PetShowTest, ThePageGivesBackOnlyItsOwnTextureOfThePetCamera) {
+    UsePagePets(Json::array({PagePet(OwnPet, Master, DogType)}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    const int before = LiveTextures();
+    ASSERT_TRUE(OpenPage());
+    engine->Step(0);
+    auto* camera = PetCamera();
+    const auto own = camera->targetTexture();
+    ASSERT_NE(own, nullptr);
+    const auto other = std::make_shared<TesselEngine::RenderTexture>(64, 64, 0);
+    other->Create();
+    camera->SetTargetTexture(other);
+
+    ASSERT_TRUE(HostChangesPet(PagePet(OwnPet + 1, Master, DogType, {{"level", 3}})));
+    engine->Step(0);
+    EXPECT_TRUE(other->IsCreated()) << "not the page's to give back";
+    EXPECT_FALSE(own->IsCreated()) << "the page's show before gave its memory back";
+    EXPECT_EQ(camera->targetTexture(), ShowImage()->texture());
+    EXPECT_EQ(LiveTextures(), before + 2);
+
+    camera->SetTargetTexture(other);
+    TapPage("CloseButton");
+    ASSERT_EQ(Page(), nullptr);
+    engine->Step(0);
+    EXPECT_TRUE(camera->enabled()) << "the camera draws for whoever set its texture";
+    EXPECT_EQ(camera->targetTexture(), other);
+    EXPECT_TRUE(other->IsCreated());
+    EXPECT_EQ(LiveTextures(), before + 1) << "the page's own texture is given back";
+
+    camera->SetTargetTexture(nullptr);
+    camera->SetEnabled(false);
+    other->Release();
+}
+
+// A 3D pet whose show cannot start (the pet camera's object is inactive at the moment) after a
+// 3D show: the error is logged and the show before is over all the same, its texture given back,
+// its image hidden, the drag bound to nothing; the camera, active again, draws nothing.
+TEST_F(PetShowTest, A3DShowThatCannotStartStillEndsTheShowBefore) {
+    UsePagePets(Json::array({PagePet(OwnPet, Master, DogType)}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    const int before = LiveTextures();
+    ASSERT_TRUE(OpenPage());
+    engine->Step(0);
+    auto* camera = PetCamera();
+    ASSERT_NE(camera, nullptr);
+    const auto first = ShowImage()->texture();
+    ASSERT_NE(first, nullptr);
+
+    camera->gameObject()->SetActive(false);
+    ASSERT_TRUE(HostChangesPet(PagePet(OwnPet + 1, Master, DogType, {{"level", 3}})));
+    engine->Step(0);
+    EXPECT_FALSE(Matching("Pet show skipped: no PetCamera in the scene").empty());
+    EXPECT_FALSE(first->IsCreated());
+    EXPECT_EQ(LiveTextures(), before);
+    EXPECT_FALSE(PageShown("StandbyImage"));
+    EXPECT_EQ(ShowImage()->texture(), nullptr);
+    ASSERT_NE(Drag(), nullptr);
+    EXPECT_EQ(Drag()->BoundCamera(), nullptr);
+    EXPECT_EQ(Drag()->PetTransform(), nullptr);
+    camera->gameObject()->SetActive(true);
+    EXPECT_FALSE(camera->enabled());
+    EXPECT_EQ(camera->targetTexture(), nullptr);
 }

@@ -58,8 +58,4 @@ void PetDragComponent::OnDrag(TesselEngine::PointerEventData& eventData) {
 
 void PetDragComponent::OnEndDrag(TesselEngine::PointerEventData&) { _isSlide = false; }
 
-void PetDragComponent::OnDestroy() {
-    if (auto* camera = _camera.Get()) camera->SetEnabled(false);
-}
-
 } // namespace QuenGame::Farm::Pet

@@ -1,7 +1,8 @@
 // Turns the pet page's camera round the shown 3D pet while a finger (or the mouse) drags
 // sideways over the drag area: 260 degrees a second of frame time about the world up axis,
 // left for a leftward move and right otherwise. A mostly vertical move does not turn it.
-// Goes on the page's drag area; the camera renders only while the component is bound and lives.
+// Goes on the page's drag area. Binding enables the camera; turning it off again is the show's
+// (PetShowStandbyView), which owns the camera's texture.
 //
 //   auto* drag = dragArea.GetComponent<PetDragComponent>();
 //   if (drag == nullptr) drag = dragArea.AddComponent<PetDragComponent>();
@@ -38,10 +39,6 @@ public:
     [[nodiscard]] TesselEngine::Transform* PetTransform() const { return _pet.Get(); }
     // What the camera turns round: "CameraTargetedPos" when the pet has it, else the pet.
     [[nodiscard]] TesselEngine::Transform* Pivot() const;
-
-protected:
-    // The page is gone: its camera stops rendering.
-    void OnDestroy() override;
 
 private:
     float _speed = 260;                 // degrees per second

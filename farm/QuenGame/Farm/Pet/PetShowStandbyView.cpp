@@ -30,6 +30,11 @@ void PlayState(TesselEngine::Component* owner, const char* state) {
     if (auto* animator = owner->gameObject()->GetComponentInChildren<TesselEngine::Animator>(true)) animator->Play(state);
 }
 
+TesselEngine::Camera* FindPetCamera() {
+    auto* cameraObject = TesselEngine::GameObject::Find(PetShowStandbyView::PetCamera);
+    return cameraObject != nullptr ? cameraObject->GetComponent<TesselEngine::Camera>() : nullptr;
+}
+
 } // namespace
 
 PetShowStandbyView::PetShowStandbyView(const QuenFramework::Scenes::SceneGameObjectCache& cache, TesselEngine::GameObject& dragArea)
@@ -58,6 +63,10 @@ void PetShowStandbyView::RefreshView(const PetInfo* info) {
 
 void PetShowStandbyView::DisplayGoOut(const PetInfo& info) {
     const auto& state = *PetManager::Get().State();
+    // The go-out image replaces the show before, whichever kind it was.
+    UpdateSvga(false);
+    StopSvgaPlay();
+    EndLiveShow();
     if (auto* player = _svgaPlayer.Get()) player->Pause();
     SetActive(_petGoOutImage.Get(), true);
     SetActive(_petInRoomTextBg.Get(), false);
@@ -82,19 +91,17 @@ void PetShowStandbyView::DisplayPetStandbyAnimation(const PetInfo& info) {
     SetActive(_petGoOutImage.Get(), false);
     // A show replaces whatever the page showed before, the notice of a missing file included.
     SetActive(_updateVersionImage.Get(), false);
-    try {
-        if (PetConfigManager::Get().IsSvgaPet(info.PetType)) {
-            DisplaySvga(info);
-            return;
-        }
-        Display3DPet(info);
-    } catch (const std::exception& e) {
-        QuenLogger::Error("Pet show skipped: {0}", e.what());
+    // The live 3D show before ends too: a 3D pet starts a new one, an SVGA pet, a pet the
+    // configuration lacks or a failed 3D show leave the camera off and the texture given back.
+    EndLiveShow();
+    if (PetConfigManager::Get().IsSvgaPet(info.PetType)) {
+        DisplaySvga(info);
+        return;
     }
+    Display3DPet(info);
 }
 
 void PetShowStandbyView::DisplaySvga(const PetInfo& info) {
-    SetActive(_standyRawImage.Get(), false);
     const auto name = PetConfigManager::Get().GetSvgaRes(info.PetType, info.GradeLevel, info.EnergyState());
     if (name.empty()) {
         SetActive(_updateVersionImage.Get(), true);
@@ -120,8 +127,7 @@ void PetShowStandbyView::Display3DPet(const PetInfo& info) {
     auto* pet = PetCreatureManager::Get().CreateUIRenderPet(info);
     if (pet == nullptr) return;
     pet->transform()->SetPosition(place.Position);
-    auto* cameraObject = TesselEngine::GameObject::Find(PetCamera);
-    auto* camera = cameraObject != nullptr ? cameraObject->GetComponent<TesselEngine::Camera>() : nullptr;
+    auto* camera = FindPetCamera();
     if (camera == nullptr) {
         QuenLogger::Error("Pet show skipped: no {0} in the scene", PetCamera);
         return;
@@ -133,22 +139,36 @@ void PetShowStandbyView::Display3DPet(const PetInfo& info) {
         if (drag == nullptr) drag = area->AddComponent<PetDragComponent>();
         drag->BindCamera(camera, pet->transform());
     }
-    ReleaseShowTexture(camera);
     _showTexture = std::make_shared<TesselEngine::RenderTexture>(ShowTextureSize, ShowTextureSize, ShowTextureDepth);
     camera->SetTargetTexture(_showTexture);
+    _showCamera = camera;
     if (auto* image = _standyRawImage.Get()) image->SetTexture(_showTexture);
     SetActive(_standyRawImage.Get(), true);
     PlayState(pet->transform(), info.EnergyState() == State::Energy::Hungry ? "hungry" : "stand");
 }
 
-void PetShowStandbyView::ReleaseShowTexture(TesselEngine::Camera* camera) {
-    if (camera != nullptr) {
-        if (const auto& previous = camera->targetTexture(); previous != nullptr) previous->Release();
+void PetShowStandbyView::ReleaseShowTexture() {
+    // The camera is this view's only while it draws into this view's texture; a texture another
+    // page set on it is that page's to give back, and its drawing goes on. The camera is the one
+    // the show started with, found or not by name now (its object may be inactive).
+    auto* camera = _showCamera.Get();
+    _showCamera = nullptr;
+    if (camera != nullptr && _showTexture != nullptr && camera->targetTexture() == _showTexture) {
         camera->SetTargetTexture(nullptr);
+        camera->SetEnabled(false);
     }
     if (auto* image = _standyRawImage.Get()) image->SetTexture(nullptr);
     if (_showTexture != nullptr) _showTexture->Release();
     _showTexture.reset();
+}
+
+void PetShowStandbyView::EndLiveShow() {
+    ReleaseShowTexture();
+    SetActive(_standyRawImage.Get(), false);
+    // A drag over the page turns nothing until a 3D pet is shown again.
+    if (auto* area = _dragArea.Get()) {
+        if (auto* drag = area->GetComponent<PetDragComponent>()) drag->BindCamera(nullptr, nullptr);
+    }
 }
 
 void PetShowStandbyView::PauseSvgaPlay() { UpdateSvga(false); }
@@ -171,12 +191,7 @@ void PetShowStandbyView::UpdateSvga(bool enabled) {
 
 void PetShowStandbyView::OnDestroy() {
     StopSvgaPlay();
-    auto* cameraObject = TesselEngine::GameObject::Find(PetCamera);
-    auto* camera = cameraObject != nullptr ? cameraObject->GetComponent<TesselEngine::Camera>() : nullptr;
-    // Only this view's texture: a later page may already draw through the camera.
-    if (camera != nullptr && camera->targetTexture() == _showTexture) camera->SetTargetTexture(nullptr);
-    if (_showTexture != nullptr) _showTexture->Release();
-    _showTexture.reset();
+    ReleaseShowTexture();
 }
 
 void PetShowStandbyView::SetActive(TesselEngine::Component* widget, bool active) const {

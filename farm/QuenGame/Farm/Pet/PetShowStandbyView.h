@@ -58,8 +58,11 @@ private:
     void DisplaySvga(const PetInfo& info);
     void Display3DPet(const PetInfo& info);
     void SetActive(TesselEngine::Component* widget, bool active) const;
-    // Gives back the memory of the pet camera's previous target and of this view's texture.
-    void ReleaseShowTexture(TesselEngine::Camera* camera);
+    // Gives back the memory of this view's texture; the camera the show drew through, when it
+    // still draws into that texture, stops drawing.
+    void ReleaseShowTexture();
+    // Ends the live 3D show: texture given back, camera off, "StandbyImage" hidden, drag unbound.
+    void EndLiveShow();
 
     TesselEngine::Ref<TesselEngine::GameObject> _svga;  // the clone of the SVGA template that plays
     TesselEngine::Ref<Svga::SvgaLoader> _svgaPlayer;    // "PetInProfileImage"
@@ -70,6 +73,7 @@ private:
     TesselEngine::Ref<QuenFramework::UI::UriImage> _petGoOutStateImage;
     TesselEngine::Ref<TesselEngine::GameObject> _dragArea;
     std::shared_ptr<TesselEngine::RenderTexture> _showTexture;
+    TesselEngine::Ref<TesselEngine::Camera> _showCamera;  // the camera drawing into _showTexture
 };
 
 } // namespace QuenGame::Farm::Pet
