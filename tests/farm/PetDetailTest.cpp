@@ -241,6 +241,30 @@ TEST_F(PetDetailTest, FeedingFromThePageAsksOnceAndTheTipReturnsFiveSecondsAfter
     EXPECT_EQ(Page()->MessageTipView()->Amount(), 0);
 }
 
+// A level without its SVGA show hides the tip only while it is shown: the next pet on the same
+// open page brings the tip back, and it speaks and resets again.
+TEST_F(PetDetailTest, TheTipComesBackWhenTheNextPetHasItsShow) {
+    UsePagePets(Json::array({PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"level", 3}})}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    ASSERT_TRUE(OpenPage());
+    EXPECT_FALSE(PageShown("PetMessageTipUI"));
+
+    ASSERT_TRUE(HostChangesPet(PagePet(OwnPet + 1, Master, CatType)));
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page()->ShownPet()->PetID, OwnPet + 1);
+    EXPECT_TRUE(PageShown("EnergyView"));
+    EXPECT_TRUE(PageShown("PetMessageTipUI"));
+    const auto homeTip = TipOf(CatType, Tips::NotUnreadMsg);
+    ASSERT_FALSE(homeTip.empty());
+    EXPECT_TRUE(Pump([&] { return PageTip() == homeTip; })) << PageTip();
+    Answer("onFeedPet", {{"_vitalityCur", 100}});
+    EXPECT_EQ(PageTip(), Text("pet_feed_success_tips"));
+    EXPECT_EQ(Page()->MessageTipView()->Amount(), 1);  // the reset after the message is under way
+    Advance(5.1, 1.0 / 30);
+    EXPECT_TRUE(Pump([&] { return PageTip() == homeTip; })) << PageTip();
+    EXPECT_EQ(Page()->MessageTipView()->Amount(), 0);
+}
+
 // A full pet only says so and its tip goes back after 5 s; too few coins offer the top-up.
 TEST_F(PetDetailTest, AFullPetSaysSoAndTooFewCoinsOfferTheTopUp) {
     UsePagePets(Json::array({PagePet(OwnPet, Master, CatType)}));

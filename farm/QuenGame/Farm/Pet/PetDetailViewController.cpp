@@ -230,6 +230,9 @@ void PetDetailViewController::RefreshEnergyView() {
             if (auto* fill = view.EnergyProgressImage()) fill->SetColor(hungry ? HungryFill : FedFill);
         }
     }
+    // The tip hides only while the shown level has no SVGA show: a pet that arrives later on this
+    // open page brings it back, and with it the tip's reset after a message.
+    if (_messageTipView != nullptr) _messageTipView->SetVisibility(true);
     const auto& config = PetConfigManager::Get();
     if (!config.IsSvgaPet(pet.PetType)) {
         SetActive(energyView, false);
