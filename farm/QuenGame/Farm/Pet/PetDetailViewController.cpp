@@ -120,18 +120,18 @@ void PetDetailViewController::OnCreate(const std::any& param) {
 }
 
 void PetDetailViewController::OnResume() {
-    if (_showStandbyView != nullptr) Guarded("OnResume", [&] { _showStandbyView->ResumeSvgaPlay(); });
+    if (_showStandbyView != nullptr) _showStandbyView->ResumeSvgaPlay();
     SceneViewController::OnResume();
 }
 
 void PetDetailViewController::OnPause() {
-    if (_showStandbyView != nullptr) Guarded("OnPause", [&] { _showStandbyView->PauseSvgaPlay(); });
+    if (_showStandbyView != nullptr) _showStandbyView->PauseSvgaPlay();
     SceneViewController::OnPause();
 }
 
 // The SVGA clone lives under the farm scene's "SvgaCanvas", not under the page.
 void PetDetailViewController::OnDestroy() {
-    if (_showStandbyView != nullptr) Guarded("OnDestroy", [&] { _showStandbyView->StopSvgaPlay(); });
+    if (_showStandbyView != nullptr) _showStandbyView->StopSvgaPlay();
     _contentView = nullptr;
     _showStandbyView = nullptr;
     _messageTipView = nullptr;
@@ -191,7 +191,8 @@ void PetDetailViewController::RefreshAllView() {
     Guarded("RefreshEnergyView", [&] { RefreshEnergyView(); });
     Guarded("RefreshRedBadge", [&] { RefreshRedBadge(); });
     if (_messageTipView != nullptr) Guarded("RefreshTipsMessageView", [&] { _messageTipView->RefreshTipsMessageView(); });
-    if (_showStandbyView != nullptr) Guarded("RefreshView", [&] { _showStandbyView->RefreshView(_petInfo ? &*_petInfo : nullptr); });
+    // The show catches and logs its own failures.
+    if (_showStandbyView != nullptr) _showStandbyView->RefreshView(_petInfo ? &*_petInfo : nullptr);
 }
 
 void PetDetailViewController::RefreshPetInfo() {
