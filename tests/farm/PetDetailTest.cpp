@@ -359,7 +359,8 @@ TEST_F(PetDetailTest, TheHomeComingTipIsTimedInUtc) {
 }
 
 // Leaving the app and coming back refreshes the page from the host and tells the farm's badges;
-// coming back from the diary the page opened skips it, once.
+// coming back from the diary the page opened skips it, once, unless the app paused in between
+// (as it usually does), which refreshes and clears the diary flag.
 TEST_F(PetDetailTest, ComingBackToTheAppRefreshesThePageUnlessFromItsDiary) {
     UsePagePets(Json::array({PagePet(OwnPet, Master, DogType)}));
     ASSERT_TRUE(OpenFarmWithPet());
@@ -391,6 +392,21 @@ TEST_F(PetDetailTest, ComingBackToTheAppRefreshesThePageUnlessFromItsDiary) {
     from = host.FrameCount();
     TesselEngine::Application::SimulateApplicationPause(false);
     ASSERT_TRUE(AnsweredRequests("queryPetInfo", 1, from));
+    EXPECT_EQ(badges.Count(Ids::Pet::OnNotifyRefreshPetRedBadge), 3u);
+
+    // The usual order, the diary then the app's pause then the return: the pause refreshes and
+    // clears the diary flag, so the return refreshes as well.
+    TapPage("DailyButton");
+    ASSERT_TRUE(Page()->IsOpenDaily());
+    from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(true);
+    ASSERT_TRUE(AnsweredRequests("queryPetInfo", 1, from));
+    EXPECT_FALSE(Page()->IsOpenDaily());
+    EXPECT_EQ(badges.Count(Ids::Pet::OnNotifyRefreshPetRedBadge), 4u);
+    from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(false);
+    ASSERT_TRUE(AnsweredRequests("queryPetInfo", 1, from));
+    EXPECT_EQ(badges.Count(Ids::Pet::OnNotifyRefreshPetRedBadge), 5u);
 }
 
 // A pet type the configuration lacks: the page shows what it can, each step that needs the

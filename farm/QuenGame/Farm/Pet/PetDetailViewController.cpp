@@ -140,7 +140,9 @@ void PetDetailViewController::OnDestroy() {
 
 void PetDetailViewController::OnApplicationPauseChanged(bool pause) {
     SceneViewController::OnApplicationPauseChanged(pause);
-    // Back from the diary this page opened: the refresh on leaving for it stands.
+    // Coming back with the diary flag still set skips this refresh. The flag survives only when the
+    // app was not paused after the diary opened: the usual diary -> pause -> resume refreshes on the
+    // pause, which clears the flag, and again on the resume.
     if (!pause && _isOpenDaily) return;
     if (_messageTipView != nullptr) Guarded("RefreshTipsMessageView", [&] { _messageTipView->RefreshTipsMessageView(); });
     Guarded("RefreshRedBadge", [&] { RefreshRedBadge(); });
