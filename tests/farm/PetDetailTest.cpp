@@ -241,6 +241,30 @@ TEST_F(PetDetailTest, FeedingFromThePageAsksOnceAndTheTipReturnsFiveSecondsAfter
     EXPECT_EQ(Page()->MessageTipView()->Amount(), 0);
 }
 
+// A level without its SVGA show hides the tip only while it is shown: the next pet on the same
+// open page brings the tip back, and it speaks and resets again.
+TEST_F(PetDetailTest, TheTipComesBackWhenTheNextPetHasItsShow) {
+    UsePagePets(Json::array({PagePet(OwnPet, Master, CatType, {{"energy", 45}, {"level", 3}})}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    ASSERT_TRUE(OpenPage());
+    EXPECT_FALSE(PageShown("PetMessageTipUI"));
+
+    ASSERT_TRUE(HostChangesPet(PagePet(OwnPet + 1, Master, CatType)));
+    ASSERT_NE(Page(), nullptr);
+    ASSERT_EQ(Page()->ShownPet()->PetID, OwnPet + 1);
+    EXPECT_TRUE(PageShown("EnergyView"));
+    EXPECT_TRUE(PageShown("PetMessageTipUI"));
+    const auto homeTip = TipOf(CatType, Tips::NotUnreadMsg);
+    ASSERT_FALSE(homeTip.empty());
+    EXPECT_TRUE(Pump([&] { return PageTip() == homeTip; })) << PageTip();
+    Answer("onFeedPet", {{"_vitalityCur", 100}});
+    EXPECT_EQ(PageTip(), Text("pet_feed_success_tips"));
+    EXPECT_EQ(Page()->MessageTipView()->Amount(), 1);  // the reset after the message is under way
+    Advance(5.1, 1.0 / 30);
+    EXPECT_TRUE(Pump([&] { return PageTip() == homeTip; })) << PageTip();
+    EXPECT_EQ(Page()->MessageTipView()->Amount(), 0);
+}
+
 // A full pet only says so and its tip goes back after 5 s; too few coins offer the top-up.
 TEST_F(PetDetailTest, AFullPetSaysSoAndTooFewCoinsOfferTheTopUp) {
     UsePagePets(Json::array({PagePet(OwnPet, Master, CatType)}));
@@ -335,7 +359,8 @@ TEST_F(PetDetailTest, TheHomeComingTipIsTimedInUtc) {
 }
 
 // Leaving the app and coming back refreshes the page from the host and tells the farm's badges;
-// coming back from the diary the page opened skips it, once.
+// coming back from the diary the page opened skips it, once, unless the app paused in between
+// (as it usually does), which refreshes and clears the diary flag.
 TEST_F(PetDetailTest, ComingBackToTheAppRefreshesThePageUnlessFromItsDiary) {
     UsePagePets(Json::array({PagePet(OwnPet, Master, DogType)}));
     ASSERT_TRUE(OpenFarmWithPet());
@@ -367,6 +392,21 @@ TEST_F(PetDetailTest, ComingBackToTheAppRefreshesThePageUnlessFromItsDiary) {
     from = host.FrameCount();
     TesselEngine::Application::SimulateApplicationPause(false);
     ASSERT_TRUE(AnsweredRequests("queryPetInfo", 1, from));
+    EXPECT_EQ(badges.Count(Ids::Pet::OnNotifyRefreshPetRedBadge), 3u);
+
+    // The usual order, the diary then the app's pause then the return: the pause refreshes and
+    // clears the diary flag, so the return refreshes as well.
+    TapPage("DailyButton");
+    ASSERT_TRUE(Page()->IsOpenDaily());
+    from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(true);
+    ASSERT_TRUE(AnsweredRequests("queryPetInfo", 1, from));
+    EXPECT_FALSE(Page()->IsOpenDaily());
+    EXPECT_EQ(badges.Count(Ids::Pet::OnNotifyRefreshPetRedBadge), 4u);
+    from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(false);
+    ASSERT_TRUE(AnsweredRequests("queryPetInfo", 1, from));
+    EXPECT_EQ(badges.Count(Ids::Pet::OnNotifyRefreshPetRedBadge), 5u);
 }
 
 // A pet type the configuration lacks: the page shows what it can, each step that needs the

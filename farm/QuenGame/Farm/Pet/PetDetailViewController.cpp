@@ -8,9 +8,9 @@
 #include "engine/Templates/ComponentRegistry.h"
 #include "farm/Modules/Farm/Pet/PetConfigManager.h"
 #include "farm/Modules/Farm/Pet/PetManager.h"
-#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/Pet/PetContentView.h"
+#include "farm/QuenGame/Farm/Pet/PetFeedFlow.h"
 #include "farm/QuenGame/Farm/Pet/PetMessageTipView.h"
 #include "farm/QuenGame/Farm/Pet/PetShowStandbyView.h"
 #include "framework/App.h"
@@ -23,8 +23,6 @@
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/Scenes/LifeCycleBehaviour.h"
 #include "framework/Scenes/SceneController.h"
-#include "framework/Storage/UserSpacePrefKey.h"
-#include "framework/Storage/UserSpacePrefs.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/Format.h"
 #include "uikit/UIKitComponents.h"
@@ -120,18 +118,18 @@ void PetDetailViewController::OnCreate(const std::any& param) {
 }
 
 void PetDetailViewController::OnResume() {
-    if (_showStandbyView != nullptr) Guarded("OnResume", [&] { _showStandbyView->ResumeSvgaPlay(); });
+    if (_showStandbyView != nullptr) _showStandbyView->ResumeSvgaPlay();
     SceneViewController::OnResume();
 }
 
 void PetDetailViewController::OnPause() {
-    if (_showStandbyView != nullptr) Guarded("OnPause", [&] { _showStandbyView->PauseSvgaPlay(); });
+    if (_showStandbyView != nullptr) _showStandbyView->PauseSvgaPlay();
     SceneViewController::OnPause();
 }
 
 // The SVGA clone lives under the farm scene's "SvgaCanvas", not under the page.
 void PetDetailViewController::OnDestroy() {
-    if (_showStandbyView != nullptr) Guarded("OnDestroy", [&] { _showStandbyView->StopSvgaPlay(); });
+    if (_showStandbyView != nullptr) _showStandbyView->StopSvgaPlay();
     _contentView = nullptr;
     _showStandbyView = nullptr;
     _messageTipView = nullptr;
@@ -140,7 +138,9 @@ void PetDetailViewController::OnDestroy() {
 
 void PetDetailViewController::OnApplicationPauseChanged(bool pause) {
     SceneViewController::OnApplicationPauseChanged(pause);
-    // Back from the diary this page opened: the refresh on leaving for it stands.
+    // Coming back with the diary flag still set skips this refresh. The flag survives only when the
+    // app was not paused after the diary opened: the usual diary -> pause -> resume refreshes on the
+    // pause, which clears the flag, and again on the resume.
     if (!pause && _isOpenDaily) return;
     if (_messageTipView != nullptr) Guarded("RefreshTipsMessageView", [&] { _messageTipView->RefreshTipsMessageView(); });
     Guarded("RefreshRedBadge", [&] { RefreshRedBadge(); });
@@ -191,7 +191,8 @@ void PetDetailViewController::RefreshAllView() {
     Guarded("RefreshEnergyView", [&] { RefreshEnergyView(); });
     Guarded("RefreshRedBadge", [&] { RefreshRedBadge(); });
     if (_messageTipView != nullptr) Guarded("RefreshTipsMessageView", [&] { _messageTipView->RefreshTipsMessageView(); });
-    if (_showStandbyView != nullptr) Guarded("RefreshView", [&] { _showStandbyView->RefreshView(_petInfo ? &*_petInfo : nullptr); });
+    // The show catches and logs its own failures.
+    if (_showStandbyView != nullptr) _showStandbyView->RefreshView(_petInfo ? &*_petInfo : nullptr);
 }
 
 void PetDetailViewController::RefreshPetInfo() {
@@ -230,6 +231,9 @@ void PetDetailViewController::RefreshEnergyView() {
             if (auto* fill = view.EnergyProgressImage()) fill->SetColor(hungry ? HungryFill : FedFill);
         }
     }
+    // The tip hides only while the shown level has no SVGA show: a pet that arrives later on this
+    // open page brings it back, and with it the tip's reset after a message.
+    if (_messageTipView != nullptr) _messageTipView->SetVisibility(true);
     const auto& config = PetConfigManager::Get();
     if (!config.IsSvgaPet(pet.PetType)) {
         SetActive(energyView, false);
@@ -280,37 +284,14 @@ void PetDetailViewController::OnPetClick() {
 }
 
 void PetDetailViewController::OnClickFeedPet() {
-    const bool owner = PetManager::Get().IsOwner();
-    const auto key = owner ? QuenFramework::Storage::UserSpacePrefKey::MasterFeedPet : QuenFramework::Storage::UserSpacePrefKey::FeedPet;
-    const std::string text = owner ? QuenFramework::LocalizedString::Get("farm_first_feed_pet_tips")
-                                   : QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("farm_first_help_feed_pet_tips"), "");
-    auto& prefs = QuenFramework::Storage::UserSpacePrefs::Current();
-    const auto name = QuenFramework::Storage::ToString(key);
-    if (prefs.GetBool(name, false)) {
-        Feed();
-        return;
-    }
-    prefs.SetBool(name, true);
-    Popup<Common::AlertViewController>(Common::AlertParams(text, nullptr, [this, alive = std::weak_ptr<const char>(_alive)] {
+    PetFeedFlow::AskOnceThenFeed(*this, PetManager::Get().IsOwner(), [this, alive = std::weak_ptr<const char>(_alive)] {
         if (!alive.expired()) Feed();
-    }));
+    });
 }
 
 // The pet as it is when the step runs: the first-time dialog may have stood open meanwhile.
 void PetDetailViewController::Feed() {
-    if (!_petInfo) return;
-    const auto& pet = *_petInfo;
-    if (pet.PetEnergy < pet.PetMaxEnergy) {
-        const auto& master = QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>();
-        if (master.TotalGoldCoinCount() >= pet.FeedCoin) {
-            PetCppRequest::FeedPet(pet.PetID);
-            return;
-        }
-        Popup<Common::AlertViewController>(Common::AlertParams(QuenFramework::LocalizedString::Get("gold_not_enough_and_topup"), nullptr,
-                                                               [] { RouteOpToNative::OpenBuyGolds(); }));
-        return;
-    }
-    if (_messageTipView == nullptr) return;
+    if (!_petInfo || PetFeedFlow::FeedOrTopUp(*this, *_petInfo) || _messageTipView == nullptr) return;
     _messageTipView->DisplayMessage(QuenFramework::LocalizedString::Get("pet_feed_not_hungry"));
     _messageTipView->ResetMessageTip();
 }

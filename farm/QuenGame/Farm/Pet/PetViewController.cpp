@@ -2,10 +2,8 @@
 
 #include "comm/API/CppRequest/PetCppRequest.h"
 #include "comm/API/ToNative/RouteOpToNative.h"
-#include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Tween/TransformTweens.h"
-#include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/Modules/Farm/Pet/PetConfigManager.h"
@@ -14,18 +12,14 @@
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 #include "farm/QuenGame/Farm/Pet/PetAvatarView.h"
 #include "farm/QuenGame/Farm/Pet/PetDetailViewController.h"
+#include "farm/QuenGame/Farm/Pet/PetFeedFlow.h"
 #include "farm/QuenGame/Farm/Pet/PetFeedView.h"
 #include "farm/QuenGame/Farm/Pet/PetHungerView.h"
 #include "farm/QuenGame/Farm/Pet/PetMessage3DTipView.h"
-#include "framework/GlobalManagerCenter.h"
-#include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/Scenes/SceneController.h"
-#include "framework/Storage/UserSpacePrefKey.h"
-#include "framework/Storage/UserSpacePrefs.h"
-#include "framework/Utils/Format.h"
 #include "uikit/UIKitComponents.h"
 
 namespace QuenGame::Farm::Pet {
@@ -193,38 +187,16 @@ void PetViewController::Farm3DPetClose() {
 void PetViewController::OnClickFeedPet() {
     Squeeze(_petFeedView->FeedButton());
     auto& pets = PetManager::Get();
-    const bool owner = pets.IsOwner();
-    const auto key = owner ? QuenFramework::Storage::UserSpacePrefKey::MasterFeedPet : QuenFramework::Storage::UserSpacePrefKey::FeedPet;
-    const std::string text = owner ? QuenFramework::LocalizedString::Get("farm_first_feed_pet_tips")
-                                   : QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("farm_first_help_feed_pet_tips"), "");
     const auto* pet = pets.GetPet();
     if (pet == nullptr) return;
-    const int64_t petID = pet->PetID;
-    auto& prefs = QuenFramework::Storage::UserSpacePrefs::Current();
-    const auto name = QuenFramework::Storage::ToString(key);
-    if (prefs.GetBool(name, false)) {
-        Feed(petID);
-        return;
-    }
-    prefs.SetBool(name, true);
-    Popup<Common::AlertViewController>(Common::AlertParams(text, nullptr, [this, petID] { Feed(petID); }));
+    PetFeedFlow::AskOnceThenFeed(*this, pets.IsOwner(), [this, petID = pet->PetID] { Feed(petID); });
 }
 
 // The pet as it is when the feed step runs: the dialog may have stood open meanwhile.
 void PetViewController::Feed(int64_t petID) {
     const auto* pet = PetManager::Get().GetPet();
     if (pet == nullptr || pet->PetID != petID) return;
-    if (pet->PetEnergy >= pet->PetMaxEnergy) {
-        _messageTipView->DisplayMessage(Action::NotHungry);
-        return;
-    }
-    const auto& master = QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>();
-    if (master.TotalGoldCoinCount() >= pet->FeedCoin) {
-        QuenFramework::API::CppRequest::PetCppRequest::FeedPet(petID);
-        return;
-    }
-    Popup<Common::AlertViewController>(Common::AlertParams(QuenFramework::LocalizedString::Get("gold_not_enough_and_topup"), nullptr,
-                                                           [] { QuenFramework::API::ToNative::RouteOpToNative::OpenBuyGolds(); }));
+    if (!PetFeedFlow::FeedOrTopUp(*this, *pet)) _messageTipView->DisplayMessage(Action::NotHungry);
 }
 
 void PetViewController::OnClickOpenDaily() {
