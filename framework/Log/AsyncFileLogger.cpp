@@ -201,17 +201,16 @@ void AsyncFileLogger::WriteLog(std::string_view value) {
     int32_t length = 0;
     bool written = false;
     {
+        // The IO thread is woken under the lock: a logger being disposed takes this lock before
+        // its event goes, so no other thread is still signalling it then.
         std::lock_guard lock(_lock);
         if (!_buffer) return;
         length = _buffer->ContentLength();
         written = static_cast<size_t>(BufferContentSize - length) >= bytes.size();
         if (written) _buffer->Write(bytes);
+        if (!written || length >= WakeContentLength) _autoResetEvent.Set();
     }
-    if (written) {
-        if (length >= WakeContentLength) _autoResetEvent.Set();
-        return;
-    }
-    _autoResetEvent.Set();
+    if (written) return;
     std::printf("Dropped log, current buffer length=%d, BufferContentSize=%d\n", length, BufferContentSize);
 }
 
