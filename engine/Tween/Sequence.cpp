@@ -90,7 +90,7 @@ void Sequence::Apply(float t) {
         const float delta = local - entry.driven;
         if (delta <= 0) continue;
         entry.driven = local;
-        tween->Advance(delta);
+        tween->AdvanceHeld(delta);  // held by the local handle above
     }
 }
 

@@ -110,7 +110,12 @@ void Tween::Finish() {
 
 void Tween::Advance(float seconds) {
     if (_killed || _complete || !_playing) return;
-    auto self = shared_from_this();
+    auto self = shared_from_this();  // a callback may drop the last handle
+    AdvanceHeld(seconds);
+}
+
+void Tween::AdvanceHeld(float seconds) {
+    if (_killed || _complete || !_playing) return;
     if (_hasTarget && !_target) {
         Kill();
         return;

@@ -77,6 +77,10 @@ private:
     friend class TweenManager;
     friend class Sequence;
 
+    // Advance for a caller whose own handle keeps the tween alive through the call (the tween
+    // phase and sequences): taking a handle from the tween itself costs an atomic
+    // compare-and-swap per tween and frame.
+    void AdvanceHeld(float seconds);
     void Start();
     void ApplyAt(float position, int loop);
     void Finish();

@@ -27,13 +27,13 @@ void TweenManager::Step() { Update(static_cast<float>(_engine.DeltaTime()), stat
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
     const int64_t frame = _engine.FrameCount();
     // By index over the tweens there were at the start: callbacks may append (those wait for the
-    // next frame anyway) but nothing is removed before the sweep below. Advance keeps its tween
-    // alive while it runs.
+    // next frame anyway) but nothing is removed before the sweep below, so the list's handle
+    // keeps each tween alive while it runs (an append may move the handle, not the tween).
     const size_t count = _tweens.size();
     for (size_t i = 0; i < count; ++i) {
         Tween* tween = _tweens[i].get();
         if (tween->_nested || !tween->IsActive() || tween->_createdFrame == frame) continue;
-        tween->Advance(tween->IgnoresTimeScale() ? unscaledDeltaTime : deltaTime);
+        tween->AdvanceHeld(tween->IgnoresTimeScale() ? unscaledDeltaTime : deltaTime);
     }
     std::erase_if(_tweens, [](const TweenHandle& t) { return t->_nested || !t->IsActive(); });
 }
