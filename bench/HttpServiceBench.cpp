@@ -29,6 +29,7 @@ struct Rig {
 
     Rig() {
         peer.AddRoute(QuenTools::Web::Route::Json("/ping", {{"code", 0}}));
+        peer.KeepConnections(true);  // steady traffic: no connect in the measured round trips
         peer.Start();
         TesselEngine::LaunchSettings settings;
         settings.virtualClock = false;

@@ -188,6 +188,8 @@ public:
         std::unique_lock lock(_mutex);
         return _changed.wait_for(lock, timeout, [&] { return _captured.size() >= count; });
     }
+    void KeepConnections(bool keep) { _keepConnections = keep; }
+
     void SetRequestObserver(std::function<void(const CapturedRequest&)> observer) {
         std::lock_guard lock(_mutex);
         _observer = std::move(observer);
@@ -197,6 +199,7 @@ private:
     void Handle(const httplib::Request& req, httplib::Response& res, const httplib::ContentReader* reader) {
         const CapturedRequest captured = Record(Capture(req, reader));
         Answer(captured, res);
+        if (!_keepConnections) res.set_header("Connection", "close");
     }
 
     static CapturedRequest Capture(const httplib::Request& req, const httplib::ContentReader* reader) {
@@ -342,6 +345,7 @@ private:
     std::map<std::string, std::size_t> _parked;
     bool _stopping = false;
     std::function<void(const CapturedRequest&)> _observer;
+    std::atomic<bool> _keepConnections = false;
 
     std::unique_ptr<httplib::Server> _http;
     std::thread _thread;
@@ -378,6 +382,8 @@ bool WebPeer::WaitForRequestCount(std::size_t count, std::chrono::milliseconds t
 void WebPeer::SetRequestObserver(std::function<void(const CapturedRequest&)> observer) {
     _server->SetRequestObserver(std::move(observer));
 }
+
+void WebPeer::KeepConnections(bool keep) { _server->KeepConnections(keep); }
 
 std::string WebPeer::LargeBody(std::size_t size) {
     std::string body(size, '\0');

@@ -74,6 +74,10 @@ public:
     [[nodiscard]] bool WaitForRequestCount(std::size_t count, std::chrono::milliseconds timeout) const;
     // Called on a server thread for every request as it is captured; set before Start.
     void SetRequestObserver(std::function<void(const CapturedRequest&)> observer);
+    // Off by default: every answer says "Connection: close", so the client closes its end and
+    // Stop never waits for an idle kept-alive connection to time out (a second per stop). On,
+    // connections stay open between requests, as a benchmark of steady traffic wants.
+    void KeepConnections(bool keep);
 
     // The body of /large/<size>: byte i is 'a' + i % 26.
     [[nodiscard]] static std::string LargeBody(std::size_t size);
