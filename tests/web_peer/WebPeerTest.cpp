@@ -243,5 +243,19 @@ TEST_F(WebPeerFixture, RestartsOnAFreshPort) {
     EXPECT_EQ(Client().Get("/status/200")->status, 200);
 }
 
+// A kept-alive connection would hold a server thread through Stop until its time-out.
+TEST_F(WebPeerFixture, AnswersCloseTheirConnectionUnlessConnectionsAreKept) {
+    peer.Start();
+    auto client = Client();
+    client.set_keep_alive(true);
+    EXPECT_EQ(client.Get("/status/200")->get_header_value("Connection"), "close");
+    peer.KeepConnections(true);
+    auto keeping = Client();
+    keeping.set_keep_alive(true);
+    const auto kept = keeping.Get("/status/200");
+    EXPECT_EQ(kept->status, 200);
+    EXPECT_NE(kept->get_header_value("Connection"), "close");
+}
+
 } // namespace
 } // namespace WebPeerTest
