@@ -514,3 +514,38 @@ TEST_F(FarmHomeTest, ShovelRemovesTheUsersCropOnTheHostAfterAskingOnce) {
     EXPECT_FALSE(buttons[4]->Visibility());
     EXPECT_FALSE(Lands().CancelPlanting) << "the last remove button is gone";
 }
+
+// The return button leaves the module on a phone only: on an iPhone as on Android, never in the
+// engine's editor or on a desktop player.
+TEST_F(FarmHomeTest, ReturnButtonLeavesOnPhonesOnly) {
+    const auto launched = engine->Settings();
+    struct Case {
+        const char* name;
+        TesselEngine::RuntimePlatform platform;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"editor", TesselEngine::RuntimePlatform::Editor, false},
+        {"desktop player", TesselEngine::RuntimePlatform::LinuxPlayer, false},
+        {"iPhone", TesselEngine::RuntimePlatform::IPhonePlayer, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(OpenFarm());
+        engine->SimulateDevice(c.platform, launched.systemMemorySize, launched.graphicsDeviceName);
+        Tap(BtnReturn);
+        if (c.leaves) {
+            ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+            engine->SimulateDevice(launched.platform, launched.systemMemorySize, launched.graphicsDeviceName);
+            EXPECT_GE(IndexOf("App.Unload Home BtnReturn"), 0);
+            continue;
+        }
+        ASSERT_TRUE(Settle());
+        engine->SimulateDevice(launched.platform, launched.systemMemorySize, launched.graphicsDeviceName);
+        EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
+        EXPECT_NE(TopScreen<QuenGame::Farm::FarmViewController>(), nullptr);
+        EXPECT_LT(IndexOf("App.Unload Home BtnReturn"), 0);
+        App::Current().Unload();
+        ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    }
+}
