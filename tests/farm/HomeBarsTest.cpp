@@ -13,6 +13,7 @@
 
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/NobleLevelTable.h"
+#include "engine/Animation/Animator.h"
 #include "engine/UI/RichTextTags.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "engine/UI/Slider.h"
@@ -365,10 +366,15 @@ TEST_F(HomeBarsTest, BottomBarShowsCountdownShovelAndCoupleFertilizer) {
     EXPECT_EQ(countdown->text(), "00:00");
 
     auto* label = Bottom().GetComponentInChild<QuenFramework::UI::UriImage>("CancelPlantText");
+    auto* shovel = Bottom().GetComponentInChild<TesselEngine::Animator>("CancelPlantImage");
     Bottom().RefreshCancelPlant(true);
     EXPECT_EQ(label->Uri(), ::QuenGame::PathUtils::FarmTexture("farm_img_cancel_planting_text"));
+    engine->Step(0);
+    EXPECT_TRUE(shovel->GetCurrentAnimatorStateInfo(0).IsName("Move"));
     Bottom().RefreshCancelPlant(false);
     EXPECT_EQ(label->Uri(), ::QuenGame::PathUtils::FarmTexture("farm_img_cancel_plant_text"));
+    engine->Step(0);
+    EXPECT_TRUE(shovel->GetCurrentAnimatorStateInfo(0).IsName("Normal"));
 
     auto* couple = Bottom().GetChild("CPFerButton");
     Answer("onQueryCouple", {{"_beQueryID", Master}, {"_peerID", Friend}, {"_privilegeID", 2}, {"_cpFertilizer", 6}});
