@@ -1,5 +1,6 @@
 // The demo's farm walk as the demo runs it, on the farm host and the farm web service: each step
-// lands and says so, from the harvest through the friend's farm and the planting to the own pet
+// lands and says so, from the harvest through the friend's farm, the planting and the planted
+// crop's fertilizing, ripening and harvest with its result popups to the own pet
 // (its badge, its patrol, its page opened from the badge and closed, one feed through the
 // ask-once question) and the shop (its products, a purchase the balance covers, the success
 // popup and the balance after it); on a farm without a pet the walk goes on to the shop.
@@ -44,7 +45,7 @@ protected:
                     AdvancePeer(Frame);
                     return walk.Done();
                 },
-                Frame, std::chrono::seconds(90));
+                Frame, std::chrono::seconds(120));
         }
         std::fclose(out);
         std::vector<std::string> lines;
@@ -84,11 +85,18 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
     ExpectInOrder(lines, {
         "== the user taps the ripe crop on land 3",
         "== the user taps the pesticide button",
+        "  popup HarvestVegetablesViewController: gold 9, stars 6, exp 55",
         "== the user taps friend 20001 in the friend strip",
         "== the user taps the ripe crop on land 1 of friend 20001's farm",
         "== the user taps their own farm in the friend strip",
+        "  popup StealVegetablesInfoViewController: gold 2, stars 1",
         "== back on the own farm",
         "== land 3 is planted",
+        "== the user taps the fertilizer button (2 left)",
+        "== the crop on land 3 is ripe; the user taps it",
+        "  popup HarvestVegetablesViewController: gold ",  // the lands ripe by then, on the test clock
+        "== the user closes HarvestVegetablesViewController",
+        "== the harvest of land 3 is in",
         "== the own pet Biscuit (level 1) is on the farm",
         "  pet   badge shown, energy 50 of 100, 50% on its hunger bar",
         "  pet   walks its patrol on the walkable ground, now at (",
@@ -124,7 +132,11 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
     EXPECT_EQ(Requests("buyOrnament", from), (std::vector<Json>{{{"_ornamentID", 51}, {"_ornamentType", 3}, {"_payType", 1},
                                                                   {"_peerID", Master}, {"_duration", 0}}}));
     EXPECT_EQ(Farm().UserID(), Master);
-    EXPECT_EQ(Land(3).LandStatus, LandItem::Status::Planting);
+    // Planted, fertilized, ripe and harvested: the host has the land empty again.
+    EXPECT_EQ(Requests("plantVegetables", from).size(), 1u);
+    EXPECT_EQ(Requests("applyFertilizer", from), (std::vector<Json>{{{"_farmID", Master}}}));
+    EXPECT_EQ(Requests("harvestVegetables", from).size(), 2u);
+    EXPECT_EQ(Land(3).LandStatus, LandItem::Status::Empty);
 }
 
 TEST_F(FarmWalkTest, OnAFarmWithoutAPetGoesOnToTheShop) {
@@ -134,6 +146,8 @@ TEST_F(FarmWalkTest, OnAFarmWithoutAPetGoesOnToTheShop) {
     const auto lines = Walk();
     ExpectInOrder(lines, {
         "== land 3 is planted",
+        "== the crop on land 3 is ripe; the user taps it",
+        "== the harvest of land 3 is in",
         "== the own farm keeps no pet",
         "== the user taps the shop button (balance: gold 520, vouchers 3)",
         "  shop  6 products",

@@ -10,6 +10,7 @@
 #include "framework/Storage/GlobalSpacePrefKey.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/DateUtils.h"
+#include "engine/Platform/Application.h"
 
 using namespace QuenFarmTest;
 using ActionType = QuenGame::FarmCropActionView::ActionType;
@@ -107,4 +108,51 @@ TEST_F(FarmHomeTest, RemoveButtonsGoWithTheirCropsAndTheLastOneEndsTheMode) {
     EXPECT_FALSE(Lands().CancelPlanting);
     ASSERT_EQ(Toasts().size(), toasts + 1);
     EXPECT_EQ(Toasts().back(), Text("farm_exit_remove_veg"));
+}
+
+// A crop that ripens takes its remove button with it; when that was the last one, the shovel
+// mode ends and says so, and the harvest button takes the land.
+TEST_F(FarmHomeTest, ACropRipeningUnderTheLastRemoveButtonEndsTheShovelMode) {
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmlandList", "cancelPlant"});
+    Answer("onGetFarmlandList", LandList(Master, {LandJson(5, 3, 0, 1)}));
+    Tap(BottomButton::eFB_BtnShovel);
+    ASSERT_TRUE(Lands().CancelPlanting);
+    const auto& buttons = Home().CropCancelList();
+    ASSERT_TRUE(buttons[4]->Visibility());
+
+    const size_t toasts = Toasts().size();
+    Advance(1.5, 0.25);
+    EXPECT_FALSE(buttons[4]->Visibility());
+    EXPECT_FALSE(Lands().CancelPlanting);
+    ASSERT_EQ(Toasts().size(), toasts + 1);
+    EXPECT_EQ(Toasts().back(), Text("farm_exit_remove_veg"));
+    EXPECT_EQ(ButtonLand(ActionType::Harvest), 5);
+}
+
+// On the couple partner's farm a crop of the partner's that the farm host has ripened for the
+// couple brings the help button over its land; the help collects it for them and the button goes.
+TEST_F(FarmHomeTest, HelpButtonCollectsThePartnersRipeCropOnTheHost) {
+    OpenSceneFor(Friend, true);
+    ASSERT_TRUE(OpenFarm());
+    EXPECT_EQ(ButtonLand(ActionType::Help), 0);
+    EXPECT_EQ(ButtonLand(ActionType::Harvest), 0);
+
+    AdvancePeer(21);  // the partner's land 2 ripens on the host
+    size_t from = host.FrameCount();
+    TesselEngine::Application::SimulateApplicationPause(true);
+    TesselEngine::Application::SimulateApplicationPause(false);
+    ASSERT_TRUE(Flush("getFarmlandList", 1, from));
+    EXPECT_EQ(Land(2).PlantStatus, LandItem::LandPlantStatus::CPCollected);
+    EXPECT_EQ(ButtonLand(ActionType::Help), 2);
+    EXPECT_EQ(ButtonLand(ActionType::Harvest), 0) << "only the owner harvests";
+
+    from = host.FrameCount();
+    const size_t toasts = Toasts().size();
+    TapOn(*engine, Home().CropActionView(ActionType::Help)->Button());
+    ASSERT_TRUE(Flush("harvestVegetables", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(harvestVegetables {"_farmID":20001,"_landID":0})"});
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return Toasts().size() > toasts; }, 0.05));
+    EXPECT_EQ(Toasts().back(), Text("farm_help_to_collect_success"));
+    EXPECT_EQ(ButtonLand(ActionType::Help), 0);
 }

@@ -6,10 +6,12 @@
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "framework/Storage/GlobalSpacePrefKey.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/Format.h"
 #include "tests/farm/support/FarmScreens.h"
+#include "tests/farm/support/FarmWorld.h"
 
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
@@ -49,6 +51,20 @@ QuenGame::Farm::Common::AlertView* ShownDialog() {
 }
 
 float LocalX(const SwitchAnimationView& curtain, const char* child) { return curtain.GetChild(child)->transform()->localPosition().x; }
+
+// The name the friend strip's row of a friend shows, empty when the row is not drawn.
+std::string StripName(QuenGame::Farm::FarmViewController& home, int32_t userID) {
+    const auto& friends = ::Modules::Farm::FarmFriendManager::Get().FriendList();
+    for (size_t i = 0; i < friends.size(); ++i) {
+        if (friends[i]->UserID != userID) continue;
+        for (const auto& item : home.FriendStrip()->ScrollView()->cellsInUse()) {
+            if (!item.active || item.actualIndex != static_cast<int>(i) || !item.transform) continue;
+            auto* name = QuenFramework::Scenes::UI::SceneView::GetChild(item.transform->gameObject(), "UserNameText");
+            return name != nullptr ? name->GetComponent<TesselEngine::Text>()->text() : std::string();
+        }
+    }
+    return {};
+}
 
 } // namespace
 
@@ -417,4 +433,119 @@ TEST_F(FarmHomeTest, VisitorsEntryButtonLeadsToTheOwnFarm) {
         }
         return false;
     }));
+}
+
+// A remark given on a friend's profile page shows in the top bar and in the friend strip once the
+// user is back: the home page redraws both when the host has sent the card again.
+TEST_F(FarmHomeTest, ReturningFromAFriendsProfileRedrawsTheStripWithTheNewRemark) {
+    OpenSceneFor(Friend, true);
+    ASSERT_TRUE(OpenFarm());
+    for (int32_t user : {Master, Friend, Protected}) Operation("onSyncUserCard", {{"user_id", user}, {"user_name", "u" + std::to_string(user)}});
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(StripName(Home(), Friend), "u20001");
+
+    const size_t from = host.FrameCount();
+    TapOn(*engine, Home().TopView()->GetChild(QuenGame::Farm::Home::HomeTopView::Name(TopButton::eFB_BtnFarmInfo))->GetComponent<TesselEngine::Button>());
+    auto* info = TopScreen<QuenGame::Farm::Home::FarmInfoViewController>();
+    ASSERT_NE(info, nullptr);
+    TapOn(*engine, info->GetContentView<QuenGame::Farm::Home::FarmInfoView>()->AvatarButton.Get());
+    EXPECT_EQ(Farm().ToProfileUserID(), Friend);
+    TesselEngine::Application::SimulateApplicationPause(true);
+    TesselEngine::Application::SimulateApplicationPause(false);
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "syncUserCard") return true;
+        }
+        return false;
+    }));
+    Operation("onSyncUserCard", {{"user_id", Friend}, {"user_name", "u20001"}, {"remark", "Buddy"}});
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(StripName(Home(), Friend), "Buddy");
+    EXPECT_EQ(Home().TopView()->GetComponent<TesselEngine::Text>(QuenGame::Farm::Home::HomeTopView::FuncUIEnum::eFB_UserName)->text(), "Buddy");
+}
+
+// The shovel's whole road on the farm host: the first remove button asks, the confirmation has
+// the host take the user's crop off the land, and the next removal goes without a question.
+TEST_F(FarmHomeTest, ShovelRemovesTheUsersCropOnTheHostAfterAskingOnce) {
+    QuenFramework::Storage::GlobalSpacePrefs::Default().SetBool(
+        QuenFramework::Storage::ToString(QuenFramework::Storage::GlobalSpacePrefKey::CancelPlant), false);
+    auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+    const auto crop = [](int32_t land, int32_t farmer, int plant, int left) {
+        return Json{{"land_id", land}, {"status", 3}, {"veg_id", 2}, {"plant_status", plant}, {"grow_left", left}, {"farmer_id", farmer}};
+    };
+    (*scenario.Farm)["farms"] = Json::array({{{"user_id", Master}, {"level", 3}, {"exp", 40}, {"max_exp", 120}, {"lands", Json::array({crop(2, Master, 0, 90), crop(3, Master, 1, 0),
+                                                                                           crop(4, Friend, 0, 60), crop(5, Master, 0, 30)})}}});
+    UseScenario(std::move(scenario));
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_NE(CropOf(2), nullptr);
+    Tap(BtnShovel);
+    ASSERT_TRUE(Lands().CancelPlanting);
+    const auto& buttons = Home().CropCancelList();
+    for (int32_t land : {2, 5}) EXPECT_TRUE(buttons[static_cast<size_t>(land - 1)]->Visibility()) << "land " << land;
+    EXPECT_FALSE(buttons[2]->Visibility()) << "a ripe crop cannot be removed";
+    EXPECT_FALSE(buttons[3]->Visibility()) << "a crop someone else planted";
+
+    size_t from = host.FrameCount();
+    TapOn(*engine, buttons[1]->RemoveButton());
+    auto* dialog = ShownDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->Text()->agoText, Text("farm_cancel_plant_alert_tip"));
+    EXPECT_TRUE(Sent(from).empty());
+    TapOn(*engine, dialog->ConfirmButton());
+    ASSERT_TRUE(Flush("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":2})"});
+    EXPECT_EQ(ShownDialog(), nullptr);
+    EXPECT_EQ(Land(2).LandStatus, LandItem::Status::Empty);
+    EXPECT_FALSE(buttons[1]->Visibility());
+    EXPECT_FALSE(Home().ProgressList()[1]->Visibility());
+    EXPECT_TRUE(Lands().CancelPlanting) << "other crops can still go";
+    // The shovel's effect ends by asking for the lands again: the host's list has the land empty.
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return !Requests("getFarmlandList", from).empty(); }, 0.05));
+    ASSERT_TRUE(Flush("getFarmlandList", 1, from));
+    EXPECT_EQ(Land(2).LandStatus, LandItem::Status::Empty);
+    EXPECT_EQ(CropOf(2), nullptr);
+
+    from = host.FrameCount();
+    TapOn(*engine, buttons[4]->RemoveButton());
+    EXPECT_EQ(ShownDialog(), nullptr);
+    ASSERT_TRUE(Flush("cancelPlant", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(cancelPlant {"_farmID":10001,"_landID":5})"});
+    EXPECT_EQ(Land(5).LandStatus, LandItem::Status::Empty);
+    EXPECT_FALSE(buttons[4]->Visibility());
+    EXPECT_FALSE(Lands().CancelPlanting) << "the last remove button is gone";
+}
+
+// The return button leaves the module on a phone only: on an iPhone as on Android, never in the
+// engine's editor or on a desktop player.
+TEST_F(FarmHomeTest, ReturnButtonLeavesOnPhonesOnly) {
+    const auto launched = engine->Settings();
+    struct Case {
+        const char* name;
+        TesselEngine::RuntimePlatform platform;
+        bool leaves;
+    };
+    const Case cases[] = {
+        {"editor", TesselEngine::RuntimePlatform::Editor, false},
+        {"desktop player", TesselEngine::RuntimePlatform::LinuxPlayer, false},
+        {"iPhone", TesselEngine::RuntimePlatform::IPhonePlayer, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(OpenFarm());
+        engine->SimulateDevice(c.platform, launched.systemMemorySize, launched.graphicsDeviceName);
+        Tap(BtnReturn);
+        if (c.leaves) {
+            ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+            engine->SimulateDevice(launched.platform, launched.systemMemorySize, launched.graphicsDeviceName);
+            EXPECT_GE(IndexOf("App.Unload Home BtnReturn"), 0);
+            continue;
+        }
+        ASSERT_TRUE(Settle());
+        engine->SimulateDevice(launched.platform, launched.systemMemorySize, launched.graphicsDeviceName);
+        EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
+        EXPECT_NE(TopScreen<QuenGame::Farm::FarmViewController>(), nullptr);
+        EXPECT_LT(IndexOf("App.Unload Home BtnReturn"), 0);
+        App::Current().Unload();
+        ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    }
 }

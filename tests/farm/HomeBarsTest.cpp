@@ -8,9 +8,12 @@
 #include "farm/QuenGame/Farm/Home/FarmInfoView.h"
 #include "farm/QuenGame/Farm/Home/FarmUpgradeView.h"
 #include "farm/QuenGame/Farm/Home/UpgradeSuccessUIView.h"
+#include "farm/Modules/Farm/FarmTurntableManager.h"
+#include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
 
 #include "comm/Modules/Foundation/ConfigTableManager.h"
 #include "comm/Modules/Foundation/ConfigTables/NobleLevelTable.h"
+#include "engine/Animation/Animator.h"
 #include "engine/UI/RichTextTags.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "engine/UI/Slider.h"
@@ -363,10 +366,15 @@ TEST_F(HomeBarsTest, BottomBarShowsCountdownShovelAndCoupleFertilizer) {
     EXPECT_EQ(countdown->text(), "00:00");
 
     auto* label = Bottom().GetComponentInChild<QuenFramework::UI::UriImage>("CancelPlantText");
+    auto* shovel = Bottom().GetComponentInChild<TesselEngine::Animator>("CancelPlantImage");
     Bottom().RefreshCancelPlant(true);
     EXPECT_EQ(label->Uri(), ::QuenGame::PathUtils::FarmTexture("farm_img_cancel_planting_text"));
+    engine->Step(0);
+    EXPECT_TRUE(shovel->GetCurrentAnimatorStateInfo(0).IsName("Move"));
     Bottom().RefreshCancelPlant(false);
     EXPECT_EQ(label->Uri(), ::QuenGame::PathUtils::FarmTexture("farm_img_cancel_plant_text"));
+    engine->Step(0);
+    EXPECT_TRUE(shovel->GetCurrentAnimatorStateInfo(0).IsName("Normal"));
 
     auto* couple = Bottom().GetChild("CPFerButton");
     Answer("onQueryCouple", {{"_beQueryID", Master}, {"_peerID", Friend}, {"_privilegeID", 2}, {"_cpFertilizer", 6}});
@@ -425,4 +433,57 @@ TEST_F(HomeBarsTest, FertilizerCountdownFollowsTheTimer) {
     EXPECT_EQ(countdown->text(), "01:05");
     Advance(3, 0.25);
     EXPECT_EQ(countdown->text(), "01:02");
+}
+
+// The bottom bar's badges follow what the farm host has for the user: a task to claim, a free
+// lottery draw, a seed the next level unlocks; with none of them every badge stays hidden.
+TEST_F(HomeBarsTest, BottomBadgesFollowTheHostsTasksLotteryAndSeeds) {
+    struct Case {
+        const char* name;
+        int taskStatus;
+        bool freeDraw;
+        int seedLevel;  // the unlock level of the farm's one extra seed; the farm is at level 3
+        bool shown;
+    };
+    const Case cases[] = {
+        {"something to claim, draw and unlock", 1, true, 4, true},
+        {"nothing waiting", 0, false, 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+        (*scenario.Farm)["tasks"] = Json::array({{{"task_id", 1}, {"status", c.taskStatus}, {"text", "Harvest"}, {"reward_cnt", 5}}});
+        (*scenario.Farm)["lottery"] = {{"has_free", c.freeDraw}};
+        (*scenario.Farm)["vegetables"] = Json::array({{{"veg_id", 1}, {"unlock_level", 1}}, {{"veg_id", 2}, {"unlock_level", c.seedLevel}}});
+        UseScenario(std::move(scenario));
+        ASSERT_TRUE(OpenBars());
+        ASSERT_TRUE(Pump([] { return ::Modules::Farm::FarmTurntableManager::Get().IsCanLottery(); }));
+        EXPECT_EQ(Bottom().TaskBadge()->activeSelf(), c.shown);
+        EXPECT_EQ(Bottom().TurntableBadge()->gameObject()->activeSelf(), c.shown);
+        EXPECT_EQ(Bottom().GetChild("VegetablesBadge")->activeSelf(), c.shown);
+        App::Current().Unload();
+        ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    }
+}
+
+// The notice badge shows what the host says is unread, comes up at once on a new farm notice, and
+// goes as the user opens the notices, telling the host they are read.
+TEST_F(HomeBarsTest, NoticeBadgeFollowsTheHostAndGoesWhenTheNoticesOpen) {
+    ASSERT_TRUE(OpenBars());
+    auto* badge = Top().GetComponent<TesselEngine::Image>(Ui::eFB_NotifyRedBadge)->gameObject();
+    Operation("onSyncFarmEventRedBadgeState", {{"has_unread", 0}});
+    EXPECT_FALSE(badge->activeSelf());
+    Answer("onNotifyFarmEvent", {{"_eventType", 4}});
+    EXPECT_TRUE(badge->activeSelf());
+
+    const size_t from = host.FrameCount();
+    Press(TopButton(HomeTopView::FuncBtnEnum::eFB_BtnNotify));
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_NE(TopScreen<QuenGame::Farm::Notice::NoticeViewController>(), nullptr);
+    ASSERT_TRUE(Pump([&] {
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "setFarmEventHasRead") return true;
+        }
+        return false;
+    }));
 }

@@ -32,6 +32,7 @@ using Modules::Farm::FarmLandManager;
 using QuenGame::Farm::FarmManager;
 
 constexpr auto PesticideButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnPestic;
+constexpr auto FertilizerButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnFertil;
 constexpr auto ShopButton = QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnShop;
 
 // Where the main camera shows a land's crop model; nothing when the land has none.
@@ -187,7 +188,8 @@ void FarmWalk::Frame() {
         // Any other popup over the home page (a reward, a harvest result): the user reads it and
         // closes it with the back key, the next one of a chain then opens.
         Describe();
-        if (++_popupFrames == ReadingFrames) {
+        if (++_popupFrames == 1) SayFigures(screens->Peek());
+        if (_popupFrames == ReadingFrames) {
             _popupFrames = 0;
             Say("== the user closes %s\n", screens->Peek().Name().c_str());
             TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
@@ -296,7 +298,46 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     case Step::Planted: {
         const auto* land = lands.GetLand(_plantLand);
         if (land != nullptr && land->LandStatus != Item::Status::Planting && ++_waitFrames < 10 * ReadingFrames) return;
-        Say("== land %d %s\n", _plantLand, land != nullptr && land->LandStatus == Item::Status::Planting ? "is planted" : "stays empty");
+        const bool planted = land != nullptr && land->LandStatus == Item::Status::Planting;
+        Say("== land %d %s\n", _plantLand, planted ? "is planted" : "stays empty");
+        if (!planted) {
+            _step = Step::PetShown;
+            return;
+        }
+        Next();
+        return;
+    }
+    case Step::Fertilize: {
+        if (++_waitFrames < ReadingFrames) return;  // the user looks at the new crop a moment
+        auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(FertilizerButton) : nullptr;
+        if (button != nullptr && button->gameObject()->activeInHierarchy()) {
+            Say("== the user taps the fertilizer button (%d left)\n", FarmManager::Get().Info().FertilizerCount);
+            TesselEngine::InputScript::Tap(Middle(*button->gameObject()));
+        }
+        Next();
+        return;
+    }
+    case Step::Ripen: {
+        const auto* land = lands.GetLand(_plantLand);
+        if (land != nullptr && land->LandStatus == Item::Status::Planting && land->PlantStatus == Item::LandPlantStatus::Growing) return;
+        const auto point = land != nullptr && land->Matured() ? CropPoint(_plantLand) : std::nullopt;
+        if (!point) {
+            Say("== the crop on land %d is gone before it ripened\n", _plantLand);
+            _step = Step::PetShown;
+            return;
+        }
+        Say("== the crop on land %d is ripe; the user taps it\n", _plantLand);
+        _resultShown = false;
+        TesselEngine::InputScript::Tap(*point);
+        Next();
+        return;
+    }
+    case Step::Harvested: {
+        // In once the crop has shrunk, the bars count again and a result popup has been closed.
+        const auto* land = lands.GetLand(_plantLand);
+        const bool landed = (land == nullptr || land->LandStatus != Item::Status::Planting) && !lands.VegAnimatorOver && _resultShown;
+        if (!landed && ++_waitFrames < 10 * ReadingFrames) return;
+        Say("== the harvest of land %d %s\n", _plantLand, landed ? "is in" : "did not come");
         Next();
         return;
     }
@@ -354,6 +395,19 @@ void FarmWalk::Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds
     const TouchPhase phase = _swipeFrame == 0 ? TouchPhase::Began : _swipeFrame == SwipeFrames ? TouchPhase::Ended : TouchPhase::Moved;
     TesselEngine::InputScript::QueueTouch(0, phase, {x, y});
     _swipeFrame = _swipeFrame == SwipeFrames ? 0 : _swipeFrame + 1;
+}
+
+void FarmWalk::SayFigures(const QuenFramework::Scenes::UI::SceneViewController& popup) {
+    const std::string name = popup.Name();
+    if (name.starts_with("Harvest")) _resultShown = true;
+    if (!name.starts_with("Harvest") && !name.starts_with("Steal") && !name.starts_with("Pesticides")) return;
+    std::string figures;
+    for (const auto& [widget, label] : {std::pair{"GoldText", "gold"}, {"StarText", "stars"}, {"ExpText", "exp"}, {"ValueText", "value"}}) {
+        const auto* shown = WidgetOf(popup, widget);
+        if (!Shown(shown) || TextOf(shown).empty()) continue;
+        figures += (figures.empty() ? "" : ", ") + std::string(label) + " " + TextOf(shown);
+    }
+    if (!figures.empty()) Say("  popup %s: %s\n", name.c_str(), figures.c_str());
 }
 
 void FarmWalk::Next() {

@@ -1,6 +1,7 @@
 // The demo's walk through the farm, played on the farm host once the home page has its lands:
 // harvest the ripe crops, spray the pests, visit a friend's farm through the friend strip, steal
-// a ripe crop there, come back home and plant an empty land from the seed list, then meet the
+// a ripe crop there, come back home and plant an empty land from the seed list, fertilize, watch
+// the new crop ripen and harvest it with its rewards and result popups, then meet the
 // own pet (its badge, its patrol, its page opened from the badge, one feed) and buy in the shop,
 // each step once the one before has landed. It prints what the user does and what the home page
 // then shows (the top screen, the curtain, the pet and its page, the shop's products and the
@@ -43,6 +44,9 @@ private:
     // In walking order: a step waits for the one before to land, acts, and moves to the next.
     enum class Step {
         WaitForLands, Harvest, Spray, Visit, Steal, Return, Plant, Planted,
+        Fertilize,      // the bottom bar's fertilizer button
+        Ripen,          // the planted crop grows until it is ripe, then a finger on it
+        Harvested,      // its harvest is in: the crop gone, its result popups read and closed
         PetShown,       // the own pet's badge and hunger bar are up
         PetPatrol,      // the pet walks its patrol
         OpenPetPage,    // a finger on the pet's avatar badge
@@ -70,6 +74,8 @@ private:
     // (FarmWalkShop.cpp).
     bool OverHome(QuenFramework::Scenes::UI::SceneViewController& top);
     void ListShop(QuenFramework::Scenes::UI::SceneViewController& shop);
+    // The figures a result popup shows, said once as it opens.
+    void SayFigures(const QuenFramework::Scenes::UI::SceneViewController& popup);
     void Say(const char* format, ...) __attribute__((format(printf, 2, 3)));
     void Stopped(const std::exception& error);
 
@@ -90,6 +96,7 @@ private:
     int _petTaps = 0;                         // fingers on the pet until its feed bar showed
     int32_t _petEnergy = 0;                   // the pet's energy before the feed
     bool _asked = false;                      // the feed question was answered
+    bool _resultShown = false;                // a harvest result popup opened since the last harvest tap
     std::string _bought;                      // the product the user buys
 };
 

@@ -41,7 +41,7 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr double BootLimitSeconds = 60;  // the boot neither ended nor failed: something hangs
-constexpr double FarmWalkLimitSeconds = 60;  // the farm walk-through's steps each wait for the host
+constexpr double FarmWalkLimitSeconds = 90;  // the farm walk-through's steps each wait for the host
 constexpr int32_t FarmWalkFriend = 20001;    // a friend on the farm host's built-in farms
 
 const char* StateName(App::AppState state) {

@@ -265,7 +265,9 @@ void FarmViewController::OnApplicationPauseChanged(bool pauseStatus) {
             farm.ToProfileUserID(),
             [this, root](int32_t, const QuenFramework::API::FromNative::Model::User::UserCard&) {
                 if (!root) return;
-                RefreshAllView();
+                // The strip's rows too: the profile page may have changed the remark they show.
+                if (_homeTopView != nullptr) _homeTopView->RefreshView();
+                if (_friendView != nullptr) _friendView->RefreshView();
             },
             true);
     }
