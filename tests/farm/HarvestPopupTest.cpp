@@ -6,6 +6,7 @@
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "farm/Modules/Farm/Animation/FarmAnimationManager.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
@@ -143,11 +144,16 @@ TEST_F(HarvestPopupTest, TheStolenGoodsPopupShowsWhatWasStolenAndCloses) {
     EXPECT_EQ(Find("StealVegetablesUI"), nullptr);
 }
 
+// The pesticide popup shows its reward for a second, then hands it to the fly-to animation; closed
+// before that, it plays nothing.
 TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
     ASSERT_TRUE(OpenFarm());
+    auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
+    ASSERT_NE(home, nullptr);
     FarmModels::FarmReward reward;
     reward.taskReward.RewardType = FarmModels::FarmRewardType::Star;
     reward.taskReward.RewardCnt = 3;
+    reward.animaitonParams = home->AnimationManager();
     Open<PesticidesViewController>(reward);
     auto* popup = Find("PesticidesUI");
     ASSERT_NE(popup, nullptr);
@@ -157,16 +163,22 @@ TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
               QuenGame::PathUtils::FarmTexture("qmo_img_farm_nav_star"));
     Advance(0.9, 0.1);
     EXPECT_NE(Find("PesticidesUI"), nullptr);
+    EXPECT_FALSE(RewardFlies());
     Advance(0.2, 0.1);
     engine->RunFrames(2);
     EXPECT_EQ(Find("PesticidesUI"), nullptr);
+    EXPECT_TRUE(RewardFlies());
+    Advance(1, 0.1);
+    ASSERT_FALSE(RewardFlies());
 
-    // A touch outside the content closes it at once.
+    // A touch outside the content closes it at once, and its reward never flies.
     Open<PesticidesViewController>(reward);
     ASSERT_NE(Find("PesticidesUI"), nullptr);
     TapAt(*engine, {20, 20});
     engine->RunFrames(2);
     EXPECT_EQ(Find("PesticidesUI"), nullptr);
+    Advance(1.2, 0.1);
+    EXPECT_FALSE(RewardFlies());
 }
 
 // After a harvest the home page opens the result popups one after another, each showing the
