@@ -72,17 +72,22 @@ protected:
         TapAt(*engine, PointOf(*found->gameObject()));
     }
 
-    // The farm requests since a frame, each as the whole envelope the host read.
+    // The module's requests and host operations since a frame, each as the whole envelope the
+    // host read.
     [[nodiscard]] std::vector<std::string> Envelopes(size_t from) const {
         std::vector<std::string> sent;
         for (const auto& frame : host.Frames()) {
-            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::CppRequest)) sent.push_back(frame.Text);
+            if (frame.Index < from) continue;
+            if (frame.IsBridgeData(Host::BridgeType::CppRequest) || frame.IsBridgeData(Host::BridgeType::ToNativeOp)) sent.push_back(frame.Text);
         }
         return sent;
     }
-    // The envelope of a farm request as the module writes it: the payload travels as JSON text.
-    [[nodiscard]] static std::string Request(const std::string& func, const Json& payload) {
-        return Json{{"func", func}, {"json", payload.dump()}}.dump();
+    // The envelopes as the module writes them: the payload travels as JSON text in a string.
+    [[nodiscard]] static std::string Request(const std::string& func, const std::string& payload) {
+        return "{\"func\":" + Json(func).dump() + ",\"json\":" + Json(payload).dump() + "}";
+    }
+    [[nodiscard]] static std::string HostOperation(const std::string& name, const std::string& data) {
+        return "{\"op_name\":" + Json(name).dump() + ",\"data\":" + Json(data).dump() + "}";
     }
 };
 
@@ -102,14 +107,14 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     ASSERT_TRUE(SeedListOpen());
     ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
     for (int frame = 0; frame < 3; ++frame) engine->Step(0);
-    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("getVegetables", {{"_farmID", Master}, {"_orderType", 0}})});
+    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("getVegetables", R"({"_farmID":10001,"_orderType":0})")});
 
     // Seed 2 is sent with land 0; the host plants it on its first empty land.
     from = host.FrameCount();
-    TapPart(1, "ContentImage");
+    TapPart(1, "ContentImage");  // seed 2, second in the list
     EXPECT_FALSE(SeedListOpen());
     ASSERT_TRUE(AnsweredRequests("plantVegetables", 1, from));
-    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("plantVegetables", {{"_farmID", Master}, {"_landID", 0}, {"_vegID", 2}})});
+    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("plantVegetables", R"({"_farmID":10001,"_landID":0,"_vegID":2})")});
     ASSERT_EQ(Land(2).LandStatus, LandItem::Status::Planting);
     EXPECT_EQ(Land(2).VegID, 2);
     const int left = Land(2).ShowMatureLeftDT;
@@ -128,7 +133,7 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     from = host.FrameCount();
     TapAt(*engine, ScreenPointOf(*CropOf(1)));
     ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
-    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("harvestVegetables", {{"_farmID", Master}, {"_landID", 0}})});
+    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("harvestVegetables", R"({"_farmID":10001,"_landID":0})")});
 
     // After the crops have shrunk, gold, star and experience icons fly from each land.
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return !Flying(FarmAnimationManager::IconName).empty(); }, 0.05));
@@ -150,6 +155,15 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     auto* list = thieves->GetComponentInChildren<QuenFramework::UI::RecyclerView::ScrollView>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->numItems(), 1u);
+    // The thief's name comes with the host's user card.
+    ASSERT_TRUE(Pump([&] { return Envelopes(from).size() == 2; }));
+    EXPECT_EQ(Envelopes(from).back(), HostOperation("syncUserCard", R"({"user_id":20001})"));
+    Operation("onSyncUserCard", {{"user_id", Friend}, {"user_name", "Al"}});
+    TesselEngine::GameObject* cell = nullptr;
+    for (const auto& item : list->cellsInUse()) {
+        if (item.active && item.actualIndex == 0 && item.transform) cell = item.transform->gameObject();
+    }
+    EXPECT_EQ(TextUnder(cell, "ContentImage/NameText"), "Al");
     EXPECT_EQ(Find("HarvestSpecialGiftUI"), nullptr);
     TouchUnder(thieves, "Content/ConfirmButton");
     engine->RunFrames(2);
@@ -164,6 +178,7 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     EXPECT_EQ(Land(1).LandStatus, LandItem::Status::Empty);
     EXPECT_EQ(Land(2).LandStatus, LandItem::Status::Empty);
     ASSERT_TRUE(Settle());
-    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("harvestVegetables", {{"_farmID", Master}, {"_landID", 0}})})
+    EXPECT_EQ(Envelopes(from), (std::vector<std::string>{Request("harvestVegetables", R"({"_farmID":10001,"_landID":0})"),
+                                                          HostOperation("syncUserCard", R"({"user_id":20001})")}))
         << "the flight and the popups ask the host nothing more";
 }
