@@ -6,6 +6,7 @@
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
 #include "farm/Modules/Farm/Animation/FarmAnimationManager.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestSpecialGiftViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestThiefViewController.h"
 #include "farm/QuenGame/Farm/Land/HarvestVegetablesViewController.h"
@@ -143,30 +144,55 @@ TEST_F(HarvestPopupTest, TheStolenGoodsPopupShowsWhatWasStolenAndCloses) {
     EXPECT_EQ(Find("StealVegetablesUI"), nullptr);
 }
 
+// The pesticide popup shows its reward for a second, then hands it to the fly-to animation (on
+// the own farm experience flies too; fertilizer has no counter to fly to); closed before that, it
+// plays nothing.
 TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
     ASSERT_TRUE(OpenFarm());
-    FarmModels::FarmReward reward;
-    reward.taskReward.RewardType = FarmModels::FarmRewardType::Star;
-    reward.taskReward.RewardCnt = 3;
-    Open<PesticidesViewController>(reward);
-    auto* popup = Find("PesticidesUI");
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(TextOf(popup, "Content/PesticidesView/TitleText"), Text("farm_Pesticides_Title"));
-    EXPECT_EQ(TextOf(popup, "Content/PesticidesView/ValueText"), "x3");
-    EXPECT_EQ(Part(popup, "Content/PesticidesView/Icon")->GetComponent<QuenFramework::UI::UriImage>()->Uri(),
-              QuenGame::PathUtils::FarmTexture("qmo_img_farm_nav_star"));
-    Advance(0.9, 0.1);
-    EXPECT_NE(Find("PesticidesUI"), nullptr);
-    Advance(0.2, 0.1);
-    engine->RunFrames(2);
-    EXPECT_EQ(Find("PesticidesUI"), nullptr);
+    auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
+    ASSERT_NE(home, nullptr);
+    using Type = FarmModels::FarmRewardType;
+    struct Case { const char* name; Type type; int count; const char* icon; bool flies; };
+    const Case cases[] = {
+        {"stars", Type::Star, 3, "qmo_img_farm_nav_star", true},
+        {"experience", Type::Exp, 12, "qmo_img_farm_nav_exp", true},
+        {"fertilizer", Type::Fertilizer, 1, "qmo_img_farm_nav_fertilizer", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FarmModels::FarmReward reward;
+        reward.taskReward.RewardType = c.type;
+        reward.taskReward.RewardCnt = c.count;
+        reward.animaitonParams = home->AnimationManager();
+        Open<PesticidesViewController>(reward);
+        auto* popup = Find("PesticidesUI");
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(TextOf(popup, "Content/PesticidesView/TitleText"), Text("farm_Pesticides_Title"));
+        EXPECT_EQ(TextOf(popup, "Content/PesticidesView/ValueText"), "x" + std::to_string(c.count));
+        EXPECT_EQ(Part(popup, "Content/PesticidesView/Icon")->GetComponent<QuenFramework::UI::UriImage>()->Uri(), QuenGame::PathUtils::FarmTexture(c.icon));
+        Advance(0.9, 0.1);
+        EXPECT_NE(Find("PesticidesUI"), nullptr);
+        EXPECT_FALSE(RewardFlies());
+        Advance(0.2, 0.1);
+        engine->RunFrames(2);
+        EXPECT_EQ(Find("PesticidesUI"), nullptr);
+        EXPECT_EQ(RewardFlies(), c.flies);
+        Advance(1, 0.1);
+        ASSERT_FALSE(RewardFlies());
+    }
 
-    // A touch outside the content closes it at once.
+    // A touch outside the content closes it at once, and its reward never flies.
+    FarmModels::FarmReward reward;
+    reward.taskReward.RewardType = Type::Star;
+    reward.taskReward.RewardCnt = 3;
+    reward.animaitonParams = home->AnimationManager();
     Open<PesticidesViewController>(reward);
     ASSERT_NE(Find("PesticidesUI"), nullptr);
     TapAt(*engine, {20, 20});
     engine->RunFrames(2);
     EXPECT_EQ(Find("PesticidesUI"), nullptr);
+    Advance(1.2, 0.1);
+    EXPECT_FALSE(RewardFlies());
 }
 
 // After a harvest the home page opens the result popups one after another, each showing the

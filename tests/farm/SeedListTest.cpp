@@ -2,10 +2,12 @@
 // for, the star and account checks, the sort tabs, the closing tile, unlocking a seed behind the
 // lock's opening animation, and the texts each seed shows.
 #include "farm/support/SeedList.h"
+#include "farm/support/BackKey.h"
 #include "farm/support/FarmWorld.h"
 
 #include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/Guide/GuideViewController.h"
 #include "framework/Storage/UserSpacePrefs.h"
 #include "framework/Utils/Format.h"
 
@@ -299,4 +301,57 @@ TEST_F(SeedListTest, AFriendsEmptyPlotTappedPlantsOnThatLand) {
     Answer("onQueryUserAccountState", {{"_beQueryID", Friend}});
     ASSERT_TRUE(WaitForRequests("plantVegetables", 1, from));
     EXPECT_EQ(Requests("plantVegetables", from), std::vector<Json>({{{"_farmID", Friend}, {"_landID", 3}, {"_vegID", 2}}}));
+}
+
+namespace {
+
+// A brand-new farmer (level 1, no experience, land 1 empty), so that the novice guide runs.
+class GuidedSeedListTest : public SeedListTest {
+protected:
+    void TearDown() override {
+        engine->SimulateDevice(TesselEngine::RuntimePlatform::Android, _memory, _gpu);
+        SeedListTest::TearDown();
+    }
+    bool OpenNewFarm() {
+        auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+        (*scenario.Farm)["farms"] = Json::array({{{"user_id", Master}, {"level", 1}, {"exp", 0}, {"lands", Json::array({{{"land_id", 1}, {"status", 2}}})}}});
+        UseScenario(std::move(scenario));
+        return OpenFarm() && Pump([] { return TopScreen<QuenGame::Farm::Guide::GuideViewController>() != nullptr; });
+    }
+
+    int _memory = engine != nullptr ? engine->Settings().systemMemorySize : 6144;
+    std::string _gpu = engine != nullptr ? engine->Settings().graphicsDeviceName : "";
+};
+
+} // namespace
+
+// Opened under the novice guide the list holds still and the guide moves back above it; the back
+// key never closes it then: it leaves the farm on the phones and does nothing elsewhere.
+TEST_F(GuidedSeedListTest, UnderTheGuideTheListHoldsStillAndTheBackKeyLeavesOnlyOnPhones) {
+    ASSERT_TRUE(OpenNewFarm());
+    auto* guide = TopScreen<QuenGame::Farm::Guide::GuideViewController>()->GameObject();
+    PopupOnTop<VegetablesViewController>(int32_t{1});
+    ASSERT_NE(List(), nullptr);
+    EXPECT_FALSE(List()->IsSlide());
+    EXPECT_EQ(guide->transform()->GetSiblingIndex(), static_cast<int>(guide->parentObject()->children().size()) - 1) << "the guide stays on top";
+
+    engine->SimulateDevice(TesselEngine::RuntimePlatform::Editor, _memory, _gpu);
+    PressBack(*engine);
+    EXPECT_TRUE(SeedListOpen());
+    EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
+
+    engine->SimulateDevice(TesselEngine::RuntimePlatform::Android, _memory, _gpu);
+    PressBack(*engine);
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    EXPECT_GE(IndexOf("App.Unload GuideView"), 0);
+}
+
+// Outside the guide the list slides and the back key closes it.
+TEST_F(SeedListTest, TheBackKeyClosesTheListOutsideTheGuide) {
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(OpenSeedList(EmptyLand));
+    EXPECT_TRUE(List()->IsSlide());
+    PressBack(*engine);
+    EXPECT_FALSE(SeedListOpen());
+    EXPECT_FALSE(FarmVegetableManager::Get().OpenedVegetables);
 }

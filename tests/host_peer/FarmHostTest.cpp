@@ -125,6 +125,36 @@ TEST(FarmHost, PlantHarvestAndStealChangeTheFarms) {
     EXPECT_EQ(state.Farms[1].Lands[0].Thieves.size(), 1u);
 }
 
+// Each harvested land carries its own rewards and its special gift (once); the own farm's harvest
+// type is the scenario's.
+TEST(FarmHost, HarvestedLandsCarryTheirRewardsAndGifts) {
+    Farms farms(R"({
+      "own_harvest_type": 0,
+      "farms": [{"user_id": 10001, "lands": [
+        {"land_id": 1, "status": 3, "veg_id": 1, "plant_status": 1, "product_id": 55, "product_cnt": 2},
+        {"land_id": 2, "status": 3, "veg_id": 1, "plant_status": 1}]}],
+      "vegetables": [{"veg_id": 1, "reward_coin": 4, "reward_star": 2, "reward_exp": 7}]
+    })");
+    auto payload = Farms::Payload(farms.Ask("harvestVegetables", {{"_farmID", Master}, {"_landID", 0}}));
+    EXPECT_EQ(payload["_harvestType"], 0);
+    ASSERT_EQ(payload["_landList"].size(), 2u);
+    for (const auto& land : payload["_landList"]) {
+        SCOPED_TRACE(land.dump());
+        EXPECT_EQ(land["_rewardCoin"], 4);
+        EXPECT_EQ(land["_rewardStar"], 2);
+        EXPECT_EQ(land["_totalExp"], 7);
+    }
+    EXPECT_EQ(payload["_landList"][0]["_productID"], 55);
+    EXPECT_EQ(payload["_landList"][0]["_productCnt"], 2);
+    EXPECT_FALSE(payload["_landList"][1].contains("_productID"));
+
+    (void)farms.Ask("plantVegetables", {{"_farmID", Master}, {"_landID", 1}, {"_vegID", 1}});
+    farms.now = 100;
+    payload = Farms::Payload(farms.Ask("harvestVegetables", {{"_farmID", Master}, {"_landID", 1}}));
+    ASSERT_EQ(payload["_landList"].size(), 1u);
+    EXPECT_FALSE(payload["_landList"][0].contains("_productID")) << "a gift is found once";
+}
+
 TEST(FarmHost, BadFarmObjectsAreRefusedWithWhere) {
     const char* const cases[] = {
         R"({"farms": 3})",

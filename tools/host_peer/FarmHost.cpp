@@ -79,6 +79,8 @@ std::vector<FarmHost::Land> ReadLands(const Json* lands, const std::string& wher
                 land.Thieves.push_back({I32(Number(thief, "id", 0, at)), I32(Number(thief, "star", 0, at)), I32(Number(thief, "coin", 0, at))});
             }
         }
+        land.ProductID = I32(Number(entry, "product_id", 0, at));
+        land.ProductCnt = I32(Number(entry, "product_cnt", land.ProductID != 0 ? 1 : 0, at));
     }
     return result;
 }
@@ -181,6 +183,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
         state.CouplePeer = I32(Number(*couple, "peer_id", 0, "farm.couple"));
         state.CpFertilizer = I32(Number(*couple, "cp_fertilizer", 0, "farm.couple"));
     }
+    state.OwnHarvestType = I32(Number(root, "own_harvest_type", HarvestFarmer, "farm"));
     state.Tasks = ReadTasks(Member(root, "tasks", "farm"));
     if (const auto* fertilizer = Member(root, "fertilizer", "farm")) {
         state.FertilizerSeconds = I32(Number(*fertilizer, "seconds", state.FertilizerSeconds, "farm.fertilizer"));
@@ -395,12 +398,19 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
             record["_landStatus"] = Empty;
             record["_rewardCoin"] = vegetable.RewardCoin;
             record["_rewardStar"] = vegetable.RewardStar;
+            record["_totalExp"] = vegetable.RewardExp;
+            if (land->ProductID != 0) {
+                record["_productID"] = land->ProductID;
+                record["_productCnt"] = land->ProductCnt;
+            }
             lands.push_back(record);
             land->Status = Empty;
             land->PlantStatus = Growing;
             land->VegID = 0;
             land->Mole = 0;
             land->Thieves.clear();
+            land->ProductID = 0;
+            land->ProductCnt = 0;
         }
         own->Star += stars;
         own->TotalStar += stars;
@@ -408,7 +418,7 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         own->Exp += exp;
         return answer(0, {{"_farmID", farm->UserID}, {"_leaseState", ownFarm ? LeaseNone : farm->LeaseState},
                           {"_rewardStar", stars}, {"_rewardCoin", coins}, {"_totalStar", own->TotalStar}, {"_totalCoin", own->Coin},
-                          {"_totalExp", own->Exp}, {"_harvestType", ownFarm ? HarvestFarmer : HarvestHelper}, {"_pestStar", 0},
+                          {"_totalExp", own->Exp}, {"_harvestType", ownFarm ? _state.OwnHarvestType : HarvestHelper}, {"_pestStar", 0},
                           {"_landList", lands}});
     }
     if (func == "stealVegetables") {

@@ -56,6 +56,8 @@ public:
         std::int32_t UnlockLevel = 0;
         std::int64_t UnlockStar = 0;
         std::vector<Thief> Thieves;
+        std::int32_t ProductID = 0;   // a special gift found when the crop is harvested; 0 none
+        std::int32_t ProductCnt = 0;
     };
     struct Farm {
         std::int32_t UserID = 0;
@@ -133,6 +135,7 @@ public:
         std::int32_t CoupleOf = 0;  // the user with a couple partner, 0 for none
         std::int32_t CouplePeer = 0;
         std::int32_t CpFertilizer = 0;
+        std::int32_t OwnHarvestType = 1;  // the harvest type answered for the user's own farm: Default 0, Farmer 1
         std::int32_t FertilizerSeconds = 300;  // speed time one fertilizer gives
         std::int32_t FertilizerFactor = 2;
         std::vector<Task> Tasks;  // the signed-in user's farm tasks, in the host's order

@@ -6,16 +6,20 @@
 #include "farm/Modules/Farm/FarmCreatureManager.h"
 #include "farm/Modules/Farm/FarmVegetableManager.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/Farm/FarmManager.h"
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "farm/QuenGame/Farm/FarmToast.h"
 #include "farm/QuenGame/Farm/Vegetables/VegetablesView.h"
+#include "framework/App.h"
+#include "framework/EventBus.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Model/AnimatorEvent.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Utils/ConvertUtils.h"
+#include "framework/Utils/EnvUtils.h"
 #include "framework/Utils/Format.h"
 
 #include <memory>
@@ -62,6 +66,11 @@ void VegetablesViewController::OnCreate(const std::any& param) {
     SetContentView(std::move(view));
     _view->SelectTab(seeds.OrderType());
 
+    // The guide points into the list: the list holds still and the guide stays above it.
+    if (FarmGuideManager::Get().GuideIsAlready()) {
+        if (auto* list = _view->ScrollView) list->SetIsSlide(false);
+        QuenFramework::App::Current().EventBus()->Post(QuenFramework::Core::EventMessage(Ids::OnGuideSetAsLastSibling, {}));
+    }
     RegisterEventMessage(Ids::OnGetVegetables);
     RegisterEventMessage(Ids::OnGetVegetableConfigs);
     if (auto* list = _view->ScrollView) {
@@ -185,7 +194,18 @@ void VegetablesViewController::Unlock(int32_t vegID, int32_t unlockStars, Tessel
     }));
 }
 
-void VegetablesViewController::OnAndroidBackButtonPressed() { Close(); }
+// During the guide the back key leaves the farm on the phones, as the guide's own back key does,
+// and does nothing elsewhere; the list never closes under the guide.
+void VegetablesViewController::OnAndroidBackButtonPressed() {
+    auto& guide = FarmGuideManager::Get();
+    if (!guide.GuideIsAlready()) {
+        Close();
+        return;
+    }
+    using QuenFramework::Utils::Platform;
+    const Platform platform = QuenFramework::Utils::EnvUtils::GetPlatform();
+    if (platform == Platform::Android || platform == Platform::IOS) guide.CloseFarm();
+}
 
 void VegetablesViewController::OnDestroy() {
     if (_view != nullptr) _view->TabItemClickDelegate.Unsubscribe(_tabToken);
