@@ -10,12 +10,16 @@
 #include "engine/Templates/TemplateReader.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
 #include "farm/QuenGame/FarmBehaviour.h"
+#include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Utils/Format.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
 #include "uikit/overlays/LoadUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace QuenFarmTest;
 using TesselEngine::GameObject;
@@ -61,7 +65,8 @@ bool PlaysState(GameObject* model, const char* state) {
 
 class FarmWorldTest : public FarmSceneTest {
 protected:
-    // The farm's per-frame component, as the home screen adds it to its own object.
+    // Another farm component, as a screen other than the home page (the pet's) adds one to its own
+    // object; the home page's own one is there from the farm's opening.
     static QuenGame::FarmBehaviour* AddFarmBehaviour(const char* name = "HomeObject") { return GameObject::Create(name)->AddComponent<QuenGame::FarmBehaviour>(); }
 
     // A finger down at one point and up at another in the next frame, as the world reads it.
@@ -193,17 +198,31 @@ TEST_F(FarmWorldTest, TouchesTapACropOnlyWhenTheyStayTogetherAndBeginOutsideTheI
     EXPECT_EQ(TapRequests(from).size(), 1u) << "the next press outside the interface taps again";
 }
 
-// The pet screen adds a second farm component; one touch still acts once.
+// The pet screen adds a second farm component; one touch still acts once, also when the release
+// lies on the world origin, where a second pass over the reset press point would tap again.
 TEST_F(FarmWorldTest, OneTouchActsOnceWhateverNumberOfFarmComponents) {
     ASSERT_TRUE(OpenFarm());
-    Unanswered({"harvestVegetables"});
-    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(5, Planting, Mature)})));
+    Unanswered({"harvestVegetables", "getFarmlandList"});
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(8, Planting, Mature)})));
     AddFarmBehaviour("HomeObject");
     AddFarmBehaviour("PetObject");
-    const size_t from = host.FrameCount();
-    TapModel(CropOf(5));
-    EXPECT_EQ(TapRequests(from), (std::vector<std::string>{R"(harvestVegetables {"_farmID":10001,"_landID":5})"}));
+    const std::vector<std::string> harvest{R"(harvestVegetables {"_farmID":10001,"_landID":8})"};
+    size_t from = host.FrameCount();
+    TapModel(CropOf(8));
+    EXPECT_EQ(TapRequests(from), harvest);
     EXPECT_EQ(Creatures().HarvestSingleCount, 1);
+
+    // The camera's plane through the world origin, the camera facing crop 8: a tap at the
+    // origin's screen point releases on the origin itself and reaches the crop.
+    const Vector3 cropMiddle = CropOf(8)->transform()->position() + Vector3{0, 0.4f, 0};
+    TesselEngine::Camera::main()->transform()->SetPositionAndRotation({}, TesselEngine::Quaternion::LookRotation(cropMiddle));
+    engine->Step(0);
+    const Vector2 origin = ScreenPointOf(Vector3{});
+    ASSERT_LT(Vector3::Distance(TesselEngine::Camera::main()->ScreenToWorldPoint({origin.x, origin.y, 0}), {}), 0.05f);
+    from = host.FrameCount();
+    Tap(origin);
+    EXPECT_EQ(TapRequests(from), harvest);
+    EXPECT_EQ(Creatures().HarvestSingleCount, 2);
 }
 
 // The harvest through the farm host: the tapped ripe crop (the first ripe land) asks for every
@@ -496,10 +515,48 @@ TEST_F(FarmWorldTest, CropsPlayTheirAnimationStatesOverTheirLife) {
     EXPECT_FALSE(ModelOf<World::Star>(2)->activeSelf());
 }
 
-// The dog house tells the owner without a pet that there is none; on a friend's farm the dog
-// house and the magic box stay quiet.
+// A crop animation change that finds no crop, no model object or no animation control on it
+// only says so; the other crops go on.
+TEST_F(FarmWorldTest, ACropAnimationChangeWithoutItsPiecesOnlyLogs) {
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmlandList"});
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(3, Planting, Mature), LandJson(4, Empty),
+                                                             LandJson(6, Planting, Growing, 50)})));
+    struct Case {
+        const char* name;
+        int land;
+        std::function<void()> take;
+        const char* log;
+        QuenFramework::Log::LogLevel level;
+    };
+    using QuenFramework::Log::LogLevel;
+    const Case cases[] = {
+        {"no crop", 4, [] {}, "FarmCrop Crop NULL.", LogLevel::Error},
+        {"no animation control", 2,
+         [] { TesselEngine::Object::DestroyImmediate(CropOf(2)->GetComponent<QuenGame::Farm::Vegetable::FarmCropAnimatorCtrl>()); },
+         "切换动画时未找到FarmCropAnimatorCtrl", LogLevel::Info},
+        {"no model object", 3, [] { TesselEngine::Object::DestroyImmediate(CropOf(3)); }, "FarmCrop GameObject NULL.", LogLevel::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.take();
+        QuenTest::LogCapture log;
+        Creatures().CutCropAnimator(Land(c.land), CropAnimState::growB);
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.message == c.log && line.level == c.level; }));
+    }
+    Creatures().CutCropAnimator(Land(6), CropAnimState::growB);
+    EXPECT_EQ(Creatures().CropState(6), CropAnimState::growB);
+}
+
+// The dog house tells the owner without a pet that there is none, and the magic box opens the
+// host's magic box once the user is past the low-level limit; on a friend's farm the dog house
+// and the magic box stay quiet.
 TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     const auto opens = [this](size_t from) {
+        Settle();
+        QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();  // fences the operations sent before it
+        EXPECT_TRUE(WaitForRequests("getFarmTaskList", 1, from));
         size_t count = 0;
         for (const auto& frame : host.Frames()) count += frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "openMagicBox";
         return count;
@@ -509,6 +566,18 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     auto expected = Toasts();
     TapModel(GameObject::Find("farm_doghouse_01"));
     expected.push_back(Text("farm_pet_not_has"));
+    EXPECT_EQ(Toasts(), expected);
+    ASSERT_TRUE(Farm().IsLowLevelLimit());
+    size_t own = host.FrameCount();
+    TapModel(GameObject::Find("farm_magicbox_01"));
+    EXPECT_EQ(opens(own), 0u) << "under the low-level limit";
+    // Past the wealth threshold of a level the shipped tables reach.
+    GameObject::Find("__Config")->GetComponent<::Scenes::Farm::Home::FarmCommonConfig>()->wealthLevel = 3;
+    Operation("onSyncUserHonor", {{"user_id", Master}, {"wealth", 10000}, {"online_minutes", 0}});
+    ASSERT_FALSE(Farm().IsLowLevelLimit());
+    own = host.FrameCount();
+    TapModel(GameObject::Find("farm_magicbox_01"));
+    EXPECT_EQ(opens(own), 1u);
     EXPECT_EQ(Toasts(), expected);
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
@@ -522,8 +591,5 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     TapModel(GameObject::Find("farm_doghouse_01"));
     TapModel(GameObject::Find("farm_magicbox_01"));
     EXPECT_EQ(Toasts(), expected);
-    Settle();
-    QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();
-    ASSERT_TRUE(WaitForRequests("getFarmTaskList", 1, from));
     EXPECT_EQ(opens(from), 0u);
 }
