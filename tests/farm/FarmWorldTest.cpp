@@ -9,6 +9,7 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Templates/TemplateReader.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/FarmBehaviour.h"
 #include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/Modules/EventMsgTypes.h"
@@ -250,6 +251,12 @@ TEST_F(FarmWorldTest, ATapOnTheRipeCropHarvestsItAndTheCropShrinksAway) {
     EXPECT_EQ(events.Count(Harvested), 1u);
     AdvanceFor(0.5);
     EXPECT_EQ(events.Count(Harvested), 1u);
+    for (const auto& land : Lands().LandData()) {
+        if (land->LandStatus != Status::Planting) continue;
+        SCOPED_TRACE(land->LandID);
+        ASSERT_NE(CropOf(land->LandID), nullptr) << "a crop still growing stays";
+        EXPECT_TRUE(Near(CropOf(land->LandID)->transform()->localScale(), Vector3::one()));
+    }
 }
 
 // What a crop tap asks the host, by role, shovel mode and the land's state.
@@ -513,6 +520,25 @@ TEST_F(FarmWorldTest, CropsPlayTheirAnimationStatesOverTheirLife) {
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Growing, 50)})));
     EXPECT_EQ(world.CropState(2), CropAnimState::growA);
     EXPECT_FALSE(ModelOf<World::Star>(2)->activeSelf());
+}
+
+// While the novice guide lets taps through, a tap on its target land reaches the world past the
+// guide's screen, and the magic box and the dog house stay quiet.
+TEST_F(FarmWorldTest, WhileTheGuideLetsTapsThroughTheyReachTheWorldPastItsScreen) {
+    auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+    (*scenario.Farm)["farms"] = Json::array({{{"user_id", Master}, {"level", 1}, {"exp", 0}, {"lands", Json::array({{{"land_id", 1}, {"status", Empty}}})}}});
+    UseScenario(std::move(scenario));
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(Pump([] { return QuenGame::Farm::FarmGuideManager::Get().GuideIsthrough(); }));
+    std::vector<int32_t> seedLists;
+    Creatures().ShowVegetables.Subscribe([&](int32_t land) { seedLists.push_back(land); });
+    const auto toasts = Toasts();
+    TapModel(GameObject::Find("farm_doghouse_01"));
+    TapModel(GameObject::Find("farm_magicbox_01"));
+    EXPECT_EQ(Toasts(), toasts);
+    Tap(PlotPoint(1));
+    EXPECT_EQ(seedLists, (std::vector<int32_t>{0}));
+    EXPECT_EQ(Creatures().SelectedLand(), 1u);
 }
 
 // A crop animation change that finds no crop, no model object or no animation control on it
