@@ -151,6 +151,13 @@ TEST_F(FarmWorldTest, AMoleDigsAHoleInItsPlotWhateverTheFertilizer) {
     EXPECT_NEAR(MoleModel()->transform()->eulerAngles().y, 315, 0.01);
     EXPECT_TRUE(PlaysState(MoleModel(), "idle"));
 
+    // The speed-up running out on the farm timer redraws the plots: the hole stays.
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(1, Empty), mole}), 0, 2, 2));
+    EXPECT_EQ(MaterialOf(4), "farm_land_fertile_hole");
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return MaterialOf(4) != "farm_land_fertile_hole"; }, 0.05));
+    EXPECT_EQ(MaterialOf(4), "farm_land_unlock_hole");
+    EXPECT_EQ(MaterialOf(1), "farm_land_unlock");
+
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(1, Empty), mole})));
     EXPECT_EQ(MaterialOf(4), "farm_land_unlock_hole");
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(1, Empty), LandJson(4, Empty)})));
@@ -265,7 +272,7 @@ TEST_F(FarmWorldTest, CropTapsAskTheHostWhatTheRoleAndTheLandAllow) {
     Unanswered({"harvestVegetables", "stealVegetables", "cancelPlant", "getFarmlandList"});
     AddFarmBehaviour();
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(5, Planting, Mature), LandJson(4, Planting, Growing, 50),
-                                                             LandJson(6, Planting, Growing, 50, Friend)})));
+                                                             LandJson(6, Planting, Growing, 50, Friend), LandJson(7, Planting, Mature, 0, Friend)})));
     struct Case {
         const char* name;
         int land;
@@ -280,6 +287,7 @@ TEST_F(FarmWorldTest, CropTapsAskTheHostWhatTheRoleAndTheLandAllow) {
         {"shovel on the own ripe crop", 5, true, {R"(cancelPlant {"_farmID":10001,"_landID":5})"}, 0},
         {"shovel on the own growing crop", 4, true, {R"(cancelPlant {"_farmID":10001,"_landID":4})"}, 0},
         {"shovel on another's crop", 6, true, {}, 0},
+        {"shovel on another's ripe crop", 7, true, {R"(harvestVegetables {"_farmID":10001,"_landID":7})"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
