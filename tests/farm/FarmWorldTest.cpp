@@ -135,6 +135,34 @@ TEST_F(FarmWorldTest, NinePlotsStandAsTheFarmHostKeepsTheLands) {
     EXPECT_EQ(Creatures().CropState(4), CropAnimState::none);
 }
 
+// Every vegetable of the shipped config stands on its land as its own template, turned as the
+// config says, with the animation control, the hidden star and the ripe state playing.
+TEST_F(FarmWorldTest, EveryVegetableOfTheConfigGrowsFromItsOwnTemplate) {
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmlandList"});
+    Json lands = Json::array();
+    for (int id = 1; id <= 9; ++id) {
+        Json land = LandJson(id, Planting, Mature);
+        land["_vegID"] = id;
+        lands.push_back(land);
+    }
+    Answer("onGetFarmlandList", LandList(Master, lands));
+    engine->Step(0);
+    for (int id = 1; id <= 9; ++id) {
+        SCOPED_TRACE(id);
+        const auto* res = ::Modules::Farm::FarmVegetableConfig::Get().GetVegetableRes(id);
+        ASSERT_NE(res, nullptr);
+        auto* crop = CropOf(id);
+        ASSERT_NE(crop, nullptr) << res->resName;
+        EXPECT_EQ(crop->name().rfind(res->resName, 0), 0u) << crop->name();
+        EXPECT_LT(TesselEngine::Quaternion::Angle(crop->transform()->rotation(), TesselEngine::Quaternion::Euler(res->rotation)), 0.1f) << "degrees";
+        EXPECT_NE(crop->GetComponent<QuenGame::Farm::Vegetable::FarmCropAnimatorCtrl>(), nullptr);
+        ASSERT_NE(ModelOf<World::Star>(id), nullptr);
+        EXPECT_FALSE(ModelOf<World::Star>(id)->activeSelf());
+        EXPECT_TRUE(PlaysState(crop, "ripe"));
+    }
+}
+
 // A mole makes a hole in its plot's look, under the fertilizer's look as under the plain one, and
 // stands at its own place on the farm.
 TEST_F(FarmWorldTest, AMoleDigsAHoleInItsPlotWhateverTheFertilizer) {
