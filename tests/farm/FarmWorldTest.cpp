@@ -136,7 +136,8 @@ TEST_F(FarmWorldTest, NinePlotsStandAsTheFarmHostKeepsTheLands) {
 }
 
 // Every vegetable of the shipped config stands on its land as its own template, turned as the
-// config says, with the animation control, the hidden star and the ripe state playing.
+// config says, with the animation control, the hidden star, the ripe state playing and no
+// shadows on its meshes.
 TEST_F(FarmWorldTest, EveryVegetableOfTheConfigGrowsFromItsOwnTemplate) {
     ASSERT_TRUE(OpenFarm());
     Unanswered({"getFarmlandList"});
@@ -160,6 +161,9 @@ TEST_F(FarmWorldTest, EveryVegetableOfTheConfigGrowsFromItsOwnTemplate) {
         ASSERT_NE(ModelOf<World::Star>(id), nullptr);
         EXPECT_FALSE(ModelOf<World::Star>(id)->activeSelf());
         EXPECT_TRUE(PlaysState(crop, "ripe"));
+        const auto meshes = crop->GetComponentsInChildren<TesselEngine::SkinnedMeshRenderer>(true);
+        EXPECT_FALSE(meshes.empty());
+        for (const auto* mesh : meshes) EXPECT_FALSE(mesh->receiveShadows()) << "crops take no shadows";
     }
 }
 
