@@ -11,6 +11,7 @@ FarmBehaviour::FarmBehaviour(const FarmBehaviour& other) : Behaviour(other), Ove
 FarmBehaviour::~FarmBehaviour() = default;
 
 void FarmBehaviour::Update() {
+    if (!_detectsTaps) return;
     if (auto* world = ::Modules::Farm::FarmCreatureManager::Find()) world->Update();
 }
 

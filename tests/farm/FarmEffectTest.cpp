@@ -1,12 +1,14 @@
 // The land effects over the link: each host answer plays its effect at the right lands for its
-// time, the spray kills the pests and completes once, the shovel asks for the lands when it ends.
-#include "farm/support/FarmSceneFixture.h"
-#include "farm/support/FarmWorld.h"
+// time, the spray kills the pests and completes once, the shovel asks for the lands when it ends;
+// the home page's fertilizer and pesticide buttons show them over the lands the farm host keeps.
+#include "tests/farm/support/FarmHomeFixture.h"
+#include "tests/farm/support/FarmWorld.h"
 
 #include "framework/Modules/EventMsgTypes.h"
 #include "tests/support/Wait.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace QuenFarmTest;
 using TesselEngine::GameObject;
@@ -47,6 +49,8 @@ class FarmEffectTest : public FarmSceneTest {
 protected:
     void AdvanceFor(double seconds) { Advance(seconds, 0.05); }
 };
+
+class FarmEffectHomeTest : public FarmHomeTest {};
 
 TEST_F(FarmEffectTest, UnlockingALandHoesItForSevenTenthsOfASecond) {
     ASSERT_TRUE(OpenFarm());
@@ -140,4 +144,47 @@ TEST_F(FarmEffectTest, TheShovelAsksForTheLandsWhenItEnds) {
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return Playing("farm_crop_action_shovel").empty(); }, 0.05));
     ASSERT_TRUE(WaitForRequests("getFarmlandList", 1, from));
     EXPECT_EQ(Requests("getFarmlandList", from).front(), Json({{"_userID", Master}}));
+}
+
+// The own farm as the farm host keeps it: the fertilizer button shows the fertilizer over every
+// land the host has unlocked, and the pesticide button sprays exactly the lands it keeps pests
+// on, whose pests then die, with the reward after the first spray.
+TEST_F(FarmEffectHomeTest, TheHomeButtonsFertilizeAndSprayTheLandsTheFarmHostKeeps) {
+    ASSERT_TRUE(OpenFarm());
+    std::vector<int32_t> unlocked;
+    std::vector<int32_t> pests;
+    for (const auto& farm : host.Farm()->Snapshot().Farms) {
+        if (farm.UserID != Master) continue;
+        for (const auto& land : farm.Lands) {
+            if (land.Status >= Empty) unlocked.push_back(land.LandID);
+            if (land.Pest != 0) pests.push_back(land.LandID);
+        }
+    }
+    ASSERT_FALSE(pests.empty());
+    ASSERT_LT(unlocked.size(), 9u) << "the farm host's farm should keep some lands locked";
+    const auto at = [](const std::vector<GameObject*>& shown, const std::vector<int32_t>& lands, Vector3 offset) {
+        if (shown.size() != lands.size()) return false;
+        for (size_t i = 0; i < lands.size(); ++i) {
+            if (!Near(shown[i]->transform()->position(), PlotPosition(lands[i]) + offset)) return false;
+        }
+        return true;
+    };
+
+    size_t from = host.FrameCount();
+    Tap(BottomButton::eFB_BtnFertil);
+    ASSERT_TRUE(AnsweredRequests("applyFertilizer", 1, from));
+    EXPECT_EQ(Requests("applyFertilizer", from).front(), Json({{"_farmID", Master}}));
+    EXPECT_TRUE(at(Playing("farm_crop_action_fertilize"), unlocked, {-0.5f, 0.6f, -0.3f})) << Playing("farm_crop_action_fertilize").size();
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return Playing("farm_crop_action_fertilize").empty(); }, 0.05));
+
+    EventLog events{PesticidesOpen};
+    from = host.FrameCount();
+    Tap(BottomButton::eFB_BtnPestic);
+    ASSERT_TRUE(AnsweredRequests("sprinklePesticide", 1, from));
+    EXPECT_TRUE(at(Playing("farm_crop_action_spray"), pests, {-0.8f, 0, -1.0f})) << Playing("farm_crop_action_spray").size();
+    EXPECT_FALSE(Lands().HasPest());
+    EXPECT_EQ(events.Count(PesticidesOpen), 0u);
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return events.Count(PesticidesOpen) == 1; }, 0.05));
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return std::all_of(pests.begin(), pests.end(), [](int32_t land) { return PestOf(land) == nullptr; }); }, 0.05));
+    EXPECT_EQ(events.Count(PesticidesOpen), 1u);
 }

@@ -9,13 +9,18 @@
 #include "engine/Rendering/Renderer.h"
 #include "engine/Templates/TemplateReader.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
+#include "farm/QuenGame/Farm/FarmGuideManager.h"
 #include "farm/QuenGame/FarmBehaviour.h"
+#include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Utils/Format.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
 #include "uikit/overlays/LoadUI.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace QuenFarmTest;
 using TesselEngine::GameObject;
@@ -61,7 +66,8 @@ bool PlaysState(GameObject* model, const char* state) {
 
 class FarmWorldTest : public FarmSceneTest {
 protected:
-    // The farm's per-frame component, as the home screen adds it to its own object.
+    // Another farm component, as a screen other than the home page (the pet's) adds one to its own
+    // object; the home page's own one is there from the farm's opening.
     static QuenGame::FarmBehaviour* AddFarmBehaviour(const char* name = "HomeObject") { return GameObject::Create(name)->AddComponent<QuenGame::FarmBehaviour>(); }
 
     // A finger down at one point and up at another in the next frame, as the world reads it.
@@ -129,6 +135,38 @@ TEST_F(FarmWorldTest, NinePlotsStandAsTheFarmHostKeepsTheLands) {
     EXPECT_EQ(Creatures().CropState(4), CropAnimState::none);
 }
 
+// Every vegetable of the shipped config stands on its land as its own template, turned as the
+// config says, with the animation control, the hidden star, the ripe state playing and no
+// shadows on its meshes.
+TEST_F(FarmWorldTest, EveryVegetableOfTheConfigGrowsFromItsOwnTemplate) {
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmlandList"});
+    Json lands = Json::array();
+    for (int id = 1; id <= 9; ++id) {
+        Json land = LandJson(id, Planting, Mature);
+        land["_vegID"] = id;
+        lands.push_back(land);
+    }
+    Answer("onGetFarmlandList", LandList(Master, lands));
+    engine->Step(0);
+    for (int id = 1; id <= 9; ++id) {
+        SCOPED_TRACE(id);
+        const auto* res = ::Modules::Farm::FarmVegetableConfig::Get().GetVegetableRes(id);
+        ASSERT_NE(res, nullptr);
+        auto* crop = CropOf(id);
+        ASSERT_NE(crop, nullptr) << res->resName;
+        EXPECT_EQ(crop->name().rfind(res->resName, 0), 0u) << crop->name();
+        EXPECT_LT(TesselEngine::Quaternion::Angle(crop->transform()->rotation(), TesselEngine::Quaternion::Euler(res->rotation)), 0.1f) << "degrees";
+        EXPECT_NE(crop->GetComponent<QuenGame::Farm::Vegetable::FarmCropAnimatorCtrl>(), nullptr);
+        ASSERT_NE(ModelOf<World::Star>(id), nullptr);
+        EXPECT_FALSE(ModelOf<World::Star>(id)->activeSelf());
+        EXPECT_TRUE(PlaysState(crop, "ripe"));
+        const auto meshes = crop->GetComponentsInChildren<TesselEngine::SkinnedMeshRenderer>(true);
+        EXPECT_FALSE(meshes.empty());
+        for (const auto* mesh : meshes) EXPECT_FALSE(mesh->receiveShadows()) << "crops take no shadows";
+    }
+}
+
 // A mole makes a hole in its plot's look, under the fertilizer's look as under the plain one, and
 // stands at its own place on the farm.
 TEST_F(FarmWorldTest, AMoleDigsAHoleInItsPlotWhateverTheFertilizer) {
@@ -144,6 +182,13 @@ TEST_F(FarmWorldTest, AMoleDigsAHoleInItsPlotWhateverTheFertilizer) {
     EXPECT_TRUE(Near(MoleModel()->transform()->position(), {0.392f, 0, 2.205f}));
     EXPECT_NEAR(MoleModel()->transform()->eulerAngles().y, 315, 0.01);
     EXPECT_TRUE(PlaysState(MoleModel(), "idle"));
+
+    // The speed-up running out on the farm timer redraws the plots: the hole stays.
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(1, Empty), mole}), 0, 2, 2));
+    EXPECT_EQ(MaterialOf(4), "farm_land_fertile_hole");
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return MaterialOf(4) != "farm_land_fertile_hole"; }, 0.05));
+    EXPECT_EQ(MaterialOf(4), "farm_land_unlock_hole");
+    EXPECT_EQ(MaterialOf(1), "farm_land_unlock");
 
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(1, Empty), mole})));
     EXPECT_EQ(MaterialOf(4), "farm_land_unlock_hole");
@@ -193,17 +238,31 @@ TEST_F(FarmWorldTest, TouchesTapACropOnlyWhenTheyStayTogetherAndBeginOutsideTheI
     EXPECT_EQ(TapRequests(from).size(), 1u) << "the next press outside the interface taps again";
 }
 
-// The pet screen adds a second farm component; one touch still acts once.
+// The pet screen adds a second farm component; one touch still acts once, also when the release
+// lies on the world origin, where a second pass over the reset press point would tap again.
 TEST_F(FarmWorldTest, OneTouchActsOnceWhateverNumberOfFarmComponents) {
     ASSERT_TRUE(OpenFarm());
-    Unanswered({"harvestVegetables"});
-    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(5, Planting, Mature)})));
+    Unanswered({"harvestVegetables", "getFarmlandList"});
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(8, Planting, Mature)})));
     AddFarmBehaviour("HomeObject");
     AddFarmBehaviour("PetObject");
-    const size_t from = host.FrameCount();
-    TapModel(CropOf(5));
-    EXPECT_EQ(TapRequests(from), (std::vector<std::string>{R"(harvestVegetables {"_farmID":10001,"_landID":5})"}));
+    const std::vector<std::string> harvest{R"(harvestVegetables {"_farmID":10001,"_landID":8})"};
+    size_t from = host.FrameCount();
+    TapModel(CropOf(8));
+    EXPECT_EQ(TapRequests(from), harvest);
     EXPECT_EQ(Creatures().HarvestSingleCount, 1);
+
+    // The camera's plane through the world origin, the camera facing crop 8: a tap at the
+    // origin's screen point releases on the origin itself and reaches the crop.
+    const Vector3 cropMiddle = CropOf(8)->transform()->position() + Vector3{0, 0.4f, 0};
+    TesselEngine::Camera::main()->transform()->SetPositionAndRotation({}, TesselEngine::Quaternion::LookRotation(cropMiddle));
+    engine->Step(0);
+    const Vector2 origin = ScreenPointOf(Vector3{});
+    ASSERT_LT(Vector3::Distance(TesselEngine::Camera::main()->ScreenToWorldPoint({origin.x, origin.y, 0}), {}), 0.05f);
+    from = host.FrameCount();
+    Tap(origin);
+    EXPECT_EQ(TapRequests(from), harvest);
+    EXPECT_EQ(Creatures().HarvestSingleCount, 2);
 }
 
 // The harvest through the farm host: the tapped ripe crop (the first ripe land) asks for every
@@ -231,6 +290,12 @@ TEST_F(FarmWorldTest, ATapOnTheRipeCropHarvestsItAndTheCropShrinksAway) {
     EXPECT_EQ(events.Count(Harvested), 1u);
     AdvanceFor(0.5);
     EXPECT_EQ(events.Count(Harvested), 1u);
+    for (const auto& land : Lands().LandData()) {
+        if (land->LandStatus != Status::Planting) continue;
+        SCOPED_TRACE(land->LandID);
+        ASSERT_NE(CropOf(land->LandID), nullptr) << "a crop still growing stays";
+        EXPECT_TRUE(Near(CropOf(land->LandID)->transform()->localScale(), Vector3::one()));
+    }
 }
 
 // What a crop tap asks the host, by role, shovel mode and the land's state.
@@ -239,7 +304,7 @@ TEST_F(FarmWorldTest, CropTapsAskTheHostWhatTheRoleAndTheLandAllow) {
     Unanswered({"harvestVegetables", "stealVegetables", "cancelPlant", "getFarmlandList"});
     AddFarmBehaviour();
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(5, Planting, Mature), LandJson(4, Planting, Growing, 50),
-                                                             LandJson(6, Planting, Growing, 50, Friend)})));
+                                                             LandJson(6, Planting, Growing, 50, Friend), LandJson(7, Planting, Mature, 0, Friend)})));
     struct Case {
         const char* name;
         int land;
@@ -254,6 +319,7 @@ TEST_F(FarmWorldTest, CropTapsAskTheHostWhatTheRoleAndTheLandAllow) {
         {"shovel on the own ripe crop", 5, true, {R"(cancelPlant {"_farmID":10001,"_landID":5})"}, 0},
         {"shovel on the own growing crop", 4, true, {R"(cancelPlant {"_farmID":10001,"_landID":4})"}, 0},
         {"shovel on another's crop", 6, true, {}, 0},
+        {"shovel on another's ripe crop", 7, true, {R"(harvestVegetables {"_farmID":10001,"_landID":7})"}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -496,10 +562,67 @@ TEST_F(FarmWorldTest, CropsPlayTheirAnimationStatesOverTheirLife) {
     EXPECT_FALSE(ModelOf<World::Star>(2)->activeSelf());
 }
 
-// The dog house tells the owner without a pet that there is none; on a friend's farm the dog
-// house and the magic box stay quiet.
+// While the novice guide lets taps through, a tap on its target land reaches the world past the
+// guide's screen, and the magic box and the dog house stay quiet.
+TEST_F(FarmWorldTest, WhileTheGuideLetsTapsThroughTheyReachTheWorldPastItsScreen) {
+    auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+    (*scenario.Farm)["farms"] = Json::array({{{"user_id", Master}, {"level", 1}, {"exp", 0}, {"lands", Json::array({{{"land_id", 1}, {"status", Empty}}})}}});
+    UseScenario(std::move(scenario));
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_TRUE(Pump([] { return QuenGame::Farm::FarmGuideManager::Get().GuideIsthrough(); }));
+    std::vector<int32_t> seedLists;
+    Creatures().ShowVegetables.Subscribe([&](int32_t land) { seedLists.push_back(land); });
+    const auto toasts = Toasts();
+    TapModel(GameObject::Find("farm_doghouse_01"));
+    TapModel(GameObject::Find("farm_magicbox_01"));
+    EXPECT_EQ(Toasts(), toasts);
+    Tap(PlotPoint(1));
+    EXPECT_EQ(seedLists, (std::vector<int32_t>{0}));
+    EXPECT_EQ(Creatures().SelectedLand(), 1u);
+}
+
+// A crop animation change that finds no crop, no model object or no animation control on it
+// only says so; the other crops go on.
+TEST_F(FarmWorldTest, ACropAnimationChangeWithoutItsPiecesOnlyLogs) {
+    ASSERT_TRUE(OpenFarm());
+    Unanswered({"getFarmlandList"});
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(3, Planting, Mature), LandJson(4, Empty),
+                                                             LandJson(6, Planting, Growing, 50)})));
+    struct Case {
+        const char* name;
+        int land;
+        std::function<void()> take;
+        const char* log;
+        QuenFramework::Log::LogLevel level;
+    };
+    using QuenFramework::Log::LogLevel;
+    const Case cases[] = {
+        {"no crop", 4, [] {}, "FarmCrop Crop NULL.", LogLevel::Error},
+        {"no animation control", 2,
+         [] { TesselEngine::Object::DestroyImmediate(CropOf(2)->GetComponent<QuenGame::Farm::Vegetable::FarmCropAnimatorCtrl>()); },
+         "切换动画时未找到FarmCropAnimatorCtrl", LogLevel::Info},
+        {"no model object", 3, [] { TesselEngine::Object::DestroyImmediate(CropOf(3)); }, "FarmCrop GameObject NULL.", LogLevel::Error},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.take();
+        QuenTest::LogCapture log;
+        Creatures().CutCropAnimator(Land(c.land), CropAnimState::growB);
+        const auto lines = log.Lines();
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const auto& line) { return line.message == c.log && line.level == c.level; }));
+    }
+    Creatures().CutCropAnimator(Land(6), CropAnimState::growB);
+    EXPECT_EQ(Creatures().CropState(6), CropAnimState::growB);
+}
+
+// The dog house tells the owner without a pet that there is none, and the magic box opens the
+// host's magic box once the user is past the low-level limit; on a friend's farm the dog house
+// and the magic box stay quiet.
 TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     const auto opens = [this](size_t from) {
+        Settle();
+        QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();  // fences the operations sent before it
+        EXPECT_TRUE(WaitForRequests("getFarmTaskList", 1, from));
         size_t count = 0;
         for (const auto& frame : host.Frames()) count += frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "openMagicBox";
         return count;
@@ -509,6 +632,18 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     auto expected = Toasts();
     TapModel(GameObject::Find("farm_doghouse_01"));
     expected.push_back(Text("farm_pet_not_has"));
+    EXPECT_EQ(Toasts(), expected);
+    ASSERT_TRUE(Farm().IsLowLevelLimit());
+    size_t own = host.FrameCount();
+    TapModel(GameObject::Find("farm_magicbox_01"));
+    EXPECT_EQ(opens(own), 0u) << "under the low-level limit";
+    // Past the wealth threshold of a level the shipped tables reach.
+    GameObject::Find("__Config")->GetComponent<::Scenes::Farm::Home::FarmCommonConfig>()->wealthLevel = 3;
+    Operation("onSyncUserHonor", {{"user_id", Master}, {"wealth", 10000}, {"online_minutes", 0}});
+    ASSERT_FALSE(Farm().IsLowLevelLimit());
+    own = host.FrameCount();
+    TapModel(GameObject::Find("farm_magicbox_01"));
+    EXPECT_EQ(opens(own), 1u);
     EXPECT_EQ(Toasts(), expected);
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
@@ -522,8 +657,5 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     TapModel(GameObject::Find("farm_doghouse_01"));
     TapModel(GameObject::Find("farm_magicbox_01"));
     EXPECT_EQ(Toasts(), expected);
-    Settle();
-    QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();
-    ASSERT_TRUE(WaitForRequests("getFarmTaskList", 1, from));
     EXPECT_EQ(opens(from), 0u);
 }

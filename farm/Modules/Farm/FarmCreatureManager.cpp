@@ -10,7 +10,6 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Templates/ComponentRegistry.h"
-#include "engine/Time/Time.h"
 #include "engine/Tween/TransformTweens.h"
 #include "farm/Modules/Farm/FarmLandManager.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
@@ -328,6 +327,10 @@ void FarmCreatureManager::CutCropAnimator(const FarmLandItem& item, CropAnimStat
         QuenLogger::Error("FarmCrop Crop NULL.");
         return;
     }
+    if (!crop->Model().IsResLoaded()) {
+        QuenLogger::Error("FarmCrop Model NULL.");
+        return;
+    }
     auto* model = crop->Model().GameObject();
     if (model == nullptr) {
         QuenLogger::Error("FarmCrop GameObject NULL.");
@@ -414,10 +417,6 @@ void FarmCreatureManager::OnMoleClick() {
 }
 
 void FarmCreatureManager::Update() {
-    const int64_t frame = TesselEngine::Time::frameCount();
-    if (frame == _lastTapFrame) return;  // a second farm component in the same frame
-    _lastTapFrame = frame;
-
     const Pointer pointer = PrimaryPointer();
     if (!pointer.down && !pointer.up) return;
     if (pointer.down && TesselEngine::EventSystem::current() != nullptr && TesselEngine::Input::touchCount() > 0) {

@@ -79,7 +79,7 @@ public:
     void OnOpenHitMouse() override;
     void StopTimeOut();
 
-    // The tap handling; once per frame, whichever farm component calls it first.
+    // The tap handling; every frame, from the home screen's farm component.
     void Update();
 
     // What the world shows, for the pets' and the screens' own lookups.
@@ -108,7 +108,6 @@ private:
     bool _pressOverInterface = false;
     TesselEngine::Vector3 _mouseDownPosition;
     std::optional<TesselEngine::Coroutine> _moleTimeOut;
-    int64_t _lastTapFrame = -1;  // the frame whose taps were handled
 };
 
 } // namespace Modules::Farm

@@ -157,11 +157,13 @@ void FarmViewController::OnCreate(const std::any&) {
 }
 
 // The farm's per-frame work (taps on the world, the overlays' placement) runs on the home page's
-// object from its creation on.
+// object from its creation on; its component is the only one that taps.
 FarmBehaviour& FarmViewController::Behaviour() {
     auto* root = GameObject();
     auto* behaviour = root->GetComponent<FarmBehaviour>();
-    return behaviour != nullptr ? *behaviour : *root->AddComponent<FarmBehaviour>();
+    if (behaviour == nullptr) behaviour = root->AddComponent<FarmBehaviour>();
+    behaviour->SetDetectsTaps(true);
+    return *behaviour;
 }
 
 FarmOverlays& FarmViewController::Overlays() { return *Behaviour().Overlays; }
