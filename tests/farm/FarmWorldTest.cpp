@@ -4,8 +4,10 @@
 // land allow, and the crops, pests and mole play their animation states.
 #include "farm/support/FarmSceneFixture.h"
 #include "farm/support/FarmWorld.h"
+#include "farm/support/PetFarmFixture.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Templates/TemplateReader.h"
 #include "farm/Modules/Farm/FarmVegetableConfig.h"
@@ -658,4 +660,25 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     TapModel(GameObject::Find("farm_magicbox_01"));
     EXPECT_EQ(Toasts(), expected);
     EXPECT_EQ(opens(from), 0u);
+}
+
+class FarmWorldPetTest : public PetFarmTest {};
+
+// With the farm's pet present the dog house tells nothing.
+TEST_F(FarmWorldPetTest, TheDogHouseSaysNothingWhenTheFarmHasItsPet) {
+    UsePets(Json::array({{{"pet_id", OwnPet}, {"owner_id", Master}, {"type", 1}, {"level", 1}, {"energy", 100}, {"max_energy", 100},
+                          {"lower_energy", 30}, {"feed_coin", 10}, {"feed_energy", 20}}}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    ASSERT_NE(PetManager::Get().GetPet(), nullptr);
+    auto* house = GameObject::Find("farm_doghouse_01");
+    ASSERT_NE(house, nullptr);
+    const Vector2 at = ScreenPointOf(house->transform()->position() + Vector3{0, 0.6f, 0});
+    TesselEngine::RaycastHit hit;
+    ASSERT_TRUE(TesselEngine::Physics::RaycastFromScreenPoint(*TesselEngine::Camera::main(), {at.x, at.y, 0}, hit));
+    ASSERT_EQ(hit.gameObject(), house) << "the finger must land on the dog house itself";
+    const auto toasts = Toasts();
+    Tap(at);
+    engine->Step(0);
+    engine->Step(0);
+    EXPECT_EQ(Toasts(), toasts);
 }
