@@ -261,14 +261,18 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
             return;
         }
         Say("== the user taps the ripe crop on land %d of friend %d's farm\n", _stealLand, _friendID);
+        _resultShown = false;
+        _waitFrames = 0;
         TesselEngine::InputScript::Tap(*point);
         _step = Step::Steal;
         return;
     }
     case Step::Steal: {
-        // The theft has landed once the land is no longer ripe for the taking.
+        // The theft has landed once the land is no longer ripe for the taking and the user has
+        // read what was stolen.
         const auto* land = _stealLand != 0 ? lands.GetLand(_stealLand) : nullptr;
         if (land != nullptr && land->PlantStatus == Item::LandPlantStatus::Mature) return;
+        if (land != nullptr && !_resultShown && ++_waitFrames < 10 * ReadingFrames) return;
         Say("== the user taps their own farm in the friend strip\n");
         SwitchTo(home, MasterID());
         _step = Step::Return;
@@ -399,7 +403,7 @@ void FarmWalk::Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds
 
 void FarmWalk::SayFigures(const QuenFramework::Scenes::UI::SceneViewController& popup) {
     const std::string name = popup.Name();
-    if (name.starts_with("Harvest")) _resultShown = true;
+    if (name.starts_with("Harvest") || name.starts_with("Steal")) _resultShown = true;
     if (!name.starts_with("Harvest") && !name.starts_with("Steal") && !name.starts_with("Pesticides")) return;
     std::string figures;
     for (const auto& [widget, label] : {std::pair{"GoldText", "gold"}, {"StarText", "stars"}, {"ExpText", "exp"}, {"ValueText", "value"}}) {

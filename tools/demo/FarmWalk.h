@@ -96,7 +96,7 @@ private:
     int _petTaps = 0;                         // fingers on the pet until its feed bar showed
     int32_t _petEnergy = 0;                   // the pet's energy before the feed
     bool _asked = false;                      // the feed question was answered
-    bool _resultShown = false;                // a harvest result popup opened since the last harvest tap
+    bool _resultShown = false;                // a harvest or theft result popup opened since the last tap
     std::string _bought;                      // the product the user buys
 };
 

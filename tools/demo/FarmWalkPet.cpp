@@ -10,6 +10,7 @@
 #include "farm/Modules/Farm/Pet/PetManager.h"
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 #include "farm/QuenGame/Farm/Pet/PetDetailViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/Pet/PetMessageTipView.h"
 #include "framework/UI/UriImage.h"
 #include "tools/demo/FarmWalkParts.h"
@@ -30,6 +31,7 @@ using QuenGame::Farm::Pet::PetAnimatorCtrl;
 using PetAction = QuenGame::Farm::Pet::State::Action;
 
 constexpr int PetTapsAtMost = 3;  // a walking pet may move out from under a finger
+constexpr float ClearOfTopBar = 100;  // canvas units a pet the user taps stands below the top bar
 
 // The own farm's 3D pet, walking on the farm; null without one.
 PetAnimatorCtrl* OwnPet() {
@@ -220,6 +222,11 @@ void FarmWalk::WalkPet() {
         }
         const auto point = PetPoint(*pet);
         if (!point) return;
+        // The feed bar opens beside the pet: a pet far back under the top bar would put its feed
+        // button behind the bar, out of a finger's reach, so the user waits for it to come nearer.
+        const auto* shown = Home();
+        const auto* top = shown != nullptr && shown->TopView() != nullptr ? shown->TopView()->GameObject()->GetComponent<TesselEngine::RectTransform>() : nullptr;
+        if (top != nullptr && point->y > top->GetWorldCorners()[0].y - ClearOfTopBar) return;
         ++_petTaps;
         Say("== the user taps the pet\n");
         TesselEngine::InputScript::Tap(*point);
