@@ -4,8 +4,11 @@
 #include "farm/support/FarmSocialFixture.h"
 
 #include "farm/QuenGame/Farm/Friend/FriendListCell.h"
+#include "farm/support/FarmWorld.h"
 #include "framework/UI/UriImage.h"
 #include "framework/Utils/DateUtils.h"
+
+#include <algorithm>
 
 using namespace QuenFarmTest;
 using QuenGame::Farm::Friend::FriendListCell;
@@ -25,6 +28,14 @@ std::string Texture(const char* name) { return QuenGame::PathUtils::FarmTexture(
 class FriendStripTest : public FarmSocialTest {
 protected:
     [[nodiscard]] static ScrollView& List() { return StripList(); }
+    // The module's requests since a frame index, each as "name payload" exactly as the host read it.
+    [[nodiscard]] std::vector<std::string> Sent(size_t from) const {
+        std::vector<std::string> sent;
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index >= from && frame.IsBridgeData(Host::BridgeType::CppRequest)) sent.push_back(frame.Name() + " " + frame.PayloadText());
+        }
+        return sent;
+    }
     bool UserCardAsked(int32_t userID) {
         return Pump([&] {
             for (const auto& frame : host.Frames()) {
@@ -113,6 +124,46 @@ TEST_F(FriendStripTest, ATapOnAFriendVisitsThatFarmAndSelectsItsRow) {
     EXPECT_EQ(Farm().UserID(), Master);
     engine->RunFrames(2);
     EXPECT_FALSE(Shown(Cell(List(), 1), "ArrowImage"));
+}
+
+// A friend's row (no couple here: a partner's crops are collected, not stolen): the tap visits
+// that farm; there a crop ripens on the farm's clock and a tap on it steals it; the host takes the
+// crop and the thief's share shows.
+TEST_F(FriendStripTest, AFriendVisitedFromTheStripHasItsRipeCropStolen) {
+    auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+    scenario.Farm->erase("couple");
+    UseScenario(std::move(scenario));
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_EQ(List().GetData<::Modules::Farm::FarmFriendItem>(0)->UserID, Friend);
+    size_t from = host.FrameCount();
+    Touch(Cell(List(), 0));
+    ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
+    EXPECT_EQ(Sent(from), (std::vector<std::string>{R"(getFarmInfo {"_userID":20001})", R"(getFarmlandList {"_userID":20001})",
+                                                    R"(queryCouple {"_module":0,"_beQueryID":20001})", R"(queryPetState {"_peerID":20001})"}));
+    ASSERT_EQ(Farm().UserID(), Friend);
+    ASSERT_FALSE(Farm().ISVisitor());
+
+    // Land 2 (in the middle of the screen, clear of the strip) ripens in 20 s on both clocks.
+    ASSERT_EQ(Land(2).PlantStatus, LandItem::LandPlantStatus::Growing);
+    AdvancePeer(21);
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return Land(2).PlantStatus == LandItem::LandPlantStatus::Mature; }, 0.25));
+    ASSERT_NE(CropOf(2), nullptr);
+    engine->RunFrames(2);
+    from = host.FrameCount();
+    TapAt(*engine, ScreenPointOf(*CropOf(2)));
+    ASSERT_TRUE(AnsweredRequests("stealVegetables", 1, from));
+    EXPECT_EQ(Sent(from), std::vector<std::string>{R"(stealVegetables {"_userID":20001,"_landID":2})"});
+    const auto farms = host.Farm()->Snapshot().Farms;
+    const auto partner = std::find_if(farms.begin(), farms.end(), [](const auto& farm) { return farm.UserID == Friend; });
+    ASSERT_NE(partner, farms.end());
+    EXPECT_EQ(partner->Lands[1].PlantStatus, 2) << "the host's crop is stolen";
+
+    Advance(1, 0.1);  // the gain rises over the land, then the thief's share shows
+    auto* stolen = Find("StealVegetablesUI");
+    ASSERT_NE(stolen, nullptr);
+    EXPECT_EQ(TextOf(stolen, "Content/GoldText"), "2");
+    EXPECT_EQ(TextOf(stolen, "Content/StarText"), "1");
+    EXPECT_EQ(Farm().UserID(), Friend);
 }
 
 TEST_F(FriendStripTest, AnEmptyFriendListShowsTheEmptyText) {

@@ -3,13 +3,20 @@
 // list, follows the planting and ends with the harvest; its back key on the phones leaves the
 // farm. Steps whose screens are not in the farm yet (the seed list, the ripening report) are
 // given as the home screen gives them.
-#include "farm/support/FarmSceneFixture.h"
 #include "farm/support/BackKey.h"
 #include "farm/support/FarmScreens.h"
+#include "farm/support/FarmWorld.h"
+#include "farm/support/SeedList.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
+#include "engine/EventSystem/EventSystem.h"
+#include "engine/UI/Screen.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
+#include "farm/QuenGame/FarmBehaviour.h"
+#include "farm/QuenGame/FarmCropActionView.h"
+#include "farm/QuenGame/FarmOverlays.h"
 #include "farm/QuenGame/Farm/FarmGuideManager.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Guide/GuideView.h"
 #include "farm/QuenGame/Farm/Guide/GuideViewController.h"
 #include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
@@ -17,16 +24,21 @@
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Utils/TesselEngineUtils.h"
 
+#include <optional>
+
 using namespace QuenFarmTest;
 using QuenFramework::Modules::EventMsgTypes;
 using QuenFramework::UI::HollowOutMask::mShape;
+using ActionType = QuenGame::FarmCropActionView::ActionType;
 using QuenGame::Farm::FarmGuideManager;
 using QuenGame::Farm::Guide::GuideView;
 using QuenGame::Farm::Guide::GuideViewController;
 
 namespace {
 
-class GuideTest : public FarmSceneTest {
+// Over the seed list's fixture: the web peer serves the seeds' config, so that the list the
+// guide's second step opens can be tapped.
+class GuideTest : public SeedListTest {
 protected:
     void TearDown() override {
         engine->SimulateDevice(TesselEngine::RuntimePlatform::Android, _memory, _gpu);
@@ -37,15 +49,53 @@ protected:
         auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
         Json land = {{"land_id", 1}, {"status", land1Status}};
         if (land1Status == 3) land.update({{"veg_id", 1}, {"grow_left", 60}, {"farmer_id", Master}});
-        (*scenario.Farm)["farms"] = Json::array({{{"user_id", Master}, {"level", level}, {"exp", exp}, {"lands", Json::array({land})}}});
+        (*scenario.Farm)["farms"] = Json::array({{{"user_id", Master}, {"level", level}, {"exp", exp}, {"stars", 10}, {"lands", Json::array({land})}}});
         UseScenario(std::move(scenario));
         return OpenFarm();
     }
     static bool GuideShown() { return TopScreen<GuideViewController>() != nullptr; }
-    static GuideView& View() { return *TopScreen<GuideViewController>()->View(); }
+    // The screen of that type wherever it stands in the stack (the seed list opens above the
+    // guide, the guide above the home page).
+    template <class T>
+    static T* Screen() {
+        const T* found = nullptr;
+        (void)Screens().ContainsWhere([&](const QuenFramework::Scenes::UI::SceneViewController& screen) {
+            found = dynamic_cast<const T*>(&screen);
+            return found != nullptr;
+        });
+        return const_cast<T*>(found);
+    }
+    static GuideView& View() { return *Screen<GuideViewController>()->View(); }
     static TesselEngine::Vector2 Land1() {
         const auto p = QuenFramework::Utils::TesselEngineUtils::WorldToScreenPoint(::Modules::Farm::FarmCreatureManager::Get().LandPosition(1));
         return {p.x, p.y};
+    }
+    // Whether a screen point falls in the mask's hole, where touches reach what lies below.
+    static bool InHole(TesselEngine::Vector2 point) {
+        const auto corners = View().HollowOutMask->_target.Get()->GetWorldCorners();
+        return point.x >= corners[0].x && point.x <= corners[2].x && point.y >= corners[0].y && point.y <= corners[2].y;
+    }
+    // A screen point where a finger touches the widget itself (nothing above it takes the touch),
+    // searched over the widget's rectangle from its middle outwards; none when it is covered.
+    static std::optional<TesselEngine::Vector2> UncoveredPointOf(const TesselEngine::GameObject& widget) {
+        const auto corners = widget.GetComponent<TesselEngine::RectTransform>()->GetWorldCorners();
+        const TesselEngine::Vector2 middle = PointOf(widget);
+        std::optional<TesselEngine::Vector2> best;
+        for (int i = 0; i <= 16; ++i) {
+            for (int j = 0; j <= 16; ++j) {
+                const TesselEngine::Vector2 point{corners[0].x + (corners[2].x - corners[0].x) * static_cast<float>(i) / 16,
+                                                  corners[0].y + (corners[2].y - corners[0].y) * static_cast<float>(j) / 16};
+                if (point.x < 0 || point.y < 0 || point.x >= static_cast<float>(TesselEngine::Screen::width()) ||
+                    point.y >= static_cast<float>(TesselEngine::Screen::height())) continue;
+                TesselEngine::PointerEventData data;
+                data.position = point;
+                std::vector<TesselEngine::RaycastResult> hits;
+                TesselEngine::EventSystem::current()->RaycastAll(data, hits);
+                if (hits.empty() || hits.front().gameObject != &widget) continue;
+                if (!best || (point - middle).magnitude() < (*best - middle).magnitude()) best = point;
+            }
+        }
+        return best;
     }
     // The hole is over the step's target and the gesture shows where it should.
     static void ExpectStep(int step) {
@@ -105,6 +155,68 @@ TEST_F(GuideTest, WalksANewFarmFromLand1ToItsEnd) {
     EXPECT_FALSE(FarmGuideManager::Get()._closeFarm);
     FarmGuideManager::Get().NoviceGuide(1);
     EXPECT_FALSE(FarmGuideManager::Get().GuideIsthrough());
+}
+
+// A new farmer walks the guide by taps alone: land 1 through the mask's hole opens the seed list,
+// a seed plants land 1, the crop ripens on the farm's clock, and the ripe crop tapped where the
+// gesture points is harvested, which ends the guide.
+TEST_F(GuideTest, ANewFarmerWalksItByTapsFromLand1ToTheHarvest) {
+    ASSERT_TRUE(OpenNewFarm(2));
+    ASSERT_TRUE(Pump(GuideShown));
+    ASSERT_TRUE(Pump([] { return !::Modules::Farm::FarmVegetableManager::Get().VegetableConfigs().empty(); }));
+    ExpectStep(1);
+
+    // Step 1: a finger on land 1 reaches the farm through the mask and opens the seed list.
+    ::Modules::Farm::FarmVegetableManager::SetFarmVegetableOrderID(1);  // the list opens at the first seed
+    size_t from = host.FrameCount();
+    const auto plot = *Plot(1)->transform();
+    TapAt(*engine, ScreenPointOf(plot.position() + TesselEngine::Vector3{0.7f, 0.05f, -0.7f}));
+    ASSERT_TRUE(SeedListOpen());
+    ASSERT_TRUE(Screens().Contains<GuideViewController>());
+    ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
+    for (int frame = 0; frame < 3; ++frame) engine->Step(0);
+    ExpectStep(2);
+    EXPECT_EQ(View().HollowOutMask->MShape, mShape::Square);
+
+    // Step 2: the first seed, under the mask's hole, plants land 1; the planting answer moves the
+    // guide to its wait.
+    const int32_t seed = List()->GetData<QuenFramework::API::CppResponse::Model::Farm::FarmVegetableItem>(0)->VegID;
+    ASSERT_TRUE(InHole(PointOf(*Part(0, "ContentImage"))));
+    from = host.FrameCount();
+    TapPart(0, "ContentImage");
+    ASSERT_TRUE(AnsweredRequests("plantVegetables", 1, from));
+    EXPECT_EQ(Requests("plantVegetables", from), std::vector<Json>({{{"_farmID", Master}, {"_landID", 0}, {"_vegID", seed}}}));
+    EXPECT_EQ(Land(1).LandStatus, LandItem::Status::Planting);
+    ASSERT_TRUE(Pump(GuideShown));
+    ExpectStep(0);
+
+    // Step 0: the crop grows on the farm's clock until the timer finds it ripe.
+    const int32_t grow = Land(1).MatureLeftDT;
+    ASSERT_GT(grow, 0);
+    AdvancePeer(grow + 1);
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return View().HollowOutMask->_target.Get() == View().Targets[3]; }, 0.25));
+    ExpectStep(3);
+    EXPECT_EQ(View().Gesture_Pos->anchoredPosition(), (Land1() + TesselEngine::Vector2{0, 200}));
+
+    // Step 3: the harvest button over the ripe crop, tapped through the hole where the gesture
+    // points, harvests it and the guide ends.
+    auto* home = Screen<QuenGame::Farm::FarmViewController>();
+    ASSERT_NE(home, nullptr);
+    auto* harvest = home->GameObject()->GetComponent<QuenGame::FarmBehaviour>()->Overlays->CropActionView(ActionType::Harvest);
+    ASSERT_NE(harvest, nullptr);
+    ASSERT_EQ(harvest->Postion, 0);  // over land 1
+    engine->Step(0);  // the overlays take their places after the frame
+    const auto onButton = UncoveredPointOf(*harvest->Button()->gameObject());
+    ASSERT_TRUE(onButton.has_value()) << "the harvest button cannot be touched through the guide";
+    ASSERT_TRUE(InHole(*onButton));
+    from = host.FrameCount();
+    TapAt(*engine, *onButton);
+    ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
+    EXPECT_EQ(Requests("harvestVegetables", from), std::vector<Json>({{{"_farmID", Master}, {"_landID", 0}}}));
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return !Screens().Contains<GuideViewController>(); }));
+    EXPECT_FALSE(FarmGuideManager::Get().GuideIsAlready());
+    EXPECT_FALSE(FarmGuideManager::Get().GuideIsthrough());
+    EXPECT_EQ(Land(1).LandStatus, LandItem::Status::Empty);
 }
 
 // Land 1 planted already: the guide starts at the harvest, 200 units above the land; a guide

@@ -10,6 +10,9 @@
 #include "farm/Modules/Farm/FarmTurntableManager.h"
 #include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeBottomView.h"
+#include "farm/Scenes/Farm/Home/FarmCommonConfig.h"
 #include "farm/QuenGame/Farm/Turntable/HintPayViewContoller.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableView.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
@@ -184,6 +187,44 @@ TEST_F(LotteryTest, DrawsOnceAndTenTimesTurningTheWheelToTheDrawnSector) {
         EXPECT_TRUE(Unlocked());
         EXPECT_FALSE(Lands().VegAnimatorOver);
     }
+}
+
+// The home page's bottom bar opens the wheel with the home bars' counters as the fly targets: a
+// gold prize flies onto the top bar's gold counter.
+TEST_F(LotteryTest, TheBottomBarOpensTheWheelAndItsPrizesFlyToTheHomeBars) {
+    auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
+    (*scenario.Farm)["lottery"] = Wheel(Json::array({1}));
+    UseScenario(std::move(scenario));
+    ASSERT_TRUE(OpenFarm());
+    log_ = std::make_unique<EventLog>(std::initializer_list<int>{EventMsgTypes::Farm::OnRefreshMasterExpShow});
+    auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
+    ASSERT_NE(home, nullptr);
+    auto* gold = home->BuildAnimaitonParams().Gold();
+    ASSERT_NE(gold, nullptr);
+    // The wheel's button shows past the wealth threshold of a level the shipped tables reach.
+    TesselEngine::GameObject::Find("__Config")->GetComponent<::Scenes::Farm::Home::FarmCommonConfig>()->wealthLevel = 3;
+    Operation("onSyncUserHonor", {{"user_id", Master}, {"wealth", 10000}, {"online_minutes", 0}});
+    home->BottomView()->RefreshView();
+
+    size_t from = host.FrameCount();
+    TapOn(*engine, home->BottomView()->ButtonOf(QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnTurntable));
+    ASSERT_NE(TopScreen<TurntableViewContoller>(), nullptr);
+    ASSERT_TRUE(AnsweredRequests("getFarmLotteryDrawCfg", 1, from));
+    EXPECT_EQ(View().AwardsText[1]->text(), "100");
+
+    from = host.FrameCount();
+    DrawWith(0, true);
+    ASSERT_TRUE(WaitForRequests("farmLotteryDraw", 1, from));
+    EXPECT_EQ(Requests("farmLotteryDraw", from).front(), (Json{{"_count", 1}}));
+    ASSERT_TRUE(Pump([&] { return TesselEngine::Tweening::Tweens::IsTweening(View().Turntable_bg); }));
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, PanelShown));
+    EXPECT_EQ(Tiles(), std::vector<std::string>{"100"});
+    auto* tile = View().AwardsItem.front()->transform();
+    const float away = TesselEngine::Vector3::Distance(tile->position(), gold->position());
+    EXPECT_EQ(Collect(), std::set<std::string>{"Gold+100"});
+    // The flight's path stops at its last sample, a step short of the counter itself.
+    EXPECT_LT(TesselEngine::Vector3::Distance(tile->position(), gold->position()), away / 20) << "the tile came to rest on the gold counter";
+    EXPECT_TRUE(Unlocked());
 }
 
 // A batch of more than ten draws shows one tile per distinct reward with how often it was drawn;

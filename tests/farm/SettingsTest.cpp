@@ -7,6 +7,9 @@
 
 #include "engine/Platform/Application.h"
 #include "engine/Rendering/Light.h"
+#include "engine/UI/Button.h"
+#include "farm/QuenGame/Farm/FarmViewController.h"
+#include "farm/QuenGame/Farm/Home/HomeTopView.h"
 #include "farm/QuenGame/Farm/SetPanel/SetPanelView.h"
 #include "farm/QuenGame/Farm/SetPanel/SetPanelViewController.h"
 #include "farm/QuenGame/Farm/SetPanelManager.h"
@@ -107,7 +110,11 @@ TEST_F(SettingsTest, DeviceDefaultsFollowMemoryOnAndroidAndTheChipOnIOS) {
 // stores the quality and the frame rate, changed or not.
 TEST_F(SettingsTest, ThePanelTriesEachSwitchAtOnceAndStoresOnlyOnConfirm) {
     ASSERT_TRUE(OpenFarm());
-    PopupOnTop<SetPanelViewController>();
+    auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
+    ASSERT_NE(home, nullptr);
+    auto* settings = home->TopView()->GetChild("BtnSetPanel");  // the top bar's settings button
+    ASSERT_NE(settings, nullptr);
+    TapOn(*engine, settings->GetComponent<TesselEngine::Button>());
     ASSERT_NE(TopScreen<SetPanelViewController>(), nullptr);
     EXPECT_TRUE(Panel().Fps30Toggle->isOn());
     EXPECT_FALSE(Panel().Fps60Toggle->isOn());
