@@ -225,6 +225,37 @@ TEST_F(FriendStripTest, ACoupleRecordPutsAListedPartnerFirst) {
     EXPECT_FALSE(Shown(Cell(List(), 1), "CPImage"));
 }
 
+// The shown friend's lands tell its row what the farm offers now (a mole by a growing crop and
+// its ripening, then only an empty land); the strip hears of a change, not of a repeat.
+TEST_F(FriendStripTest, TheShownFriendsLandsUpdateItsRow) {
+    ASSERT_TRUE(OpenFarm());
+    const size_t from = host.FrameCount();
+    Touch(Cell(List(), 0));
+    ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
+    ASSERT_EQ(Farm().UserID(), Friend);
+    EventLog events{EventMsgTypes::Farm::OnGetFriendFarmList};
+    const auto& row = *FarmFriendManager::Get().FriendData().at(Friend);
+
+    Json mole = LandJson(3, 3, 0, 90, Friend);
+    mole["_moleState"] = 1;
+    struct Case { const char* name; Json lands; int left; int status; int mole; const char* icon; size_t posted; };
+    const Case cases[] = {
+        {"a mole by a growing crop", Json::array({mole}), 90, 0, 1, "farm_img_farm_friend_hammer", 1},
+        {"the same lands again", Json::array({mole}), 90, 0, 1, "farm_img_farm_friend_hammer", 1},
+        {"an empty land", Json::array({LandJson(3, 2)}), 0, 3, 0, "farm_img_friend_status_empty", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onGetFarmlandList", LandList(Friend, c.lands));
+        engine->RunFrames(2);
+        EXPECT_EQ(row.MatureLeftDT, c.left);
+        EXPECT_EQ(static_cast<int>(row.Status), c.status);
+        EXPECT_EQ(static_cast<int>(row.MoleState), c.mole);
+        EXPECT_EQ(IconOf(Cell(List(), 0)), Texture(c.icon));
+        EXPECT_EQ(events.Count(EventMsgTypes::Farm::OnGetFriendFarmList), c.posted);
+    }
+}
+
 TEST_F(FriendStripTest, AnEmptyFriendListShowsTheEmptyText) {
     ASSERT_TRUE(OpenFarm());
     Answer("onGetFriendFarmList", {{"_list", Json::array({{{"_userID", Master}, {"_farmLevel", 3}}})}});
