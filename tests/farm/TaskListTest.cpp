@@ -72,6 +72,15 @@ TEST_F(TaskListTest, ShowsTheHostsTasksWithProgressStateAndReward) {
         EXPECT_EQ(TextOf(cell, std::string(Award) + "/Award_Text"), rows[i].count);
     }
     EXPECT_TRUE(FarmTaskManager::Get().HasTaskReward());
+
+    // The close button closes the screen, and so does a touch beside its content.
+    Touch(Part(Find("TaskUI"), "Content/CloseButton"));
+    engine->RunFrames(2);
+    EXPECT_EQ(Find("TaskUI"), nullptr);
+    ASSERT_TRUE(OpenTasks());
+    TapAt(*engine, {20, 20});
+    engine->RunFrames(2);
+    EXPECT_EQ(Find("TaskUI"), nullptr);
 }
 
 TEST_F(TaskListTest, ClaimingATaskSendsItsIdAndShowsItFinished) {
