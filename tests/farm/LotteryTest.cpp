@@ -18,6 +18,7 @@
 #include "farm/QuenGame/Farm/Turntable/TurntableView.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/Scenes/UI/SceneView.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/Format.h"
 
@@ -319,6 +320,9 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
     prefs.SetBool("CancelPlant", true);  // the shovel's question is another one
     ASSERT_TRUE(OpenWheelOn(Wheel(Json::array({2}), {{"has_free", true}})));
     EXPECT_EQ(View().DrawBtnValueText[0]->text(), Text("farm_Turntable_fofree"));
+    auto* freeBadge = QuenFramework::Scenes::UI::SceneView::GetChild(TesselEngine::GameObject::Find("__UICanvas"), "TurntableBadge");
+    ASSERT_NE(freeBadge, nullptr);
+    EXPECT_TRUE(freeBadge->activeSelf()) << "the bottom bar shows the free draw";
 
     // Free: draws at once.
     size_t from = host.FrameCount();
@@ -329,6 +333,7 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
     (void)Collect();
     ASSERT_TRUE(AnsweredRequests("getFarmLotteryDrawCfg", 1, from));
     EXPECT_FALSE(::Modules::Farm::FarmTurntableManager::Get().HasFree());
+    EXPECT_FALSE(freeBadge->activeSelf());
     EXPECT_FALSE(prefs.GetBool("CancelPlant0", false));
 
     // Option 2 asks; declining sends nothing and leaves the top bar free, but the flag is set.
