@@ -312,6 +312,23 @@ TEST_F(LotteryTest, ARefusedDrawUnlocksTheWheelAndSaysSo) {
     EXPECT_EQ(Tiles(), (std::vector<std::string>{"1"}));
 }
 
+// A draw answered with nothing won spins nothing and opens the wheel again at once, asking for
+// the wheel's configuration as after every draw.
+TEST_F(LotteryTest, ADrawThatWinsNothingUnlocksTheWheel) {
+    ASSERT_TRUE(OpenWheelOn(Wheel(Json::array({4}))));
+    Unanswered({"farmLotteryDraw"});
+    const size_t from = host.FrameCount();
+    DrawWith(0);
+    ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
+    EXPECT_TRUE(Locked());
+    Answer("onFarmLotteryDraw", {{"_list", Json::array()}});
+    EXPECT_TRUE(Unlocked());
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(Lands().VegAnimatorOver);
+    EXPECT_FALSE(TesselEngine::Tweening::Tweens::IsTweening(View().Turntable_bg));
+    EXPECT_TRUE(WaitForRequests("getFarmLotteryDrawCfg", 1, from));
+}
+
 // Each option asks once per device, whatever the answer, also across a reload; the free draw
 // never asks nor checks coins; too few coins opens the top-up hint and sends nothing.
 TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUpHint) {
