@@ -166,6 +166,96 @@ TEST_F(FriendStripTest, AFriendVisitedFromTheStripHasItsRipeCropStolen) {
     EXPECT_EQ(Farm().UserID(), Friend);
 }
 
+// A row's state icon: a crop to steal first whatever the level, then a mole, then (from level 2)
+// a land to plant or an empty land.
+TEST_F(FriendStripTest, ARowsIconShowsWhatItsFarmOffersFirst) {
+    enum Status { None = 0, Steal = 1, Plant = 2, HasEmptyLand = 3 };
+    struct Case { const char* name; int level; int status; int mole; const char* icon; };
+    const Case cases[] = {
+        {"level 1, a land to plant", 1, Plant, 0, nullptr},
+        {"level 1, a crop to steal", 1, Steal, 0, "farm_img_friend_status_steal"},
+        {"a crop to steal and a mole", 3, Steal, 1, "farm_img_friend_status_steal"},
+        {"a mole and a land to plant", 3, Plant, 1, "farm_img_farm_friend_hammer"},
+        {"a mole and an empty land", 3, HasEmptyLand, 1, "farm_img_farm_friend_hammer"},
+        {"a mole at level 1", 1, None, 1, "farm_img_farm_friend_hammer"},
+        {"a land to plant", 2, Plant, 0, "farm_img_friend_status_plant"},
+        {"an empty land", 2, HasEmptyLand, 0, "farm_img_friend_status_empty"},
+        {"nothing", 3, None, 0, nullptr},
+    };
+    ASSERT_TRUE(OpenFarm());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onGetFriendFarmList", {{"_list", Json::array({{{"_userID", Master}},
+                                                              {{"_userID", 30001}, {"_farmLevel", c.level}, {"_status", c.status}, {"_moleState", c.mole}}})}});
+        engine->RunFrames(2);
+        EXPECT_EQ(IconOf(Cell(List(), 0)), c.icon == nullptr ? "" : Texture(c.icon));
+    }
+}
+
+// A couple record about the signed-in user puts a listed partner first and marks it; a partner
+// who is not listed moves nothing (the strip still hears of it); a record about someone else
+// does nothing.
+TEST_F(FriendStripTest, ACoupleRecordPutsAListedPartnerFirst) {
+    ASSERT_TRUE(OpenFarm());
+    Answer("onGetFriendFarmList", {{"_list", Json::array({{{"_userID", Master}}, {{"_userID", 30001}, {"_farmLevel", 2}},
+                                                          {{"_userID", 30002}, {"_farmLevel", 2}}, {{"_userID", 30003}, {"_farmLevel", 2}}})}});
+    engine->RunFrames(2);
+    EventLog events{EventMsgTypes::Farm::OnGetFriendFarmList};
+    const auto order = [] {
+        std::vector<int32_t> ids;
+        for (const auto& item : FarmFriendManager::Get().FriendList()) ids.push_back(item->UserID);
+        return ids;
+    };
+    struct Case { const char* name; int32_t about; int32_t partner; size_t posted; std::vector<int32_t> order; };
+    const Case cases[] = {
+        {"a listed partner", Master, 30003, 1, {30003, 30001, 30002}},
+        {"a partner not listed", Master, 39999, 2, {30003, 30001, 30002}},
+        {"another user's partner", 30001, 30002, 2, {30003, 30001, 30002}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onQueryCouple", {{"_beQueryID", c.about}, {"_peerID", c.partner}});
+        engine->RunFrames(2);
+        EXPECT_EQ(events.Count(EventMsgTypes::Farm::OnGetFriendFarmList), c.posted);
+        EXPECT_EQ(order(), c.order);
+    }
+    EXPECT_TRUE(FarmFriendManager::Get().FriendData().at(30003)->IsCp);
+    EXPECT_FALSE(FarmFriendManager::Get().FriendData().at(30002)->IsCp);
+    EXPECT_TRUE(Shown(Cell(List(), 0), "CPImage"));
+    EXPECT_FALSE(Shown(Cell(List(), 1), "CPImage"));
+}
+
+// The shown friend's lands tell its row what the farm offers now (a mole by a growing crop and
+// its ripening, then only an empty land); the strip hears of a change, not of a repeat.
+TEST_F(FriendStripTest, TheShownFriendsLandsUpdateItsRow) {
+    ASSERT_TRUE(OpenFarm());
+    const size_t from = host.FrameCount();
+    Touch(Cell(List(), 0));
+    ASSERT_TRUE(AnsweredRequests("queryPetState", 1, from));
+    ASSERT_EQ(Farm().UserID(), Friend);
+    EventLog events{EventMsgTypes::Farm::OnGetFriendFarmList};
+    const auto& row = *FarmFriendManager::Get().FriendData().at(Friend);
+
+    Json mole = LandJson(3, 3, 0, 90, Friend);
+    mole["_moleState"] = 1;
+    struct Case { const char* name; Json lands; int left; int status; int mole; const char* icon; size_t posted; };
+    const Case cases[] = {
+        {"a mole by a growing crop", Json::array({mole}), 90, 0, 1, "farm_img_farm_friend_hammer", 1},
+        {"the same lands again", Json::array({mole}), 90, 0, 1, "farm_img_farm_friend_hammer", 1},
+        {"an empty land", Json::array({LandJson(3, 2)}), 0, 3, 0, "farm_img_friend_status_empty", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Answer("onGetFarmlandList", LandList(Friend, c.lands));
+        engine->RunFrames(2);
+        EXPECT_EQ(row.MatureLeftDT, c.left);
+        EXPECT_EQ(static_cast<int>(row.Status), c.status);
+        EXPECT_EQ(static_cast<int>(row.MoleState), c.mole);
+        EXPECT_EQ(IconOf(Cell(List(), 0)), Texture(c.icon));
+        EXPECT_EQ(events.Count(EventMsgTypes::Farm::OnGetFriendFarmList), c.posted);
+    }
+}
+
 TEST_F(FriendStripTest, AnEmptyFriendListShowsTheEmptyText) {
     ASSERT_TRUE(OpenFarm());
     Answer("onGetFriendFarmList", {{"_list", Json::array({{{"_userID", Master}, {"_farmLevel", 3}}})}});

@@ -254,6 +254,16 @@ TEST_F(GuideTest, ItsBackKeyOnAndroidUnloadsTheModule) {
     EXPECT_GE(IndexOf("App.Unload GuideView"), 0);
 }
 
+// On iOS the guide's exit button leaves the farm the same way.
+TEST_F(GuideTest, ItsExitButtonOnIOSUnloadsTheModule) {
+    ASSERT_TRUE(OpenNewFarm(2));
+    ASSERT_TRUE(Pump(GuideShown));
+    engine->SimulateDevice(TesselEngine::RuntimePlatform::IPhonePlayer, _memory, _gpu);
+    TapOn(*engine, View().Exit);
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    EXPECT_GE(IndexOf("App.Unload GuideView"), 0);
+}
+
 // A farm with experience or past level 1 never starts the guide, nor does a friend's farm.
 TEST_F(GuideTest, OnlyTheOwnFarmAtLevel1WithoutExperienceStartsIt) {
     struct Case { const char* name; int level; int exp; bool friendsFarm; };

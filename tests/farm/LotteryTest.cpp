@@ -5,6 +5,7 @@
 #include "farm/support/BackKey.h"
 #include "farm/support/FarmScreens.h"
 
+#include "comm/API/Http/FarmHttpAPI.h"
 #include "engine/Templates/TemplateReader.h"
 #include "engine/Tween/Tweens.h"
 #include "farm/Modules/Farm/FarmTurntableManager.h"
@@ -17,6 +18,7 @@
 #include "farm/QuenGame/Farm/Turntable/TurntableView.h"
 #include "farm/QuenGame/Farm/Turntable/TurntableViewContoller.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/Scenes/UI/SceneView.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/Format.h"
 
@@ -132,6 +134,17 @@ protected:
         }
         return labels;
     }
+    // The module's host operations of that name since the frame index, as the peer recorded
+    // their envelopes: the operation's name and its data.
+    [[nodiscard]] std::vector<Json> Ops(const std::string& name, size_t from) const {
+        std::vector<Json> envelopes;
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index < from || !frame.IsBridgeData(Host::BridgeType::ToNativeOp) || frame.Name() != name) continue;
+            EXPECT_EQ(frame.Envelope.size(), 2u) << frame.Text;
+            envelopes.push_back({{"op_name", frame.Envelope.value("op_name", "")}, {"data", frame.Payload}});
+        }
+        return envelopes;
+    }
     // Taps draw option k (the centre button for 0 when asked) and confirms when the dialog asks.
     void DrawWith(int k, bool centre = false) {
         TapOn(*engine, centre ? static_cast<const TesselEngine::Component*>(View().Gobtn) : View().DrawBtns[static_cast<size_t>(k)]);
@@ -212,6 +225,15 @@ TEST_F(LotteryTest, TheBottomBarOpensTheWheelAndItsPrizesFlyToTheHomeBars) {
     ASSERT_TRUE(AnsweredRequests("getFarmLotteryDrawCfg", 1, from));
     EXPECT_EQ(View().AwardsText[1]->text(), "100");
 
+    // The rules page opens in the host's browser, the wheel stays.
+    from = host.FrameCount();
+    TapOn(*engine, View().ExplainBtn);
+    ASSERT_TRUE(Pump([&] { return !Ops("openBrowser", from).empty(); }));
+    EXPECT_EQ(Ops("openBrowser", from),
+              (std::vector<Json>{{{"op_name", "openBrowser"}, {"data", {{"url", QuenFramework::API::Http::FarmHttpAPI::BuildFarmTurntableUrl()}}}}}));
+    EXPECT_TRUE(QuenFramework::API::Http::FarmHttpAPI::BuildFarmTurntableUrl().ends_with("/farm/lottery_intro"));
+    EXPECT_NE(TopScreen<TurntableViewContoller>(), nullptr);
+
     from = host.FrameCount();
     DrawWith(0, true);
     ASSERT_TRUE(WaitForRequests("farmLotteryDraw", 1, from));
@@ -225,6 +247,24 @@ TEST_F(LotteryTest, TheBottomBarOpensTheWheelAndItsPrizesFlyToTheHomeBars) {
     // The flight's path stops at its last sample, a step short of the counter itself.
     EXPECT_LT(TesselEngine::Vector3::Distance(tile->position(), gold->position()), away / 20) << "the tile came to rest on the gold counter";
     EXPECT_TRUE(Unlocked());
+}
+
+// The back key still closes the wheel while it spins; the top bar, held for the draw, refreshes
+// again and the spin's end finds no wheel to open a panel in.
+TEST_F(LotteryTest, TheBackKeyClosesASpinningWheelAndFreesTheTopBar) {
+    ASSERT_TRUE(OpenWheelOn(Wheel(Json::array({2}))));
+    const size_t from = host.FrameCount();
+    DrawWith(0, true);
+    ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
+    ASSERT_TRUE(Pump([&] { return TesselEngine::Tweening::Tweens::IsTweening(View().Turntable_bg); }));
+    EXPECT_TRUE(Lands().VegAnimatorOver);
+    Advance(1, 0.1);
+    PressBack(*engine);
+    EXPECT_FALSE(Screens().Contains<TurntableViewContoller>());
+    EXPECT_FALSE(Lands().VegAnimatorOver);
+    Advance(6, 0.1);  // past the spin's end
+    EXPECT_FALSE(Screens().Contains<TurntableViewContoller>());
+    EXPECT_FALSE(Lands().VegAnimatorOver);
 }
 
 // A batch of more than ten draws shows one tile per distinct reward with how often it was drawn;
@@ -272,6 +312,23 @@ TEST_F(LotteryTest, ARefusedDrawUnlocksTheWheelAndSaysSo) {
     EXPECT_EQ(Tiles(), (std::vector<std::string>{"1"}));
 }
 
+// A draw answered with nothing won spins nothing and opens the wheel again at once, asking for
+// the wheel's configuration as after every draw.
+TEST_F(LotteryTest, ADrawThatWinsNothingUnlocksTheWheel) {
+    ASSERT_TRUE(OpenWheelOn(Wheel(Json::array({4}))));
+    Unanswered({"farmLotteryDraw"});
+    const size_t from = host.FrameCount();
+    DrawWith(0);
+    ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
+    EXPECT_TRUE(Locked());
+    Answer("onFarmLotteryDraw", {{"_list", Json::array()}});
+    EXPECT_TRUE(Unlocked());
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(Lands().VegAnimatorOver);
+    EXPECT_FALSE(TesselEngine::Tweening::Tweens::IsTweening(View().Turntable_bg));
+    EXPECT_TRUE(WaitForRequests("getFarmLotteryDrawCfg", 1, from));
+}
+
 // Each option asks once per device, whatever the answer, also across a reload; the free draw
 // never asks nor checks coins; too few coins opens the top-up hint and sends nothing.
 TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUpHint) {
@@ -280,6 +337,9 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
     prefs.SetBool("CancelPlant", true);  // the shovel's question is another one
     ASSERT_TRUE(OpenWheelOn(Wheel(Json::array({2}), {{"has_free", true}})));
     EXPECT_EQ(View().DrawBtnValueText[0]->text(), Text("farm_Turntable_fofree"));
+    auto* freeBadge = QuenFramework::Scenes::UI::SceneView::GetChild(TesselEngine::GameObject::Find("__UICanvas"), "TurntableBadge");
+    ASSERT_NE(freeBadge, nullptr);
+    EXPECT_TRUE(freeBadge->activeSelf()) << "the bottom bar shows the free draw";
 
     // Free: draws at once.
     size_t from = host.FrameCount();
@@ -290,6 +350,7 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
     (void)Collect();
     ASSERT_TRUE(AnsweredRequests("getFarmLotteryDrawCfg", 1, from));
     EXPECT_FALSE(::Modules::Farm::FarmTurntableManager::Get().HasFree());
+    EXPECT_FALSE(freeBadge->activeSelf());
     EXPECT_FALSE(prefs.GetBool("CancelPlant0", false));
 
     // Option 2 asks; declining sends nothing and leaves the top bar free, but the flag is set.
@@ -324,7 +385,8 @@ TEST_F(LotteryTest, EachOptionAsksOnceTheFreeDrawNeverAndTooFewCoinsOpenTheTopUp
     EXPECT_EQ(hint->GetContentView<QuenGame::Farm::Turntable::HintPayView>()->Title->text(), Text("farm_Turntable_hint_pay"));
     EXPECT_FALSE(prefs.GetBool("CancelPlant1", false));
     TapOn(*engine, hint->GetContentView<QuenGame::Farm::Turntable::HintPayView>()->OKButton);
-    ASSERT_TRUE(Pump([&] { return host.FrameCount() > from; }));
+    ASSERT_TRUE(Pump([&] { return !Ops("OpenBuyGolds", from).empty(); }));
+    EXPECT_EQ(Ops("OpenBuyGolds", from), (std::vector<Json>{{{"op_name", "OpenBuyGolds"}, {"data", Json::object()}}}));
     EXPECT_NE(TopScreen<HintPayViewContoller>(), nullptr) << "the hint stays open over the coin shop";
     PressBack(*engine);
     EXPECT_NE(TopScreen<TurntableViewContoller>(), nullptr);

@@ -143,6 +143,15 @@ TEST_F(SettingsTest, ThePanelTriesEachSwitchAtOnceAndStoresOnlyOnConfirm) {
     EXPECT_EQ(Prefs().GetInt("TargetQuality", -1), 0);
     EXPECT_EQ(Applied(), std::make_tuple(30, false, false));
 
+    // A touch beside the panel cancels like the cancel button: the stored choice comes back.
+    PopupOnTop<SetPanelViewController>();
+    TapOn(*engine, Panel().HighQualityToggle);
+    EXPECT_EQ(Applied(), std::make_tuple(30, true, true));
+    TapAt(*engine, {20, 20});
+    EXPECT_EQ(TopScreen<SetPanelViewController>(), nullptr);
+    EXPECT_EQ(Applied(), std::make_tuple(30, false, false));
+    EXPECT_EQ(Prefs().GetInt("TargetQuality", -1), 0);
+
     // A stored frame rate of neither 30 nor 60 leaves both of its toggles off.
     Prefs().SetInt("TargetFps", 45);
     PopupOnTop<SetPanelViewController>();

@@ -72,6 +72,15 @@ TEST_F(TaskListTest, ShowsTheHostsTasksWithProgressStateAndReward) {
         EXPECT_EQ(TextOf(cell, std::string(Award) + "/Award_Text"), rows[i].count);
     }
     EXPECT_TRUE(FarmTaskManager::Get().HasTaskReward());
+
+    // The close button closes the screen, and so does a touch beside its content.
+    Touch(Part(Find("TaskUI"), "Content/CloseButton"));
+    engine->RunFrames(2);
+    EXPECT_EQ(Find("TaskUI"), nullptr);
+    ASSERT_TRUE(OpenTasks());
+    TapAt(*engine, {20, 20});
+    engine->RunFrames(2);
+    EXPECT_EQ(Find("TaskUI"), nullptr);
 }
 
 TEST_F(TaskListTest, ClaimingATaskSendsItsIdAndShowsItFinished) {
@@ -80,6 +89,7 @@ TEST_F(TaskListTest, ClaimingATaskSendsItsIdAndShowsItFinished) {
     EventLog events{EventMsgTypes::Farm::OnGetFarmTaskReward};
     const int64_t coins = host.Farm()->Snapshot().Farms.front().Coin;
     const size_t from = host.FrameCount();
+    EXPECT_TRUE(Find("TaskBadge")->activeSelf()) << "the bottom bar shows a task to claim";
 
     // A task under way cannot be claimed: its button sends nothing.
     Touch(Part(Cell(List(), 1), StateButton));
@@ -100,6 +110,7 @@ TEST_F(TaskListTest, ClaimingATaskSendsItsIdAndShowsItFinished) {
     EXPECT_EQ(TextOf(Cell(List(), 0), std::string(StateButton) + "/Text"), Text("farm_task_finished"));
     EXPECT_FALSE(Shown(Cell(List(), 0), Award));
     EXPECT_FALSE(FarmTaskManager::Get().HasTaskReward());
+    EXPECT_FALSE(Find("TaskBadge")->activeSelf());
 
     // A claim the host refuses changes nothing.
     Answer("onGetFarmTaskReward", {{"_taskID", 2}, {"_taskStatus", 2}, {"_rewardType", 0}, {"_rewardCnt", 5}}, 1020066);
@@ -115,6 +126,7 @@ TEST_F(TaskListTest, TheHostsNoticeMakesATaskClaimable) {
     engine->RunFrames(2);
     EXPECT_EQ(TextOf(Cell(List(), 1), std::string(StateButton) + "/Text"), Text("farm_task_reward"));
     EXPECT_TRUE(Claimable(Cell(List(), 1)));
+    EXPECT_TRUE(Find("TaskBadge")->activeSelf());
     // A notice about a task that is not listed changes no row, and still says so.
     Answer("onNotifyFarmTaskState", {{"_taskID", 99}, {"_taskStatus", 1}});
     EXPECT_EQ(events.Count(EventMsgTypes::Farm::OnNotifyFarmTaskState), 2u);
