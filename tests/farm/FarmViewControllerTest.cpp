@@ -519,6 +519,11 @@ TEST_F(FarmHomeTest, ShovelRemovesTheUsersCropOnTheHostAfterAskingOnce) {
 // engine's editor or on a desktop player.
 TEST_F(FarmHomeTest, ReturnButtonLeavesOnPhonesOnly) {
     const auto launched = engine->Settings();
+    // The engine outlives this test: the launch platform comes back however the test ends.
+    struct Restore {
+        TesselEngine::LaunchSettings settings;
+        ~Restore() { engine->SimulateDevice(settings.platform, settings.systemMemorySize, settings.graphicsDeviceName); }
+    } restore{launched};
     struct Case {
         const char* name;
         TesselEngine::RuntimePlatform platform;
@@ -534,14 +539,13 @@ TEST_F(FarmHomeTest, ReturnButtonLeavesOnPhonesOnly) {
         ASSERT_TRUE(OpenFarm());
         engine->SimulateDevice(c.platform, launched.systemMemorySize, launched.graphicsDeviceName);
         Tap(BtnReturn);
+        engine->SimulateDevice(launched.platform, launched.systemMemorySize, launched.graphicsDeviceName);
         if (c.leaves) {
             ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
-            engine->SimulateDevice(launched.platform, launched.systemMemorySize, launched.graphicsDeviceName);
             EXPECT_GE(IndexOf("App.Unload Home BtnReturn"), 0);
             continue;
         }
         ASSERT_TRUE(Settle());
-        engine->SimulateDevice(launched.platform, launched.systemMemorySize, launched.graphicsDeviceName);
         EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
         EXPECT_NE(TopScreen<QuenGame::Farm::FarmViewController>(), nullptr);
         EXPECT_LT(IndexOf("App.Unload Home BtnReturn"), 0);
