@@ -634,6 +634,7 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
 
     OpenSceneFor(Friend, true);
     ASSERT_TRUE(OpenFarm());
+    PassTheLowLevelLimit();  // the friend's magic box must stay quiet for the farm, not for the limit
     const size_t from = host.FrameCount();
     expected = Toasts();
     TapModel(GameObject::Find("farm_doghouse_01"));
