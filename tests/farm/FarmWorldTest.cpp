@@ -7,6 +7,7 @@
 #include "farm/support/PetFarmFixture.h"
 
 #include "comm/API/CppRequest/FarmCppRequest.h"
+#include "engine/EventSystem/EventSystem.h"
 #include "engine/Physics/Physics.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Templates/TemplateReader.h"
@@ -66,41 +67,59 @@ bool PlaysState(GameObject* model, const char* state) {
 
 } // namespace
 
-class FarmWorldTest : public FarmSceneTest {
+// Scripted touches on the world and the requests they send, over either farm fixture.
+template <class Fixture>
+class WorldTaps : public Fixture {
 protected:
-    // Another farm component, as a screen other than the home page (the pet's) adds one to its own
-    // object; the home page's own one is there from the farm's opening.
-    static QuenGame::FarmBehaviour* AddFarmBehaviour(const char* name = "HomeObject") { return GameObject::Create(name)->AddComponent<QuenGame::FarmBehaviour>(); }
-
     // A finger down at one point and up at another in the next frame, as the world reads it.
     void Touch(Vector2 down, Vector2 up) {
         InputScript::QueueTouch(0, TouchPhase::Began, down);
         InputScript::QueueTouch(0, TouchPhase::Ended, up);
-        engine->Step(0);
-        engine->Step(0);
-        engine->Step(0);
+        this->engine->Step(0);
+        this->engine->Step(0);
+        this->engine->Step(0);
     }
     void Tap(Vector2 at) { Touch(at, at); }
     void TapModel(GameObject* model) {
         ASSERT_NE(model, nullptr);
-        Tap(ScreenPointOf(*model));
+        Tap(QuenFarmTest::ScreenPointOf(*model));
     }
     // Requests of the farm's taps since the frame index, as "name payload". A request sent after
     // them fences them: the link keeps the module's order.
     std::vector<std::string> TapRequests(size_t from) {
-        const size_t fences = Requests("getFarmTaskList", from).size();
+        const size_t fences = this->Requests("getFarmTaskList", from).size();
         QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();
-        EXPECT_TRUE(WaitForRequests("getFarmTaskList", fences + 1, from));
+        EXPECT_TRUE(this->WaitForRequests("getFarmTaskList", fences + 1, from));
         std::vector<std::string> sent;
-        for (const auto& frame : host.Frames()) {
+        for (const auto& frame : this->host.Frames()) {
             if (frame.Index < from || !frame.IsBridgeData(Host::BridgeType::CppRequest)) continue;
             const auto name = frame.Name();
             if (name == "harvestVegetables" || name == "stealVegetables" || name == "cancelPlant") sent.push_back(name + " " + frame.PayloadText());
         }
         return sent;
     }
-    void AdvanceFor(double seconds) { Advance(seconds, 0.05); }
+    void AdvanceFor(double seconds) { this->Advance(seconds, 0.05); }
+    // The host's magic box openings since the frame index, fenced by a request sent after them.
+    size_t MagicBoxOpens(size_t from) {
+        this->Settle();
+        const size_t fences = this->Requests("getFarmTaskList", from).size();
+        QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();
+        EXPECT_TRUE(this->WaitForRequests("getFarmTaskList", fences + 1, from));
+        size_t count = 0;
+        for (const auto& frame : this->host.Frames()) {
+            count += frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "openMagicBox";
+        }
+        return count;
+    }
+    // Lifts the low-level limit: past the wealth threshold of a level the shipped tables reach.
+    void PassTheLowLevelLimit() {
+        GameObject::Find("__Config")->GetComponent<::Scenes::Farm::Home::FarmCommonConfig>()->wealthLevel = 3;
+        this->Operation("onSyncUserHonor", {{"user_id", Master}, {"wealth", 10000}, {"online_minutes", 0}});
+        ASSERT_FALSE(this->Farm().IsLowLevelLimit());
+    }
 };
+
+class FarmWorldTest : public WorldTaps<FarmSceneTest> {};
 
 TEST_F(FarmWorldTest, NinePlotsStandAsTheFarmHostKeepsTheLands) {
     ASSERT_TRUE(OpenFarm());
@@ -205,7 +224,6 @@ TEST_F(FarmWorldTest, AMoleDigsAHoleInItsPlotWhateverTheFertilizer) {
 TEST_F(FarmWorldTest, TouchesTapACropOnlyWhenTheyStayTogetherAndBeginOutsideTheInterface) {
     ASSERT_TRUE(OpenFarm());
     Unanswered({"harvestVegetables"});
-    AddFarmBehaviour();
     auto* crop = CropOf(3);
     ASSERT_NE(crop, nullptr);
     const Vector2 at = ScreenPointOf(*crop);
@@ -240,38 +258,10 @@ TEST_F(FarmWorldTest, TouchesTapACropOnlyWhenTheyStayTogetherAndBeginOutsideTheI
     EXPECT_EQ(TapRequests(from).size(), 1u) << "the next press outside the interface taps again";
 }
 
-// The pet screen adds a second farm component; one touch still acts once, also when the release
-// lies on the world origin, where a second pass over the reset press point would tap again.
-TEST_F(FarmWorldTest, OneTouchActsOnceWhateverNumberOfFarmComponents) {
-    ASSERT_TRUE(OpenFarm());
-    Unanswered({"harvestVegetables", "getFarmlandList"});
-    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(8, Planting, Mature)})));
-    AddFarmBehaviour("HomeObject");
-    AddFarmBehaviour("PetObject");
-    const std::vector<std::string> harvest{R"(harvestVegetables {"_farmID":10001,"_landID":8})"};
-    size_t from = host.FrameCount();
-    TapModel(CropOf(8));
-    EXPECT_EQ(TapRequests(from), harvest);
-    EXPECT_EQ(Creatures().HarvestSingleCount, 1);
-
-    // The camera's plane through the world origin, the camera facing crop 8: a tap at the
-    // origin's screen point releases on the origin itself and reaches the crop.
-    const Vector3 cropMiddle = CropOf(8)->transform()->position() + Vector3{0, 0.4f, 0};
-    TesselEngine::Camera::main()->transform()->SetPositionAndRotation({}, TesselEngine::Quaternion::LookRotation(cropMiddle));
-    engine->Step(0);
-    const Vector2 origin = ScreenPointOf(Vector3{});
-    ASSERT_LT(Vector3::Distance(TesselEngine::Camera::main()->ScreenToWorldPoint({origin.x, origin.y, 0}), {}), 0.05f);
-    from = host.FrameCount();
-    Tap(origin);
-    EXPECT_EQ(TapRequests(from), harvest);
-    EXPECT_EQ(Creatures().HarvestSingleCount, 2);
-}
-
 // The harvest through the farm host: the tapped ripe crop (the first ripe land) asks for every
 // ripe land, and the answer shrinks the crop away in 0.3 s before the harvest completes once.
 TEST_F(FarmWorldTest, ATapOnTheRipeCropHarvestsItAndTheCropShrinksAway) {
     ASSERT_TRUE(OpenFarm());
-    AddFarmBehaviour();
     EventLog events{Harvested};
     auto* crop = CropOf(3);
     const size_t from = host.FrameCount();
@@ -304,7 +294,6 @@ TEST_F(FarmWorldTest, ATapOnTheRipeCropHarvestsItAndTheCropShrinksAway) {
 TEST_F(FarmWorldTest, CropTapsAskTheHostWhatTheRoleAndTheLandAllow) {
     ASSERT_TRUE(OpenFarm());
     Unanswered({"harvestVegetables", "stealVegetables", "cancelPlant", "getFarmlandList"});
-    AddFarmBehaviour();
     Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(5, Planting, Mature), LandJson(4, Planting, Growing, 50),
                                                              LandJson(6, Planting, Growing, 50, Friend), LandJson(7, Planting, Mature, 0, Friend)})));
     struct Case {
@@ -337,7 +326,6 @@ TEST_F(FarmWorldTest, OnAFriendsFarmRipeCropsAreStolenAndHelpedCropsHarvested) {
     OpenSceneFor(Friend, true);
     ASSERT_TRUE(OpenFarm());
     Unanswered({"harvestVegetables", "stealVegetables", "getFarmlandList"});
-    AddFarmBehaviour();
     Answer("onGetFarmlandList", LandList(Friend, Json::array({LandJson(1, Planting, Growing, 50, Friend), LandJson(2, Planting, Mature, 0, Friend),
                                                              LandJson(3, Planting, CPCollected, 0, Friend), LandJson(4, Planting, Mature, 0, Master),
                                                              LandJson(5, Planting, Stolen, 0, Friend)})));
@@ -365,7 +353,6 @@ TEST_F(FarmWorldTest, OnAFriendsFarmRipeCropsAreStolenAndHelpedCropsHarvested) {
 // an empty one opens the seed list and becomes the one selected, glowing.
 TEST_F(FarmWorldTest, PlotTapsOnTheOwnFarmUnlockOrSelectTheLand) {
     ASSERT_TRUE(OpenFarm());
-    AddFarmBehaviour();
     std::vector<int32_t> seedLists;
     std::vector<std::pair<int32_t, int64_t>> unlocks;
     Creatures().ShowVegetables.Subscribe([&](int32_t land) { seedLists.push_back(land); });
@@ -408,7 +395,6 @@ TEST_F(FarmWorldTest, PlotTapsOnOtherFarmsFollowTheLeaseAndTheRole) {
     OpenSceneFor(Protected, true);
     ASSERT_TRUE(OpenFarm());
     Unanswered({"getFarmlandList"});
-    AddFarmBehaviour();
     std::vector<int32_t> seedLists;
     Creatures().ShowVegetables.Subscribe([&](int32_t land) { seedLists.push_back(land); });
     Json protectedLand = LandJson(2, 4);
@@ -455,7 +441,6 @@ TEST_F(FarmWorldTest, AVisitorsTapsOnlySayThatStrangersCannot) {
     OpenSceneFor(Protected, false);
     ASSERT_TRUE(OpenFarm());
     ASSERT_TRUE(Farm().ISVisitor());
-    AddFarmBehaviour();
     const size_t from = host.FrameCount();
     auto expected = Toasts();
     Tap(PlotPoint(2));
@@ -471,7 +456,6 @@ TEST_F(FarmWorldTest, AVisitorsTapsOnlySayThatStrangersCannot) {
 TEST_F(FarmWorldTest, TappingTheMoleOpensTheMoleGameBehindTheLoadingOverlay) {
     ASSERT_TRUE(OpenFarm());
     Unanswered({"getFarmlandList"});
-    AddFarmBehaviour();
     Json mole = LandJson(4, Empty);
     mole["_moleState"] = 1;
     Answer("onGetFarmlandList", LandList(Master, Json::array({mole})));
@@ -574,10 +558,14 @@ TEST_F(FarmWorldTest, WhileTheGuideLetsTapsThroughTheyReachTheWorldPastItsScreen
     ASSERT_TRUE(Pump([] { return QuenGame::Farm::FarmGuideManager::Get().GuideIsthrough(); }));
     std::vector<int32_t> seedLists;
     Creatures().ShowVegetables.Subscribe([&](int32_t land) { seedLists.push_back(land); });
+    PassTheLowLevelLimit();
+    ASSERT_TRUE(QuenGame::Farm::FarmGuideManager::Get().GuideIsthrough());
     const auto toasts = Toasts();
+    const size_t from = host.FrameCount();
     TapModel(GameObject::Find("farm_doghouse_01"));
     TapModel(GameObject::Find("farm_magicbox_01"));
     EXPECT_EQ(Toasts(), toasts);
+    EXPECT_EQ(MagicBoxOpens(from), 0u);
     Tap(PlotPoint(1));
     EXPECT_EQ(seedLists, (std::vector<int32_t>{0}));
     EXPECT_EQ(Creatures().SelectedLand(), 1u);
@@ -599,7 +587,7 @@ TEST_F(FarmWorldTest, ACropAnimationChangeWithoutItsPiecesOnlyLogs) {
     };
     using QuenFramework::Log::LogLevel;
     const Case cases[] = {
-        {"no crop", 4, [] {}, "FarmCrop Crop NULL.", LogLevel::Error},
+        {"no crop", 4, [] {}, "FarmCrop Model NULL.", LogLevel::Error},
         {"no animation control", 2,
          [] { TesselEngine::Object::DestroyImmediate(CropOf(2)->GetComponent<QuenGame::Farm::Vegetable::FarmCropAnimatorCtrl>()); },
          "切换动画时未找到FarmCropAnimatorCtrl", LogLevel::Info},
@@ -615,22 +603,18 @@ TEST_F(FarmWorldTest, ACropAnimationChangeWithoutItsPiecesOnlyLogs) {
     }
     Creatures().CutCropAnimator(Land(6), CropAnimState::growB);
     EXPECT_EQ(Creatures().CropState(6), CropAnimState::growB);
+
+    // The empty crop the change left on the empty land takes the next planting's model.
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(4, Planting, Growing, 50)})));
+    ASSERT_NE(CropOf(4), nullptr);
+    EXPECT_EQ(Creatures().CropState(4), CropAnimState::growA);
 }
 
 // The dog house tells the owner without a pet that there is none, and the magic box opens the
 // host's magic box once the user is past the low-level limit; on a friend's farm the dog house
 // and the magic box stay quiet.
 TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
-    const auto opens = [this](size_t from) {
-        Settle();
-        QuenFramework::API::CppRequest::FarmCppRequest::GetFarmTaskList();  // fences the operations sent before it
-        EXPECT_TRUE(WaitForRequests("getFarmTaskList", 1, from));
-        size_t count = 0;
-        for (const auto& frame : host.Frames()) count += frame.Index >= from && frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "openMagicBox";
-        return count;
-    };
     ASSERT_TRUE(OpenFarm());
-    AddFarmBehaviour();
     auto expected = Toasts();
     TapModel(GameObject::Find("farm_doghouse_01"));
     expected.push_back(Text("farm_pet_not_has"));
@@ -638,14 +622,11 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
     ASSERT_TRUE(Farm().IsLowLevelLimit());
     size_t own = host.FrameCount();
     TapModel(GameObject::Find("farm_magicbox_01"));
-    EXPECT_EQ(opens(own), 0u) << "under the low-level limit";
-    // Past the wealth threshold of a level the shipped tables reach.
-    GameObject::Find("__Config")->GetComponent<::Scenes::Farm::Home::FarmCommonConfig>()->wealthLevel = 3;
-    Operation("onSyncUserHonor", {{"user_id", Master}, {"wealth", 10000}, {"online_minutes", 0}});
-    ASSERT_FALSE(Farm().IsLowLevelLimit());
+    EXPECT_EQ(MagicBoxOpens(own), 0u) << "under the low-level limit";
+    PassTheLowLevelLimit();
     own = host.FrameCount();
     TapModel(GameObject::Find("farm_magicbox_01"));
-    EXPECT_EQ(opens(own), 1u);
+    EXPECT_EQ(MagicBoxOpens(own), 1u);
     EXPECT_EQ(Toasts(), expected);
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
@@ -653,22 +634,75 @@ TEST_F(FarmWorldTest, TheDogHouseAndTheMagicBoxAnswerOnlyOnTheOwnFarm) {
 
     OpenSceneFor(Friend, true);
     ASSERT_TRUE(OpenFarm());
-    AddFarmBehaviour();
+    PassTheLowLevelLimit();  // the friend's magic box must stay quiet for the farm, not for the limit
     const size_t from = host.FrameCount();
     expected = Toasts();
     TapModel(GameObject::Find("farm_doghouse_01"));
     TapModel(GameObject::Find("farm_magicbox_01"));
     EXPECT_EQ(Toasts(), expected);
-    EXPECT_EQ(opens(from), 0u);
+    EXPECT_EQ(MagicBoxOpens(from), 0u);
 }
 
-class FarmWorldPetTest : public PetFarmTest {};
+class FarmWorldPetTest : public WorldTaps<PetFarmTest> {
+protected:
+    static Json OwnPets() {
+        return Json::array({{{"pet_id", OwnPet}, {"owner_id", Master}, {"type", 1}, {"level", 1}, {"energy", 100}, {"max_energy", 100},
+                             {"lower_energy", 30}, {"feed_coin", 10}, {"feed_energy", 20}}});
+    }
+    // Whether a press there would begin over the interface.
+    static bool OverInterface(Vector2 at) {
+        TesselEngine::PointerEventData data;
+        data.position = at;
+        std::vector<TesselEngine::RaycastResult> hits;
+        TesselEngine::EventSystem::current()->RaycastAll(data, hits);
+        return !hits.empty();
+    }
+};
 
-// With the farm's pet present the dog house tells nothing.
-TEST_F(FarmWorldPetTest, TheDogHouseSaysNothingWhenTheFarmHasItsPet) {
-    UsePets(Json::array({{{"pet_id", OwnPet}, {"owner_id", Master}, {"type", 1}, {"level", 1}, {"energy", 100}, {"max_energy", 100},
-                          {"lower_energy", 30}, {"feed_coin", 10}, {"feed_energy", 20}}}));
+// The pet screen adds its own farm component beside the home page's; one touch still acts once,
+// also when the release lies on the world origin, where a second tap pass over the reset press
+// point would take it for a second tap.
+TEST_F(FarmWorldPetTest, OneTouchActsOnceBesideThePetScreensFarmComponent) {
+    UsePets(OwnPets());
     ASSERT_TRUE(OpenFarmWithPet());
+    auto* home = GameObject::Find("FarmViewController");
+    auto* petScreen = GameObject::Find("PetViewController");
+    ASSERT_NE(home, nullptr);
+    ASSERT_NE(petScreen, nullptr);
+    ASSERT_NE(home->GetComponent<QuenGame::FarmBehaviour>(), nullptr);
+    ASSERT_NE(petScreen->GetComponent<QuenGame::FarmBehaviour>(), nullptr) << "the pet screen's own farm component";
+    auto scenario = PetScenario(OwnPets());
+    LeaveUnanswered(scenario, {"harvestVegetables", "getFarmlandList"});
+    UseScenario(std::move(scenario));
+    Answer("onGetFarmlandList", LandList(Master, Json::array({LandJson(2, Planting, Mature), LandJson(8, Planting, Mature)})));
+    const std::vector<std::string> harvest{R"(harvestVegetables {"_farmID":10001,"_landID":8})"};
+    size_t from = host.FrameCount();
+    TapModel(CropOf(8));
+    EXPECT_EQ(TapRequests(from), harvest);
+    EXPECT_EQ(Creatures().HarvestSingleCount, 1);
+
+    // The camera's plane through the world origin, the camera facing crop 8: a tap at the
+    // origin's screen point releases on the origin itself and reaches the crop.
+    const Vector3 cropMiddle = CropOf(8)->transform()->position() + Vector3{0, 0.4f, 0};
+    TesselEngine::Camera::main()->transform()->SetPositionAndRotation({}, TesselEngine::Quaternion::LookRotation(cropMiddle));
+    engine->Step(0);
+    const Vector2 origin = ScreenPointOf(Vector3{});
+    ASSERT_LT(Vector3::Distance(TesselEngine::Camera::main()->ScreenToWorldPoint({origin.x, origin.y, 0}), {}), 0.05f);
+    TesselEngine::RaycastHit hit;
+    ASSERT_TRUE(TesselEngine::Physics::RaycastFromScreenPoint(*TesselEngine::Camera::main(), {origin.x, origin.y, 0}, hit));
+    ASSERT_EQ(hit.gameObject(), CropOf(8));
+    from = host.FrameCount();
+    Tap(origin);
+    EXPECT_EQ(TapRequests(from), harvest);
+    EXPECT_EQ(Creatures().HarvestSingleCount, 2);
+}
+
+// With the farm's pet present the dog house tells its owner nothing; once the pet is gone the
+// same tap tells that there is none.
+TEST_F(FarmWorldPetTest, TheDogHouseSaysNothingWhenTheFarmHasItsPet) {
+    UsePets(OwnPets());
+    ASSERT_TRUE(OpenFarmWithPet());
+    ASSERT_TRUE(Farm().IsOwner());
     ASSERT_NE(PetManager::Get().GetPet(), nullptr);
     auto* house = GameObject::Find("farm_doghouse_01");
     ASSERT_NE(house, nullptr);
@@ -676,9 +710,14 @@ TEST_F(FarmWorldPetTest, TheDogHouseSaysNothingWhenTheFarmHasItsPet) {
     TesselEngine::RaycastHit hit;
     ASSERT_TRUE(TesselEngine::Physics::RaycastFromScreenPoint(*TesselEngine::Camera::main(), {at.x, at.y, 0}, hit));
     ASSERT_EQ(hit.gameObject(), house) << "the finger must land on the dog house itself";
-    const auto toasts = Toasts();
+    ASSERT_FALSE(OverInterface(at)) << "no view of the pet screen covers the dog house";
+    auto toasts = Toasts();
     Tap(at);
-    engine->Step(0);
-    engine->Step(0);
+    EXPECT_EQ(Toasts(), toasts);
+
+    Answer("onQueryPetState", {{"_peerID", Master}, {"_petID", 0}, {"_petType", 0}, {"_state", 0}, {"_roomID", 0}});
+    ASSERT_EQ(PetManager::Get().GetPet(), nullptr);
+    Tap(at);
+    toasts.push_back(Text("farm_pet_not_has"));
     EXPECT_EQ(Toasts(), toasts);
 }

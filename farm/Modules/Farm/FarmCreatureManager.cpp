@@ -322,7 +322,9 @@ void FarmCreatureManager::HarvestFarmCrop(const FarmLandList& lands, std::functi
 }
 
 void FarmCreatureManager::CutCropAnimator(const FarmLandItem& item, CropAnimState state) {
-    auto* crop = _creatureContainer.GetCreature<Crop>(static_cast<uint32_t>(item.LandID));
+    // Get-or-create: a land without a crop is left an empty entry, which the tap pass and the
+    // harvest skip (no model loaded), the next planting loads and a land without a crop removes.
+    auto* crop = _creatureContainer.CreateCreature<Crop>(static_cast<uint32_t>(item.LandID));
     if (crop == nullptr) {
         QuenLogger::Error("FarmCrop Crop NULL.");
         return;

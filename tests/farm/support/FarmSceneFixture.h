@@ -90,8 +90,11 @@ protected:
     // that its own state does not replace what a test sent as the host.
     void Unanswered(const std::vector<std::string>& funcs) {
         auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
-        for (const auto& func : funcs) scenario.Answers[func] = {Host::BridgeType::CppResponse, "onLeftUnanswered", 0, "{}"};
+        LeaveUnanswered(scenario, funcs);
         UseScenario(std::move(scenario));
+    }
+    static void LeaveUnanswered(Host::Scenario& scenario, const std::vector<std::string>& funcs) {
+        for (const auto& func : funcs) scenario.Answers[func] = {Host::BridgeType::CppResponse, "onLeftUnanswered", 0, "{}"};
     }
     // The start-up script with the open-scene request for that user's farm.
     void OpenSceneFor(int32_t userID, bool isFriend) {

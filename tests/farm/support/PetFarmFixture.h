@@ -34,6 +34,11 @@ protected:
     // with hasUnread (and the extra keys; a negative hasUnread leaves it unanswered), every
     // user-card question with the card of CardName.
     void UsePets(Json pets, int32_t shownUser = Master, bool isFriend = true, int hasUnread = 0, const Json& unreadExtra = Json::object()) {
+        UseScenario(PetScenario(std::move(pets), shownUser, isFriend, hasUnread, unreadExtra));
+    }
+    // That start-up script, to be changed further before use.
+    [[nodiscard]] static Host::Scenario PetScenario(Json pets, int32_t shownUser = Master, bool isFriend = true, int hasUnread = 0,
+                                                    const Json& unreadExtra = Json::object()) {
         auto scenario = Host::Scenario::Load(FARM_HOST_SCENARIO);
         for (auto& op : scenario.Init) {
             if (op.Name != "openScene") continue;
@@ -50,7 +55,7 @@ protected:
         }
         const Json card = {{"user_id", Master}, {"user_name", CardName}, {"gender", 2}};
         scenario.Notices.push_back({"card", "syncUserCard", {Host::BridgeType::FromNativeOp, "onSyncUserCard", 0, card.dump()}});
-        UseScenario(std::move(scenario));
+        return scenario;
     }
 
     // Opens the farm (the home screen adds the pet screen and asks for the pet) and waits until
