@@ -466,6 +466,16 @@ TEST_F(HomeBarsTest, BottomBadgesFollowTheHostsTasksLotteryAndSeeds) {
     }
 }
 
+// The bars ask the host for the unread state of the farm's notices as they open; its answer is what
+// the badge shows (the template starts with the badge hidden, so only an unread answer shows it).
+TEST_F(HomeBarsTest, NoticeBadgeShowsTheHostsUnreadAnswer) {
+    ASSERT_TRUE(OpenBars());
+    auto* badge = Top().GetComponent<TesselEngine::Image>(Ui::eFB_NotifyRedBadge)->gameObject();
+    EXPECT_FALSE(badge->activeSelf());
+    Operation("onSyncFarmEventRedBadgeState", {{"has_unread", 1}});
+    EXPECT_TRUE(badge->activeSelf());
+}
+
 // The notice badge shows what the host says is unread, comes up at once on a new farm notice, and
 // goes as the user opens the notices, telling the host they are read.
 TEST_F(HomeBarsTest, NoticeBadgeFollowsTheHostAndGoesWhenTheNoticesOpen) {

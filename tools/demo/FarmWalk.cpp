@@ -3,6 +3,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Time/Time.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Text.h"
 #include "farm/Modules/Farm/FarmCreatureManager.h"
@@ -18,6 +19,7 @@
 #include "tools/demo/FarmWalkParts.h"
 #include "uikit/list/ScrollView.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <optional>
@@ -174,8 +176,7 @@ void FarmWalk::Frame() {
             Say("== the seed list shows no unlocked seed; the user closes it\n");
             TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
         }
-        _step = Step::Planted;
-        _waitFrames = 0;
+        GoTo(Step::Planted);
         return;
     }
     if (home == nullptr) {
@@ -222,17 +223,17 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         _pestLand = FirstPestLand();
         if (_harvestLand == 0) {
             Say("== no crop is ripe on the own farm\n");
-            _step = Step::Spray;
+            GoTo(Step::Spray);
             return;
         }
         if (const auto point = CropPoint(_harvestLand)) {
             Say("== the user taps the ripe crop on land %d\n", _harvestLand);
             TesselEngine::InputScript::Tap(*point);
-            _step = Step::Harvest;
+            GoTo(Step::Harvest);
             return;
         }
         Say("== land %d shows no crop to tap\n", _harvestLand);
-        _step = Step::Spray;
+        GoTo(Step::Spray);
         return;
     case Step::Harvest: {
         // The harvest has landed once its crop has shrunk and the bars count again.
@@ -242,14 +243,14 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         if (auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(PesticideButton) : nullptr) {
             TesselEngine::InputScript::Tap(Middle(*button->gameObject()));
         }
-        _step = Step::Spray;
+        GoTo(Step::Spray);
         return;
     }
     case Step::Spray:
         if (lands.HasPest() || PestShown(_pestLand)) return;
         Say("== the user taps friend %d in the friend strip\n", _friendID);
         SwitchTo(home, _friendID);
-        _step = Step::Visit;
+        GoTo(Step::Visit);
         return;
     case Step::Visit: {
         if (!Landed(_friendID, home)) return;
@@ -257,14 +258,13 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         const auto point = _stealLand != 0 ? CropPoint(_stealLand) : std::nullopt;
         if (!point) {
             Say("== nothing is ripe to steal on friend %d's farm\n", _friendID);
-            _step = Step::Steal;
+            GoTo(Step::Steal);
             return;
         }
         Say("== the user taps the ripe crop on land %d of friend %d's farm\n", _stealLand, _friendID);
         _resultShown = false;
-        _waitFrames = 0;
         TesselEngine::InputScript::Tap(*point);
-        _step = Step::Steal;
+        GoTo(Step::Steal);
         return;
     }
     case Step::Steal: {
@@ -275,7 +275,7 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         if (land != nullptr && !_resultShown && ++_waitFrames < 10 * ReadingFrames) return;
         Say("== the user taps their own farm in the friend strip\n");
         SwitchTo(home, MasterID());
-        _step = Step::Return;
+        GoTo(Step::Return);
         return;
     }
     case Step::Return: {
@@ -285,19 +285,19 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         const auto point = _plantLand != 0 ? PlotPoint(_plantLand) : std::nullopt;
         if (!point) {
             Say("== no land is empty to plant\n");
-            _step = Step::PetShown;
+            GoTo(Step::PetShown);
             return;
         }
         Say("== the user taps the empty land %d\n", _plantLand);
         TesselEngine::InputScript::Tap(*point);
-        _step = Step::Plant;
+        GoTo(Step::Plant);
         return;
     }
     case Step::Plant:
         // The tap opens the seed list (Frame plants from it); without a list the walk ends.
         if (++_waitFrames < ReadingFrames) return;
         Say("== the seed list did not open\n");
-        _step = Step::PetShown;
+        GoTo(Step::PetShown);
         return;
     case Step::Planted: {
         const auto* land = lands.GetLand(_plantLand);
@@ -305,7 +305,7 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         const bool planted = land != nullptr && land->LandStatus == Item::Status::Planting;
         Say("== land %d %s\n", _plantLand, planted ? "is planted" : "stays empty");
         if (!planted) {
-            _step = Step::PetShown;
+            GoTo(Step::PetShown);
             return;
         }
         Next();
@@ -323,11 +323,20 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
     }
     case Step::Ripen: {
         const auto* land = lands.GetLand(_plantLand);
-        if (land != nullptr && land->LandStatus == Item::Status::Planting && land->PlantStatus == Item::LandPlantStatus::Growing) return;
+        if (land != nullptr && land->LandStatus == Item::Status::Planting && land->PlantStatus == Item::LandPlantStatus::Growing) {
+            // The crop's own time left, read once, bounds the wait: a crop that has not ripened
+            // by then ends this part of the walk with a line rather than running out its time.
+            const double now = TesselEngine::Time::time();
+            if (_ripenBy < 0) _ripenBy = now + std::max(land->ShowMatureLeftDT, land->MatureLeftDT) + RipenMarginSeconds;
+            if (now < _ripenBy) return;
+            Say("== the crop on land %d did not ripen in its time\n", _plantLand);
+            GoTo(Step::PetShown);
+            return;
+        }
         const auto point = land != nullptr && land->Matured() ? CropPoint(_plantLand) : std::nullopt;
         if (!point) {
             Say("== the crop on land %d is gone before it ripened\n", _plantLand);
-            _step = Step::PetShown;
+            GoTo(Step::PetShown);
             return;
         }
         Say("== the crop on land %d is ripe; the user taps it\n", _plantLand);
@@ -357,7 +366,7 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(ShopButton) : nullptr;
         if (button == nullptr) {
             Say("== the home bar shows no shop button\n");
-            _step = Step::Done;
+            GoTo(Step::Done);
             return;
         }
         Say("== the user taps the shop button (balance: %s)\n", Balance().c_str());
@@ -371,7 +380,7 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         // the shop did not open or was closed before its purchase landed.
         if (++_waitFrames < 10 * ReadingFrames) return;
         Say("== the shop did not open\n");
-        _step = Step::Done;
+        GoTo(Step::Done);
         return;
     case Step::ShopClosed:
         Say("== back on the home page (balance: %s)\n", Balance().c_str());
@@ -414,8 +423,10 @@ void FarmWalk::SayFigures(const QuenFramework::Scenes::UI::SceneViewController& 
     if (!figures.empty()) Say("  popup %s: %s\n", name.c_str(), figures.c_str());
 }
 
-void FarmWalk::Next() {
-    _step = static_cast<Step>(static_cast<int>(_step) + 1);
+void FarmWalk::Next() { GoTo(static_cast<Step>(static_cast<int>(_step) + 1)); }
+
+void FarmWalk::GoTo(Step step) {
+    _step = step;
     _waitFrames = 0;
     _popupFrames = 0;
 }

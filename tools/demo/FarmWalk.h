@@ -65,6 +65,8 @@ private:
     void Describe();
     void Swipe(QuenGame::Farm::Vegetables::VegetablesViewController& seeds);
     void Next();
+    // Moves to a step with fresh wait counters, as Next does for the next one.
+    void GoTo(Step step);
     // The pet's steps on the home page; its page over the home page, false for any other
     // screen; what the page shows (FarmWalkPet.cpp).
     void WalkPet();
@@ -91,6 +93,8 @@ private:
     static constexpr int ReadingFrames = 30;  // frames a popup stays before the user closes it
     int _popupFrames = 0;                     // frames the current popup has been read
     int _waitFrames = 0;                      // frames the walk has waited for its step to land
+    static constexpr double RipenMarginSeconds = 10;  // beyond the planted crop's own time left
+    double _ripenBy = -1;                     // game time by which the planted crop should be ripe
     int _swipeFrame = 0;                      // the frame of the swipe under way, 0 for none
     bool _swiped = false;                     // the seed list was swiped once
     int _petTaps = 0;                         // fingers on the pet until its feed bar showed
