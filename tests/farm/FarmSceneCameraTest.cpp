@@ -1,7 +1,9 @@
 // The farm scene's camera frames what a finger plays on: every land, its crop and the harvest
-// button over it, the magic box and the dog house stand on the screen, clear of the friend strip
-// and the home page's bars, so a tap there reaches the world and not the home page's widgets.
+// button over it, the magic box, the dog house and the pet's feed button where the pet rests or
+// stands far back stay on the screen, clear of the friend strip and the home page's bars, so a
+// tap there reaches the world (or the pet's bar) and not the home page's widgets.
 #include "tests/farm/support/FarmHomeFixture.h"
+#include "tests/farm/support/PetFarmFixture.h"
 
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Screen.h"
@@ -44,17 +46,21 @@ std::string Blocked(Vector2 at, const std::vector<ScreenRect>& widgets) {
 
 std::string Where(Vector2 at) { return "(" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")"; }
 
+std::vector<ScreenRect> HomeWidgets(const QuenGame::Farm::FarmViewController& home) {
+    return {
+        RectOf("friend strip", home.FriendStrip()->GameObject()),
+        RectOf("top bar", home.TopView()->GameObject()),
+        RectOf("bottom bar", home.BottomView()->GameObject()),
+    };
+}
+
 } // namespace
 
 TEST_F(FarmHomeTest, EveryLandItsCropAndItsHarvestButtonStandClearOfTheHomePagesWidgets) {
     ASSERT_TRUE(OpenFarm());
     Unanswered({"getFarmlandList"});
     engine->Step(0);
-    const std::vector<ScreenRect> widgets = {
-        RectOf("friend strip", Home().FriendStrip()->GameObject()),
-        RectOf("top bar", Home().TopView()->GameObject()),
-        RectOf("bottom bar", Home().BottomView()->GameObject()),
-    };
+    const auto widgets = HomeWidgets(Home());
     for (int32_t land = 1; land <= 9; ++land) {
         SCOPED_TRACE("land " + std::to_string(land));
         Answer("onGetFarmlandList", LandList(Master, {LandJson(land, 3, 1)}));
@@ -73,5 +79,37 @@ TEST_F(FarmHomeTest, EveryLandItsCropAndItsHarvestButtonStandClearOfTheHomePages
     for (const char* name : {"farm_magicbox_01", "farm_doghouse_01"}) {
         const auto at = ScreenPointOf(*TesselEngine::GameObject::Find(name));
         EXPECT_EQ(Blocked(at, widgets), "") << name << " at " << Where(at);
+    }
+}
+
+// The pet's feed bar opens beside the pet; where the pet waits while hungry and at the far back
+// of its walk, the bar's feed button stays within a finger's reach.
+TEST_F(PetFarmTest, ThePetsFeedButtonStandsClearOfTheHomePagesWidgets) {
+    const Json pet = {{"pet_id", OwnPet}, {"owner_id", Master}, {"type", 1}, {"level", 1}, {"energy", 50}, {"max_energy", 100},
+                      {"lower_energy", 30}, {"feed_coin", 10}, {"feed_energy", 20}};
+    UsePets(Json::array({pet}));
+    ASSERT_TRUE(OpenFarmWithPet());
+    auto* shown = ShownPet();
+    ASSERT_NE(shown, nullptr);
+    const auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
+    ASSERT_NE(home, nullptr);
+    const auto widgets = HomeWidgets(*home);
+    struct Case {
+        const char* name;
+        TesselEngine::Vector3 at;
+    };
+    const Case cases[] = {
+        {"where it waits", {2, 0, -4.8f}},
+        {"far back", {4.8f, 0, 4.8f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Advance(2.5, 1.0 / 30);  // any earlier reaction is over and its feed bar gone
+        shown->transform()->SetPosition(c.at);
+        TapPet();
+        ASSERT_TRUE(Shown("PetFeedUI"));
+        EXPECT_LT(TesselEngine::Vector3::Distance(shown->transform()->position(), c.at), 1e-3f) << "the pet stays where the finger found it";
+        const auto at = PointOf(*TesselEngine::GameObject::Find("FeedBtn"));
+        EXPECT_EQ(Blocked(at, widgets), "") << "feed button at " << Where(at);
     }
 }
