@@ -56,6 +56,8 @@ std::vector<ScreenRect> HomeWidgets(const QuenGame::Farm::FarmViewController& ho
 
 } // namespace
 
+// Each land ripe in turn on the own farm, so the harvest button stands over it: the land, its crop
+// and the button are all within a finger's reach, and so are the magic box and the dog house.
 TEST_F(FarmHomeTest, EveryLandItsCropAndItsHarvestButtonStandClearOfTheHomePagesWidgets) {
     ASSERT_TRUE(OpenFarm());
     Unanswered({"getFarmlandList"});
