@@ -6,6 +6,7 @@
 
 #include "engine/Rendering/Camera.h"
 #include "engine/UI/RawImage.h"
+#include "engine/UI/Screen.h"
 #include "farm/Modules/Farm/Pet/PetCreatureManager.h"
 #include "farm/Modules/Farm/Pet/PetManager.h"
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
@@ -32,6 +33,7 @@ using PetAction = QuenGame::Farm::Pet::State::Action;
 
 constexpr int PetTapsAtMost = 3;  // a walking pet may move out from under a finger
 constexpr float ClearOfTopBar = 100;  // canvas units a pet the user taps stands below the top bar
+constexpr float ClearOfSides = 200;   // and right of the friend strip, left of the screen's edge: its feed bar's width
 
 // The own farm's 3D pet, walking on the farm; null without one.
 PetAnimatorCtrl* OwnPet() {
@@ -223,10 +225,14 @@ void FarmWalk::WalkPet() {
         const auto point = PetPoint(*pet);
         if (!point) return;
         // The feed bar opens beside the pet: a pet far back under the top bar would put its feed
-        // button behind the bar, out of a finger's reach, so the user waits for it to come nearer.
+        // button behind the bar, one at the left edge over the friend strip and one at the right
+        // edge off the screen, out of a finger's reach, so the user waits for it to come nearer.
         const auto* shown = Home();
         const auto* top = shown != nullptr && shown->TopView() != nullptr ? shown->TopView()->GameObject()->GetComponent<TesselEngine::RectTransform>() : nullptr;
         if (top != nullptr && point->y > top->GetWorldCorners()[0].y - ClearOfTopBar) return;
+        const auto* strip = shown != nullptr && shown->FriendStrip() != nullptr ? shown->FriendStrip()->GameObject()->GetComponent<TesselEngine::RectTransform>() : nullptr;
+        if (strip != nullptr && point->x < strip->GetWorldCorners()[2].x + ClearOfSides) return;
+        if (point->x > static_cast<float>(TesselEngine::Screen::width()) - ClearOfSides) return;
         ++_petTaps;
         Say("== the user taps the pet\n");
         TesselEngine::InputScript::Tap(*point);
