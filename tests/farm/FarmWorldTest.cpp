@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 using namespace QuenFarmTest;
 using TesselEngine::GameObject;
@@ -706,11 +707,19 @@ TEST_F(FarmWorldPetTest, TheDogHouseSaysNothingWhenTheFarmHasItsPet) {
     ASSERT_NE(PetManager::Get().GetPet(), nullptr);
     auto* house = GameObject::Find("farm_doghouse_01");
     ASSERT_NE(house, nullptr);
-    const Vector2 at = ScreenPointOf(house->transform()->position() + Vector3{0, 0.6f, 0});
-    TesselEngine::RaycastHit hit;
-    ASSERT_TRUE(TesselEngine::Physics::RaycastFromScreenPoint(*TesselEngine::Camera::main(), {at.x, at.y, 0}, hit));
-    ASSERT_EQ(hit.gameObject(), house) << "the finger must land on the dog house itself";
-    ASSERT_FALSE(OverInterface(at)) << "no view of the pet screen covers the dog house";
+    // The pet's tip bubble may stand over part of the house: the finger goes where nothing of the
+    // interface covers the house.
+    std::optional<Vector2> clear;
+    for (const float up : {0.6f, 0.3f, 0.0f, 0.9f}) {
+        for (const float side : {0.0f, -0.4f, 0.4f}) {
+            const Vector2 point = ScreenPointOf(house->transform()->position() + Vector3{side, up, -side});
+            if (clear || OverInterface(point)) continue;
+            TesselEngine::RaycastHit hit;
+            if (TesselEngine::Physics::RaycastFromScreenPoint(*TesselEngine::Camera::main(), {point.x, point.y, 0}, hit) && hit.gameObject() == house) clear = point;
+        }
+    }
+    ASSERT_TRUE(clear) << "some point of the dog house is clear of the pet screen's views";
+    const Vector2 at = *clear;
     auto toasts = Toasts();
     Tap(at);
     EXPECT_EQ(Toasts(), toasts);
