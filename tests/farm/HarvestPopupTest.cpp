@@ -43,6 +43,36 @@ protected:
         engine->RunFrames(2);
     }
     static bool RewardFlies() { return TesselEngine::GameObject::Find(::Modules::Farm::FarmAnimationManager::IconName) != nullptr; }
+
+    struct PesticideCase { const char* name; FarmModels::FarmRewardType type; int count; const char* icon; bool flies; };
+    // Opens the pesticide popup over the home page with each reward in turn: it shows the reward
+    // for a second, closes, and the reward flies to its counter or nothing flies.
+    void ExpectPesticideRewards(std::initializer_list<PesticideCase> cases) {
+        auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
+        ASSERT_NE(home, nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            FarmModels::FarmReward reward;
+            reward.taskReward.RewardType = c.type;
+            reward.taskReward.RewardCnt = c.count;
+            reward.animaitonParams = home->AnimationManager();
+            Open<PesticidesViewController>(reward);
+            auto* popup = Find("PesticidesUI");
+            ASSERT_NE(popup, nullptr);
+            EXPECT_EQ(TextOf(popup, "Content/PesticidesView/TitleText"), Text("farm_Pesticides_Title"));
+            EXPECT_EQ(TextOf(popup, "Content/PesticidesView/ValueText"), std::string("x").append(std::to_string(c.count)));
+            EXPECT_EQ(Part(popup, "Content/PesticidesView/Icon")->GetComponent<QuenFramework::UI::UriImage>()->Uri(), QuenGame::PathUtils::FarmTexture(c.icon));
+            Advance(0.9, 0.1);
+            EXPECT_NE(Find("PesticidesUI"), nullptr);
+            EXPECT_FALSE(RewardFlies());
+            Advance(0.2, 0.1);
+            engine->RunFrames(2);
+            EXPECT_EQ(Find("PesticidesUI"), nullptr);
+            EXPECT_EQ(RewardFlies(), c.flies);
+            Advance(1, 0.1);
+            ASSERT_FALSE(RewardFlies());
+        }
+    }
 };
 
 TEST_F(HarvestPopupTest, TheHarvestPopupShowsTheRewardsAndThePestLineOnlyWhenPestsAte) {
@@ -113,7 +143,8 @@ TEST_F(HarvestPopupTest, TheGiftPopupFillsOneSlotPerGiftAndNeverPastTheGrid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gifts);
         auto params = Harvest(0, 0, 0, 0);
-        for (int i = 0; i < c.gifts; ++i) params->Gifts[500 + i] = {500 + i, 10 + i};
+        // Product ids falling in the order found: the slots follow that order, not the ids.
+        for (int i = 0; i < c.gifts; ++i) params->Gifts.push_back({600 - i, 10 + i});
         Open<HarvestSpecialGiftViewController>(params);
         auto* grid = Part(Find("HarvestSpecialGiftUI"), "Content/GridImage");
         ASSERT_NE(grid, nullptr);
@@ -149,37 +180,14 @@ TEST_F(HarvestPopupTest, TheStolenGoodsPopupShowsWhatWasStolenAndCloses) {
 // plays nothing.
 TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
     ASSERT_TRUE(OpenFarm());
-    auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
-    ASSERT_NE(home, nullptr);
     using Type = FarmModels::FarmRewardType;
-    struct Case { const char* name; Type type; int count; const char* icon; bool flies; };
-    const Case cases[] = {
+    ExpectPesticideRewards({
         {"stars", Type::Star, 3, "qmo_img_farm_nav_star", true},
         {"experience", Type::Exp, 12, "qmo_img_farm_nav_exp", true},
         {"fertilizer", Type::Fertilizer, 1, "qmo_img_farm_nav_fertilizer", false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        FarmModels::FarmReward reward;
-        reward.taskReward.RewardType = c.type;
-        reward.taskReward.RewardCnt = c.count;
-        reward.animaitonParams = home->AnimationManager();
-        Open<PesticidesViewController>(reward);
-        auto* popup = Find("PesticidesUI");
-        ASSERT_NE(popup, nullptr);
-        EXPECT_EQ(TextOf(popup, "Content/PesticidesView/TitleText"), Text("farm_Pesticides_Title"));
-        EXPECT_EQ(TextOf(popup, "Content/PesticidesView/ValueText"), "x" + std::to_string(c.count));
-        EXPECT_EQ(Part(popup, "Content/PesticidesView/Icon")->GetComponent<QuenFramework::UI::UriImage>()->Uri(), QuenGame::PathUtils::FarmTexture(c.icon));
-        Advance(0.9, 0.1);
-        EXPECT_NE(Find("PesticidesUI"), nullptr);
-        EXPECT_FALSE(RewardFlies());
-        Advance(0.2, 0.1);
-        engine->RunFrames(2);
-        EXPECT_EQ(Find("PesticidesUI"), nullptr);
-        EXPECT_EQ(RewardFlies(), c.flies);
-        Advance(1, 0.1);
-        ASSERT_FALSE(RewardFlies());
-    }
+    });
+    auto* home = TopScreen<QuenGame::Farm::FarmViewController>();
+    ASSERT_NE(home, nullptr);
 
     // A touch outside the content closes it at once, and its reward never flies.
     FarmModels::FarmReward reward;
@@ -195,6 +203,19 @@ TEST_F(HarvestPopupTest, ThePesticidePopupShowsItsRewardForASecond) {
     EXPECT_FALSE(RewardFlies());
 }
 
+// On a friend's farm the experience earned is not that farm's figure: the popup shows it for a
+// second and closes without a flight; stars still fly to the user's own counter.
+TEST_F(HarvestPopupTest, OnAFriendsFarmThePesticidePopupFliesStarsButNeverExperience) {
+    OpenSceneFor(Friend, true);
+    ASSERT_TRUE(OpenFarm());
+    ASSERT_FALSE(Farm().IsOwner());
+    using Type = FarmModels::FarmRewardType;
+    ExpectPesticideRewards({
+        {"stars", Type::Star, 3, "qmo_img_farm_nav_star", true},
+        {"experience", Type::Exp, 12, "qmo_img_farm_nav_exp", false},
+    });
+}
+
 // After a harvest the home page opens the result popups one after another, each showing the
 // answer's figures; a tap on a ripe crop starts it.
 TEST_F(HarvestPopupTest, AHarvestOpensItsResultPopupsInOrder) {
@@ -208,10 +229,9 @@ TEST_F(HarvestPopupTest, AHarvestOpensItsResultPopupsInOrder) {
     Advance(3, 0.1);
     auto* coins = Find("HarvestVegetableUI");
     ASSERT_NE(coins, nullptr);
-    const auto kept = host.Farm()->Snapshot().Farms.front();
     EXPECT_EQ(TextOf(coins, "Content/GoldText"), "9");   // vegetable 3 of the farm host
     EXPECT_EQ(TextOf(coins, "Content/StarText"), "6");
-    EXPECT_EQ(TextOf(coins, "Content/ExpText"), std::to_string(kept.Exp));
+    EXPECT_EQ(TextOf(coins, "Content/ExpText"), "15");
     Touch(Part(coins, "Content/ConfirmButton"));
     engine->RunFrames(2);
     EXPECT_EQ(Find("HarvestVegetableUI"), nullptr);

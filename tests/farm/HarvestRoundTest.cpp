@@ -41,12 +41,22 @@ protected:
     }
 
     [[nodiscard]] static FarmViewController* Home() { return TopScreen<FarmViewController>(); }
+    // The home page's root wherever the home page stands in the stack (popups open above it).
+    [[nodiscard]] static TesselEngine::GameObject* HomeRoot() {
+        TesselEngine::GameObject* root = nullptr;
+        (void)Screens().ContainsWhere([&](const QuenFramework::Scenes::UI::SceneViewController& screen) {
+            if (dynamic_cast<const FarmViewController*>(&screen) == nullptr) return false;
+            root = screen.GameObject();
+            return true;
+        });
+        return root;
+    }
     // The active objects of that name right under the home page's root.
     [[nodiscard]] static std::vector<TesselEngine::GameObject*> Flying(const char* name) {
         std::vector<TesselEngine::GameObject*> found;
-        auto* home = Screens().Contains<FarmViewController>() ? &Screens().Peek() : nullptr;
+        auto* home = HomeRoot();
         if (home == nullptr) return found;
-        for (const auto& child : home->GameObject()->children()) {
+        for (const auto& child : home->children()) {
             if (child->name() == name && child->activeSelf()) found.push_back(child.get());
         }
         return found;
@@ -106,7 +116,7 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     TapOn(*engine, Home()->BottomView()->ButtonOf(QuenGame::Farm::Home::HomeBottomView::FuncBtnEnum::eFB_BtnCrop));
     ASSERT_TRUE(SeedListOpen());
     ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
-    for (int frame = 0; frame < 3; ++frame) engine->Step(0);
+    ASSERT_TRUE(HostReadAll());
     EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("getVegetables", R"({"_farmID":10001,"_orderType":0})")});
 
     // Seed 2 is sent with land 0; the host plants it on its first empty land.
@@ -127,6 +137,7 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     EXPECT_EQ(Land(1).PlantStatus, LandItem::LandPlantStatus::Mature);
     EXPECT_EQ(Land(2).PlantStatus, LandItem::LandPlantStatus::Mature);
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(HostReadAll());
     EXPECT_EQ(Envelopes(from), std::vector<std::string>{}) << "ripening asks the host nothing";
 
     // A tap on a ripe crop harvests every ripe crop of the own farm.
@@ -141,9 +152,8 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     EXPECT_TRUE(Totals().empty());
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return !Totals().empty(); }, 0.05));
     EXPECT_TRUE(Flying(FarmAnimationManager::IconName).empty()) << "the totals follow the last icon";
-    // Seed 1 gives 3 coins and 2 stars, seed 2 6 and 4; experience is the host's total after it.
-    const auto kept = host.Farm()->Snapshot().Farms.front();
-    EXPECT_EQ(Totals(), (std::vector<std::string>{"+9", "+6", "+" + std::to_string(kept.Exp)}));
+    // Seed 1 gives 3 coins, 2 stars and 5 experience, seed 2 6, 4 and 10.
+    EXPECT_EQ(Totals(), (std::vector<std::string>{"+9", "+6", "+15"}));
     EXPECT_EQ(Find("HarvestVegetableThiefUI"), nullptr) << "no popup while the totals show";
 
     // Then the thieves, and once they are closed, the gift.
@@ -178,6 +188,7 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     EXPECT_EQ(Land(1).LandStatus, LandItem::Status::Empty);
     EXPECT_EQ(Land(2).LandStatus, LandItem::Status::Empty);
     ASSERT_TRUE(Settle());
+    ASSERT_TRUE(HostReadAll());
     EXPECT_EQ(Envelopes(from), (std::vector<std::string>{Request("harvestVegetables", R"({"_farmID":10001,"_landID":0})"),
                                                           HostOperation("syncUserCard", R"({"user_id":20001})")}))
         << "the flight and the popups ask the host nothing more";

@@ -218,15 +218,18 @@ TEST_F(FarmSceneTest, HarvestResultPopupsFollowTheAnswer) {
     FarmModel::FarmHarvestVegetableInfo info;
     info.HarvestType = FarmModel::FarmHarvestVegetableInfo::FarmHarvestType::Default;
     EXPECT_EQ(Lands().HandleHarvestVegetablesData(info).List, (std::vector<Show>{Show::Vegetables}));
-    FarmModel::FarmLandItem gift;
-    gift.LandID = 1;
-    gift.ProductID = 55;
-    gift.ProductCnt = 2;
-    info.LandItems = std::vector<FarmModel::FarmLandItem>{gift, gift};
+    // Gifts keep the order they were found in, one entry per product with its counts summed.
+    auto gift = [](int32_t land, int32_t product, int32_t count) {
+        FarmModel::FarmLandItem item;
+        item.LandID = land;
+        item.ProductID = product;
+        item.ProductCnt = count;
+        return item;
+    };
+    info.LandItems = std::vector<FarmModel::FarmLandItem>{gift(1, 90, 2), gift(2, 55, 1), gift(3, 0, 7), gift(4, 90, 3)};
     auto params = Lands().HandleHarvestVegetablesData(info);
     EXPECT_EQ(params.List, (std::vector<Show>{Show::Gift, Show::Vegetables}));
-    ASSERT_EQ(params.Gifts.count(55), 1u);
-    EXPECT_EQ(params.Gifts[55].ProductCnt, 4);
+    EXPECT_EQ(params.Gifts, (std::vector<::Modules::Farm::HarvestVegetableGiftInfo>{{90, 5}, {55, 1}}));
     info.RewardCoin = 3;
     info.ThiefInfos = std::vector<FarmModel::FarmThiefInfo>{{}};
     EXPECT_EQ(Lands().HandleHarvestVegetablesData(info).List, (std::vector<Show>{Show::Steal, Show::Gift}));

@@ -8,6 +8,7 @@
 #include "farm/QuenGame/Farm/Common/AlertView.h"
 #include "farm/QuenGame/Farm/Common/AlertViewController.h"
 #include "farm/QuenGame/Farm/Guide/GuideViewController.h"
+#include "framework/Modules/EventMsgTypes.h"
 #include "framework/Storage/UserSpacePrefs.h"
 #include "framework/Utils/Format.h"
 
@@ -16,6 +17,7 @@ using ::Modules::Farm::FarmVegetableManager;
 using QuenFramework::Utils::Format;
 using Order = FarmVegetableManager::FarmVegetableOrderType;
 using Config = VegetableListCell::VegetableWebConfigItem;
+using Ids = QuenFramework::Modules::EventMsgTypes::Farm;
 
 namespace {
 
@@ -330,9 +332,11 @@ protected:
 TEST_F(GuidedSeedListTest, UnderTheGuideTheListHoldsStillAndTheBackKeyLeavesOnlyOnPhones) {
     ASSERT_TRUE(OpenNewFarm());
     auto* guide = TopScreen<QuenGame::Farm::Guide::GuideViewController>()->GameObject();
+    EventLog raised({Ids::OnGuideSetAsLastSibling});
     PopupOnTop<VegetablesViewController>(int32_t{1});
     ASSERT_NE(List(), nullptr);
     EXPECT_FALSE(List()->IsSlide());
+    EXPECT_EQ(raised.Count(Ids::OnGuideSetAsLastSibling), 1u);
     EXPECT_EQ(guide->transform()->GetSiblingIndex(), static_cast<int>(guide->parentObject()->children().size()) - 1) << "the guide stays on top";
 
     engine->SimulateDevice(TesselEngine::RuntimePlatform::Editor, _memory, _gpu);
@@ -346,11 +350,18 @@ TEST_F(GuidedSeedListTest, UnderTheGuideTheListHoldsStillAndTheBackKeyLeavesOnly
     EXPECT_GE(IndexOf("App.Unload GuideView"), 0);
 }
 
-// Outside the guide the list slides and the back key closes it.
+// Outside the guide the list slides from the start, the guide is not raised, and the back key
+// closes the list.
 TEST_F(SeedListTest, TheBackKeyClosesTheListOutsideTheGuide) {
     ASSERT_TRUE(OpenFarm());
-    ASSERT_TRUE(OpenSeedList(EmptyLand));
-    EXPECT_TRUE(List()->IsSlide());
+    ASSERT_TRUE(Pump([] { return !FarmVegetableManager::Get().VegetableConfigs().empty(); }));
+    EventLog raised({Ids::OnGuideSetAsLastSibling});
+    const size_t from = host.FrameCount();
+    PopupOnTop<VegetablesViewController>(int32_t{EmptyLand});
+    ASSERT_NE(List(), nullptr);
+    EXPECT_TRUE(List()->IsSlide()) << "before the seeds arrive";
+    EXPECT_EQ(raised.Count(Ids::OnGuideSetAsLastSibling), 0u);
+    ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
     PressBack(*engine);
     EXPECT_FALSE(SeedListOpen());
     EXPECT_FALSE(FarmVegetableManager::Get().OpenedVegetables);

@@ -130,13 +130,14 @@ TEST(FarmHost, PlantHarvestAndStealChangeTheFarms) {
 TEST(FarmHost, HarvestedLandsCarryTheirRewardsAndGifts) {
     Farms farms(R"({
       "own_harvest_type": 0,
-      "farms": [{"user_id": 10001, "lands": [
+      "farms": [{"user_id": 10001, "exp": 40, "lands": [
         {"land_id": 1, "status": 3, "veg_id": 1, "plant_status": 1, "product_id": 55, "product_cnt": 2},
         {"land_id": 2, "status": 3, "veg_id": 1, "plant_status": 1}]}],
       "vegetables": [{"veg_id": 1, "reward_coin": 4, "reward_star": 2, "reward_exp": 7}]
     })");
     auto payload = Farms::Payload(farms.Ask("harvestVegetables", {{"_farmID", Master}, {"_landID", 0}}));
     EXPECT_EQ(payload["_harvestType"], 0);
+    EXPECT_EQ(payload["_totalExp"], 14) << "the experience this harvest earned, not the account's";
     ASSERT_EQ(payload["_landList"].size(), 2u);
     for (const auto& land : payload["_landList"]) {
         SCOPED_TRACE(land.dump());

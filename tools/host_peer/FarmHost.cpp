@@ -418,7 +418,7 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         own->Exp += exp;
         return answer(0, {{"_farmID", farm->UserID}, {"_leaseState", ownFarm ? LeaseNone : farm->LeaseState},
                           {"_rewardStar", stars}, {"_rewardCoin", coins}, {"_totalStar", own->TotalStar}, {"_totalCoin", own->Coin},
-                          {"_totalExp", own->Exp}, {"_harvestType", ownFarm ? _state.OwnHarvestType : HarvestHelper}, {"_pestStar", 0},
+                          {"_totalExp", exp}, {"_harvestType", ownFarm ? _state.OwnHarvestType : HarvestHelper}, {"_pestStar", 0},
                           {"_landList", lands}});
     }
     if (func == "stealVegetables") {

@@ -352,9 +352,9 @@ FarmLandManager::HarvestVegetableParams FarmLandManager::HandleHarvestVegetables
     if (info.LandItems) {
         for (const auto& land : *info.LandItems) {
             if (land.ProductID == 0) continue;
-            auto [gift, first] = params.Gifts.try_emplace(land.ProductID, HarvestVegetableGiftInfo{land.ProductID, 0});
-            (void)first;
-            gift->second.ProductCnt += land.ProductCnt;
+            auto gift = std::find_if(params.Gifts.begin(), params.Gifts.end(), [&](const auto& g) { return g.ProductID == land.ProductID; });
+            if (gift == params.Gifts.end()) gift = params.Gifts.insert(params.Gifts.end(), HarvestVegetableGiftInfo{land.ProductID, 0});
+            gift->ProductCnt += land.ProductCnt;
         }
     }
     if (info.HarvestType == FarmModel::FarmHarvestVegetableInfo::FarmHarvestType::Farmer) {

@@ -13,7 +13,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
 namespace Modules::Farm {
@@ -23,6 +22,8 @@ namespace FarmModel = QuenFramework::API::CppResponse::Model::Farm;
 struct HarvestVegetableGiftInfo {
     int32_t ProductID = 0;
     int32_t ProductCnt = 0;
+
+    friend bool operator==(const HarvestVegetableGiftInfo&, const HarvestVegetableGiftInfo&) = default;
 };
 
 class FarmLandManager final : public QuenFramework::Scenes::SceneBusinessManager,
@@ -74,7 +75,9 @@ public:
         std::vector<HarvestShowType> List;
         FarmModel::FarmHarvestVegetableInfo Info;
         std::function<void()> OnNext;  // filled by the home screen
-        std::map<int32_t, HarvestVegetableGiftInfo> Gifts;
+        // One entry per product, in the order the lands first brought it: the gift popup's slots
+        // follow this order and drop the last ones when there are more gifts than slots.
+        std::vector<HarvestVegetableGiftInfo> Gifts;
     };
     [[nodiscard]] HarvestVegetableParams HandleHarvestVegetablesData(const FarmModel::FarmHarvestVegetableInfo& info) const;
 

@@ -17,7 +17,9 @@
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/Localization/LocalizedString.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -136,6 +138,21 @@ protected:
         const bool handled = Pump([this] { return _marker.LastHandled(); });
         EXPECT_TRUE(handled) << "the host's envelopes were not handled";
         return handled;
+    }
+    // Everything the module wrote before the call has reached the host (is in host.Frames()): the
+    // module answers the host's echo on the same ordered link, behind whatever it had written.
+    bool HostReadAll() {
+        const size_t from = host.FrameCount();
+        const auto value = static_cast<int64_t>(from);
+        host.SendEcho(value);
+        const bool read = Pump([&] {
+            const auto frames = host.Frames();
+            return std::any_of(frames.begin(), frames.end(), [&](const auto& frame) {
+                return frame.Index >= from && frame.Is(Host::PacketType::EchoReply) && frame.EchoValue == value;
+            });
+        });
+        EXPECT_TRUE(read) << "the module never answered the host's echo";
+        return read;
     }
     // The host's answer, handled when this returns.
     void Answer(const std::string& func, const Json& json, int result = 0) {

@@ -38,10 +38,10 @@ void HarvestSpecialGiftView::RefreshView(const HarvestVegetableParams& params) {
         if (slot.Object) slot.Object->SetActive(shown);
         if (!shown) continue;
         if (slot.Icon) {
-            QuenFramework::GlobalManagerCenter::Get<GiftManager>().DisplayGiftAvatar(ViewBehaviour(), gift->second.ProductID, slot.Icon.Get(),
+            QuenFramework::GlobalManagerCenter::Get<GiftManager>().DisplayGiftAvatar(ViewBehaviour(), gift->ProductID, slot.Icon.Get(),
                                                                                      GiftManager::GiftImageSize::Middle);
         }
-        if (slot.Count) slot.Count->SetText(std::to_string(gift->second.ProductCnt));
+        if (slot.Count) slot.Count->SetText(std::to_string(gift->ProductCnt));
         ++gift;
     }
 }
