@@ -41,6 +41,7 @@ namespace {
 class GuideTest : public SeedListTest {
 protected:
     void TearDown() override {
+        if (_rememberedSeed) ::Modules::Farm::FarmVegetableManager::SetFarmVegetableOrderID(*_rememberedSeed);
         engine->SimulateDevice(TesselEngine::RuntimePlatform::Android, _memory, _gpu);
         FarmSceneTest::TearDown();
     }
@@ -107,6 +108,7 @@ protected:
 
     int _memory = engine != nullptr ? engine->Settings().systemMemorySize : 6144;
     std::string _gpu = engine != nullptr ? engine->Settings().graphicsDeviceName : "";
+    std::optional<int32_t> _rememberedSeed;  // the user's last seed before a test forgot it
 };
 
 } // namespace
@@ -166,11 +168,17 @@ TEST_F(GuideTest, ANewFarmerWalksItByTapsFromLand1ToTheHarvest) {
     ASSERT_TRUE(Pump([] { return !::Modules::Farm::FarmVegetableManager::Get().VegetableConfigs().empty(); }));
     ExpectStep(1);
 
+    // The list opens at the first seed, one the host's seeds let this farm plant; the user's own
+    // choice comes back afterwards.
+    _rememberedSeed = ::Modules::Farm::FarmVegetableManager::FarmVegetableOrderID();
+    ::Modules::Farm::FarmVegetableManager::SetFarmVegetableOrderID(1);
+
     // Step 1: a finger on land 1 reaches the farm through the mask and opens the seed list.
-    ::Modules::Farm::FarmVegetableManager::SetFarmVegetableOrderID(1);  // the list opens at the first seed
     size_t from = host.FrameCount();
     const auto plot = *Plot(1)->transform();
-    TapAt(*engine, ScreenPointOf(plot.position() + TesselEngine::Vector3{0.7f, 0.05f, -0.7f}));
+    const TesselEngine::Vector2 onLand1 = ScreenPointOf(plot.position() + TesselEngine::Vector3{0.7f, 0.05f, -0.7f});
+    ASSERT_TRUE(InHole(onLand1));
+    TapAt(*engine, onLand1);
     ASSERT_TRUE(SeedListOpen());
     ASSERT_TRUE(Screens().Contains<GuideViewController>());
     ASSERT_TRUE(AnsweredRequests("getVegetables", 1, from));
@@ -178,12 +186,17 @@ TEST_F(GuideTest, ANewFarmerWalksItByTapsFromLand1ToTheHarvest) {
     ExpectStep(2);
     EXPECT_EQ(View().HollowOutMask->MShape, mShape::Square);
 
-    // Step 2: the first seed, under the mask's hole, plants land 1; the planting answer moves the
-    // guide to its wait.
-    const int32_t seed = List()->GetData<QuenFramework::API::CppResponse::Model::Farm::FarmVegetableItem>(0)->VegID;
-    ASSERT_TRUE(InHole(PointOf(*Part(0, "ContentImage"))));
+    // Step 2: the seed under the mask's hole plants land 1; the planting answer moves the guide
+    // to its wait.
+    std::optional<int> underHole;
+    for (const auto& info : List()->cellsInUse()) {
+        const auto* image = info.active ? Part(info.actualIndex, "ContentImage") : nullptr;
+        if (image != nullptr && !underHole && InHole(PointOf(*image))) underHole = info.actualIndex;
+    }
+    ASSERT_TRUE(underHole.has_value()) << "no seed lies under the mask's hole";
+    const int32_t seed = List()->GetData<QuenFramework::API::CppResponse::Model::Farm::FarmVegetableItem>(*underHole)->VegID;
     from = host.FrameCount();
-    TapPart(0, "ContentImage");
+    TapPart(*underHole, "ContentImage");
     ASSERT_TRUE(AnsweredRequests("plantVegetables", 1, from));
     EXPECT_EQ(Requests("plantVegetables", from), std::vector<Json>({{{"_farmID", Master}, {"_landID", 0}, {"_vegID", seed}}}));
     EXPECT_EQ(Land(1).LandStatus, LandItem::Status::Planting);

@@ -267,6 +267,64 @@ TEST_F(LotteryTest, TheBackKeyClosesASpinningWheelAndFreesTheTopBar) {
     EXPECT_FALSE(Lands().VegAnimatorOver);
 }
 
+// The back key closing the wheel in the very frame its spin or a prize's "+n" label ends: the
+// popup is freed in that frame's update, before the tween that ends calls back into it.
+TEST_F(LotteryTest, TheBackKeyInTheFrameASpinOrALabelEndsClosesTheWheel) {
+    ASSERT_TRUE(OpenWheelOn(Wheel(Json::array({2}))));
+    // Steps game time up to just before the end, then presses back in a frame that crosses it.
+    const auto closeAcross = [&](float before, float frame) {
+        Advance(before, 0.05);
+        TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+        engine->Step(frame);
+        EXPECT_FALSE(Screens().Contains<TurntableViewContoller>());
+        engine->RunFrames(3);
+        EXPECT_FALSE(Screens().Contains<TurntableViewContoller>());
+        EXPECT_FALSE(Lands().VegAnimatorOver);
+    };
+    {
+        SCOPED_TRACE("the spin's end");
+        const size_t from = host.FrameCount();
+        DrawWith(0, true);
+        ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
+        ASSERT_TRUE(Pump([&] { return TesselEngine::Tweening::Tweens::IsTweening(View().Turntable_bg); }));
+        closeAcross(4.9f, 0.2f);  // the spin lasts 5 s
+    }
+    {
+        SCOPED_TRACE("the label's end");
+        ASSERT_TRUE(OpenWheel());
+        const size_t from = host.FrameCount();
+        DrawWith(0, true);
+        ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
+        ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, PanelShown));
+        TapOn(*engine, View().ReceiveBtn);
+        const auto* label = View().ValueTexts[2]->transform();  // reward 2 is experience
+        ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return TesselEngine::Tweening::Tweens::IsTweening(label); }));
+        closeAcross(0.45f, 0.1f);  // the label grows for 0.5 s
+    }
+}
+
+// A draw answered after its wheel closed and another opened leaves the new wheel as it is: no
+// spin, no panel, its buttons live and the top bar free.
+TEST_F(LotteryTest, ADrawAnsweredAfterItsWheelClosedLeavesTheNextWheelAlone) {
+    ASSERT_TRUE(OpenWheelOn(Wheel(Json::array({2}))));
+    Unanswered({"farmLotteryDraw"});
+    size_t from = host.FrameCount();
+    DrawWith(0, true);
+    ASSERT_TRUE(AnsweredRequests("farmLotteryDraw", 1, from));
+    PressBack(*engine);
+    ASSERT_FALSE(Screens().Contains<TurntableViewContoller>());
+    ASSERT_TRUE(OpenWheel());
+    from = host.FrameCount();
+    Answer("onFarmLotteryDraw", {{"_list", Json::array({{{"_rewardID", 2}, {"_rewardCnt", 20}, {"_rewardType", 2}, {"_rewardWeight", 0}, {"_productID", 0}}})}});
+    EXPECT_FALSE(TesselEngine::Tweening::Tweens::IsTweening(View().Turntable_bg));
+    EXPECT_TRUE(Unlocked());
+    EXPECT_FALSE(Lands().VegAnimatorOver);
+    Advance(6, 0.1);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(Unlocked());
+    EXPECT_TRUE(WaitForRequests("getFarmLotteryDrawCfg", 1, from)) << "the wheel's configuration is asked again after a draw";
+}
+
 // A batch of more than ten draws shows one tile per distinct reward with how often it was drawn;
 // gifts fly to the backpack. More distinct rewards than tiles are cut to the tiles with a warning.
 TEST_F(LotteryTest, BatchesOfMoreThanTenAreGroupedByRewardAndCutToTheTiles) {

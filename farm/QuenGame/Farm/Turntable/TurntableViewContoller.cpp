@@ -27,6 +27,7 @@
 #include "framework/Utils/ConvertUtils.h"
 #include "framework/Utils/Format.h"
 
+#include <memory>
 #include <string>
 
 namespace QuenGame::Farm::Turntable {
@@ -101,6 +102,7 @@ void TurntableViewContoller::HandleEventMessage(const QuenFramework::Core::Event
     }
     if (message.Type != EventMsgTypes::Farm::OnFarmlotteryResultList) return;
     if (const auto* refused = std::any_cast<FarmTurntableManager::DrawRefused>(&message.Data)) {
+        if (!_drawing) return;
         QuenLogger::Warn("TurntableViewContoller: the draw was refused, result={0}", refused->Result);
         DrawEnded();
         ShowToast("farm_lottery_draw_fail");
@@ -109,6 +111,8 @@ void TurntableViewContoller::HandleEventMessage(const QuenFramework::Core::Event
     const auto* info = std::any_cast<FarmLotteryResultList>(&message.Data);
     if (info == nullptr) return;
     FarmCppRequest::GetFarmLotteryDrawCfg();
+    // A result for a wheel closed before it came (this one opened since) has nothing to show on.
+    if (!_drawing) return;
     if (!info->List || info->List->empty()) {
         // Nothing won spins nothing; the wheel opens again at once.
         DrawEnded();
@@ -190,7 +194,8 @@ void TurntableViewContoller::StartRotate(int isOne, int32_t rewardID, const Farm
     TesselEngine::Ref<TesselEngine::Transform> wheel(view->Turntable_bg);
     TesselEngine::Tweening::DORotate(*view->Turntable_bg, Vector3{0, 0, z}, SpinSeconds, TesselEngine::Tweening::RotateMode::FastBeyond360)
         ->SetEase(single ? TesselEngine::Tweening::Ease::InOutCirc : TesselEngine::Tweening::Ease::InCirc)
-        .OnComplete([this, wheel, info] {
+        .OnComplete([this, alive = std::weak_ptr<const char>(_alive), wheel, info] {
+            if (alive.expired()) return;
             if (auto* t = wheel.Get()) t->SetLocalEulerAngles(Vector3{0, 0, 0});
             ReceiveAwardsUI(info);
         });
@@ -253,7 +258,8 @@ void TurntableViewContoller::CollectAwards() {
     }
     // The wheel opens again, and the home bar hears of it, once the last tile has arrived.
     for (auto* tile : shown) {
-        tile->StartDoBezier(view->ValueTexts, _typeValueSum, _gather, [this] {
+        tile->StartDoBezier(view->ValueTexts, _typeValueSum, _gather, [this, alive = std::weak_ptr<const char>(_alive)] {
+            if (alive.expired()) return;
             if (--_tilesInFlight == 0) DrawEnded();
         });
     }

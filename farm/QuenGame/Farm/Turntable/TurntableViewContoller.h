@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -53,6 +54,9 @@ private:
     std::map<int, int64_t> _typeValueSum;  // amount won per fly target index
     int _tilesInFlight = 0;
     bool _drawing = false;  // from the draw request to the last tile's arrival
+    // The popup is freed in the frame it closes, before that frame's tweens end: their callbacks
+    // hold this to know whether it still stands.
+    std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');
 };
 
 } // namespace QuenGame::Farm::Turntable
