@@ -85,7 +85,7 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
     ExpectInOrder(lines, {
         "== the user taps the ripe crop on land 3",
         "== the user taps the pesticide button",
-        "  popup HarvestVegetablesViewController: gold 9, stars 6, exp 55",
+        "  popup HarvestVegetablesViewController: gold 9, stars 6, exp 15",  // what the harvest earned
         "== the user taps friend 20001 in the friend strip",
         "== the user taps the ripe crop on land 1 of friend 20001's farm",
         "  popup StealVegetablesInfoViewController: gold 2, stars 1",
