@@ -37,7 +37,9 @@ protected:
             {{"user_id", Friend}, {"lands", Json::array({{{"land_id", 1}, {"status", 2}}})}},
         });
         UseScenario(std::move(scenario));
-        return OpenFarm();
+        // The friend strip may still be filling its rows from the host's friend list, and a row
+        // asks for its friend's card as it fills: the round starts once that has happened.
+        return OpenFarm() && AnsweredRequests("getFriendFarmList", 1) && AnsweredRequests("getFarmLotteryDrawCfg", 1) && Settle();
     }
 
     [[nodiscard]] static FarmViewController* Home() { return TopScreen<FarmViewController>(); }
