@@ -134,17 +134,6 @@ protected:
         }
         return labels;
     }
-    // The module's host operations of that name since the frame index, as the peer recorded
-    // their envelopes: the operation's name and its data.
-    [[nodiscard]] std::vector<Json> Ops(const std::string& name, size_t from) const {
-        std::vector<Json> envelopes;
-        for (const auto& frame : host.Frames()) {
-            if (frame.Index < from || !frame.IsBridgeData(Host::BridgeType::ToNativeOp) || frame.Name() != name) continue;
-            EXPECT_EQ(frame.Envelope.size(), 2u) << frame.Text;
-            envelopes.push_back({{"op_name", frame.Envelope.value("op_name", "")}, {"data", frame.Payload}});
-        }
-        return envelopes;
-    }
     // Taps draw option k (the centre button for 0 when asked) and confirms when the dialog asks.
     void DrawWith(int k, bool centre = false) {
         TapOn(*engine, centre ? static_cast<const TesselEngine::Component*>(View().Gobtn) : View().DrawBtns[static_cast<size_t>(k)]);

@@ -190,6 +190,17 @@ protected:
         }
         return names;
     }
+    // The module's host operations of that name since the frame index, each as the peer
+    // recorded its envelope: the operation's name and its data.
+    [[nodiscard]] std::vector<Json> Ops(const std::string& name, size_t from) const {
+        std::vector<Json> envelopes;
+        for (const auto& frame : host.Frames()) {
+            if (frame.Index < from || !frame.IsBridgeData(Host::BridgeType::ToNativeOp) || frame.Name() != name) continue;
+            EXPECT_EQ(frame.Envelope.size(), 2u) << frame.Text;
+            envelopes.push_back({{"op_name", frame.Envelope.value("op_name", "")}, {"data", frame.Payload}});
+        }
+        return envelopes;
+    }
     // Waits (without moving the clock) until the module has sent that many requests of a name.
     bool WaitForRequests(const std::string& func, size_t count, size_t from = 0) {
         return Pump([&] { return Requests(func, from).size() >= count; });

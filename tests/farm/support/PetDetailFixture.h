@@ -89,17 +89,6 @@ protected:
         return tip != nullptr && tip->MessageText() != nullptr ? tip->MessageText()->Text() : "<none>";
     }
 
-    // The module's host operations of that name since the frame index, each as the peer
-    // recorded its envelope: the operation's name and its data.
-    [[nodiscard]] std::vector<Json> Ops(const std::string& name, size_t from) const {
-        std::vector<Json> envelopes;
-        for (const auto& frame : host.Frames()) {
-            if (frame.Index < from || !frame.IsBridgeData(Host::BridgeType::ToNativeOp) || frame.Name() != name) continue;
-            EXPECT_EQ(frame.Envelope.size(), 2u) << frame.Text;
-            envelopes.push_back({{"op_name", frame.Envelope.value("op_name", "")}, {"data", frame.Payload}});
-        }
-        return envelopes;
-    }
     // The names of the operations since the frame index, leaving out the diary-state questions
     // that the page's and the farm's views ask on their own schedule.
     [[nodiscard]] std::vector<std::string> OpNames(size_t from) const {
