@@ -47,7 +47,9 @@ public:
     [[nodiscard]] static AsyncFileLogger& FileLogger();
 
     // Every message that passes the level, as (level, message) — the demo prints life-cycle
-    // lines from here and tests read what was logged. Called on the logging thread.
+    // lines from here and tests read what was logged. Called on the logging thread; a line
+    // that another thread is logging while a listener unsubscribes may still reach it, so what
+    // a listener touches must outlive its subscription (hold it by shared_ptr).
     using LineListener = std::function<void(LogLevel, const std::string&)>;
     static TesselEngine::EventToken SubscribeLines(LineListener listener);
     static void UnsubscribeLines(TesselEngine::EventToken token);

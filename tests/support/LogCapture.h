@@ -4,6 +4,7 @@
 #include "framework/Log/QuenLogger.h"
 
 #include <algorithm>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -12,10 +13,13 @@ namespace QuenTest {
 
 class LogCapture {
 public:
-    LogCapture() {
-        _token = QuenFramework::Log::QuenLogger::SubscribeLines([this](QuenFramework::Log::LogLevel level, const std::string& message) {
-            std::lock_guard lock(_mutex);
-            _lines.push_back({level, message});
+    // A line another thread was logging as the capture went may still reach the listener after
+    // it unsubscribed: the listener holds the captured lines itself, so it never writes into a
+    // capture that is gone.
+    LogCapture() : _state(std::make_shared<State>()) {
+        _token = QuenFramework::Log::QuenLogger::SubscribeLines([state = _state](QuenFramework::Log::LogLevel level, const std::string& message) {
+            std::lock_guard lock(state->mutex);
+            state->lines.push_back({level, message});
         });
     }
     ~LogCapture() { QuenFramework::Log::QuenLogger::UnsubscribeLines(_token); }
@@ -28,8 +32,8 @@ public:
     };
 
     [[nodiscard]] std::vector<Line> Lines() const {
-        std::lock_guard lock(_mutex);
-        return _lines;
+        std::lock_guard lock(_state->mutex);
+        return _state->lines;
     }
     [[nodiscard]] std::vector<std::string> Messages() const {
         std::vector<std::string> out;
@@ -41,13 +45,16 @@ public:
         return std::find(messages.begin(), messages.end(), message) != messages.end();
     }
     void Clear() {
-        std::lock_guard lock(_mutex);
-        _lines.clear();
+        std::lock_guard lock(_state->mutex);
+        _state->lines.clear();
     }
 
 private:
-    mutable std::mutex _mutex;
-    std::vector<Line> _lines;
+    struct State {
+        std::mutex mutex;
+        std::vector<Line> lines;
+    };
+    std::shared_ptr<State> _state;
     TesselEngine::EventToken _token;
 };
 
