@@ -30,6 +30,10 @@ public:
     // The ray from the camera's near plane through the screen point (pixels from the bottom-left).
     static bool RaycastFromScreenPoint(const Camera& camera, Vector3 screenPoint, RaycastHit& hitInfo, float maxDistance = Infinity,
                                        int layerMask = DefaultRaycastLayers);
+
+    // The running engine's 3D gravity (metres per second squared), (0, -9.81, 0) at start.
+    [[nodiscard]] static Vector3 gravity();
+    static void SetGravity(Vector3 gravity);
 };
 
 } // namespace TesselEngine

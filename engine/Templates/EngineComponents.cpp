@@ -7,6 +7,8 @@
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/EventSystem/EventSystem.h"
@@ -285,8 +287,18 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
-    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetSize(TJ::Vec3(j, "size", c.size())); });
-    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetRadius(TJ::Float(j, "radius", c.radius())); });
+    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const Json& j) {
+        c.SetIsTrigger(TJ::Bool(j, "isTrigger", c.isTrigger()));
+        c.SetCenter(TJ::Vec3(j, "center", c.center()));
+        c.SetSize(TJ::Vec3(j, "size", c.size()));
+    });
+    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const Json& j) {
+        c.SetIsTrigger(TJ::Bool(j, "isTrigger", c.isTrigger()));
+        c.SetCenter(TJ::Vec3(j, "center", c.center()));
+        c.SetRadius(TJ::Float(j, "radius", c.radius()));
+    });
+    CapsuleCollider::Register(registry);
+    CharacterController::Register(registry);
     Rigidbody2D::Register(registry);
     registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const Json& j) {
         p.SetDuration(TJ::Float(j, "duration", p.duration()));
