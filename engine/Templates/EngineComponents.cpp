@@ -260,6 +260,9 @@ void ReadNavMeshAgent(NavMeshAgent& a, const Json& j) {
     a.SetHeight(TJ::Float(j, "height", a.height()));
     a.SetStoppingDistance(TJ::Float(j, "stoppingDistance", a.stoppingDistance()));
     a.SetAutoBraking(TJ::Bool(j, "autoBraking", a.autoBraking()));
+    a.SetUpdateRotation(TJ::Bool(j, "updateRotation", a.updateRotation()));
+    a.SetUpdatePosition(TJ::Bool(j, "updatePosition", a.updatePosition()));
+    a.SetBaseOffset(TJ::Float(j, "baseOffset", a.baseOffset()));
 }
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
