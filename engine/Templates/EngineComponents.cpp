@@ -126,6 +126,7 @@ void ReadCanvasScaler(CanvasScaler& scaler, const Json& j) {
 
 void ReadAnimator(Animator& animator, const Json& j) {
     animator.SetSpeed(TJ::Float(j, "speed", animator.speed()));
+    animator.SetApplyRootMotion(TJ::Bool(j, "applyRootMotion", animator.applyRootMotion()));
     // Inline, so that every instance of the template shares the one controller and its clips.
     if (const auto controller = j.find("controller"); controller != j.end()) animator.SetRuntimeAnimatorController(ReadAnimatorController(*controller));
 }
