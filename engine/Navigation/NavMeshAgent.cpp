@@ -37,14 +37,23 @@ void NavMeshAgent::PlaceAt(Vector3 agentPosition) {
 }
 
 void NavMeshAgent::SetBaseOffset(float offset) {
+    // An agent not yet walking (a template being read, a disabled one) takes its point from
+    // its object when enabled; a walking one keeps its point and its object rises or sinks.
+    if (!isActiveAndEnabled()) {
+        _baseOffset = offset;
+        return;
+    }
     const Vector3 at = AgentPosition();
     _baseOffset = offset;
-    // The object rises or sinks with the offset; the agent's point stays.
-    if (_updatePosition && isActiveAndEnabled()) PlaceAt(at);
+    PlaceAt(at);
 }
 
 void NavMeshAgent::SetUpdatePosition(bool update) {
     if (update == _updatePosition) return;
+    if (!isActiveAndEnabled()) {
+        _updatePosition = update;
+        return;
+    }
     if (!update) {
         _simulated = AgentPosition();
         _updatePosition = false;
