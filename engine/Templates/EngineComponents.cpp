@@ -2,8 +2,12 @@
 #include "engine/Templates/ComponentRegistry.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Audio/AudioListener.h"
 #include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
+#include "engine/Kits/Cloth/OrbitCamera.h"
+#include "engine/Kits/Cloth/TouchInput.h"
+#include "engine/Kits/MeshCombine/SkinnedMeshCombiner.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
@@ -14,6 +18,8 @@
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/LineRenderer.h"
+#include "engine/Rendering/TextMesh.h"
 #include "engine/Rendering/Projector.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Rendering/Skybox.h"
@@ -319,6 +325,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     registry.Register<Projector>("Projector");
     registry.Register<Skybox>("Skybox");
+    TextMesh::Register(registry);
+    LineRenderer::Register(registry);
+    AudioListener::Register(registry);
+    Kits::SkinnedMeshCombiner::Register(registry);
+    Kits::Cloth::OrbitCamera::Register(registry);
+    Kits::Cloth::TouchInput::Register(registry);
 }
 
 } // namespace TesselEngine
