@@ -7,20 +7,25 @@
 #include "engine/Physics/TriggerHandler.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_set>
 
 namespace TesselEngine {
 
 namespace {
 
-// A trigger needs a mover on the other side: areas and walls never report each other.
-bool Candidates(const Collider& a, const Collider& b) {
-    if (a.gameObject() == b.gameObject()) return false;
-    const bool aMoves = dynamic_cast<const CharacterController*>(&a) != nullptr;
-    const bool bMoves = dynamic_cast<const CharacterController*>(&b) != nullptr;
-    const bool aTrigger = a.isTrigger() && !aMoves;
-    const bool bTrigger = b.isTrigger() && !bMoves;
-    return (aTrigger && bMoves) || (bTrigger && aMoves) ;
-}
+// A pair's identity: the two colliders in collider order.
+struct PairKey {
+    const Collider* first;
+    const Collider* second;
+    friend bool operator==(const PairKey&, const PairKey&) = default;
+};
+
+struct PairKeyHash {
+    size_t operator()(const PairKey& k) const noexcept {
+        return std::hash<const void*>()(k.first) * 31 + std::hash<const void*>()(k.second);
+    }
+};
 
 void Tell(Collider& to, Collider& other, bool enter) {
     GameObject* object = to.gameObject();
@@ -73,41 +78,50 @@ std::vector<Collider*> PhysicsWorld::Colliders() {
 
 void PhysicsWorld::Simulate() {
     const std::vector<Collider*> colliders = Colliders();
-    std::vector<Pair> now;
-    std::vector<ColliderShape> shapes;
-    std::vector<bool> live;
-    shapes.reserve(colliders.size());
-    live.reserve(colliders.size());
-    for (Collider* c : colliders) {
-        const bool on = c->isActiveAndEnabled();
-        live.push_back(on);
-        shapes.push_back(on ? c->WorldShape() : ColliderShape{});
-    }
+    // A trigger needs a mover on the other side: areas and walls never report each other, and
+    // a controller's own trigger flag means nothing.
+    std::vector<size_t> movers;
+    std::vector<size_t> triggers;
+    std::vector<ColliderShape> shapes(colliders.size());
     for (size_t i = 0; i < colliders.size(); ++i) {
-        if (!live[i]) continue;
-        for (size_t j = i + 1; j < colliders.size(); ++j) {
-            if (!live[j] || !Candidates(*colliders[i], *colliders[j])) continue;
-            if (!Overlaps(shapes[i], shapes[j])) continue;
-            now.push_back({Ref<Collider>(colliders[i]), Ref<Collider>(colliders[j]), colliders[i], colliders[j]});
+        Collider* c = colliders[i];
+        if (!c->isActiveAndEnabled()) continue;
+        const bool mover = dynamic_cast<const CharacterController*>(c) != nullptr;
+        if (!mover && !c->isTrigger()) continue;
+        (mover ? movers : triggers).push_back(i);
+        shapes[i] = c->WorldShape();
+    }
+    std::vector<std::pair<size_t, size_t>> found;  // indices, first < second
+    for (const size_t m : movers) {
+        for (const size_t t : triggers) {
+            if (colliders[m]->gameObject() == colliders[t]->gameObject() || !Overlaps(shapes[m], shapes[t])) continue;
+            found.emplace_back(std::min(m, t), std::max(m, t));
         }
     }
-    const auto contains = [](const std::vector<Pair>& pairs, const Pair& p) {
-        return std::any_of(pairs.begin(), pairs.end(), [&](const Pair& q) { return q.firstKey == p.firstKey && q.secondKey == p.secondKey; });
-    };
+    std::sort(found.begin(), found.end());
+    std::vector<Pair> now;
+    now.reserve(found.size());
+    std::unordered_set<PairKey, PairKeyHash> nowKeys;
+    for (const auto& [i, j] : found) {
+        now.push_back({Ref<Collider>(colliders[i]), Ref<Collider>(colliders[j]), colliders[i], colliders[j]});
+        nowKeys.insert({colliders[i], colliders[j]});
+    }
     // A pair whose collider died ends silently; an address reused by a new collider must not
     // count as the old pair going on.
     std::vector<Pair> ended;
-    std::vector<Pair> begun;
+    std::unordered_set<PairKey, PairKeyHash> going;
     for (const Pair& p : _touching) {
-        if (!p.first || !p.second || !contains(now, p)) ended.push_back(p);
+        if (!p.first || !p.second || nowKeys.count({p.firstKey, p.secondKey}) == 0) {
+            ended.push_back(p);
+            continue;
+        }
+        going.insert({p.firstKey, p.secondKey});
     }
+    std::vector<Pair> begun;
     for (const Pair& p : now) {
-        const bool known = std::any_of(_touching.begin(), _touching.end(), [&](const Pair& q) {
-            return q.firstKey == p.firstKey && q.secondKey == p.secondKey && q.first && q.second;
-        });
-        if (!known) begun.push_back(p);
+        if (going.count({p.firstKey, p.secondKey}) == 0) begun.push_back(p);
     }
-    _touching = now;
+    _touching = std::move(now);
     for (const Pair& p : ended) TellBoth(p.first, p.second, false);
     for (const Pair& p : begun) TellBoth(p.first, p.second, true);
 }
