@@ -30,10 +30,15 @@ struct PairKeyHash {
 void Tell(Collider& to, Collider& other, bool enter) {
     GameObject* object = to.gameObject();
     if (object == nullptr) return;
+    // Handles, not pointers: a callback may destroy components of either object at once.
+    std::vector<Ref<Component>> receivers;
+    for (Component* component : object->GetComponents<Component>()) {
+        if (component->IsAlive() && dynamic_cast<ITriggerHandler*>(component) != nullptr) receivers.emplace_back(component);
+    }
     Ref<Collider> otherAlive(&other);
-    for (ITriggerHandler* handler : object->GetComponents<ITriggerHandler>()) {
-        auto* component = dynamic_cast<Component*>(handler);
-        if (component == nullptr || !component->IsAlive() || !otherAlive) continue;
+    for (const auto& receiver : receivers) {
+        auto* handler = dynamic_cast<ITriggerHandler*>(receiver.Get());
+        if (handler == nullptr || !otherAlive) continue;
         if (enter) {
             handler->OnTriggerEnter(other);
         } else {

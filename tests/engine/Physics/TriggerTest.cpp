@@ -29,7 +29,10 @@ class TriggerLog final : public Behaviour, public ITriggerHandler {
 public:
     TriggerLog() = default;
     explicit TriggerLog(std::shared_ptr<Lines> lines) : _lines(std::move(lines)) {}
-    void OnTriggerEnter(Collider& other) override { Write("Enter", other); }
+    void OnTriggerEnter(Collider& other) override {
+        Write("Enter", other);
+        if (onEnter) onEnter();
+    }
     void OnTriggerExit(Collider& other) override { Write("Exit", other); }
     std::shared_ptr<Lines> _lines;
 
@@ -40,6 +43,7 @@ protected:
 
 public:
     std::function<void()> onFixedUpdate;
+    std::function<void()> onEnter;
 
 private:
     void Write(const char* what, Collider& other) {
@@ -180,4 +184,13 @@ TEST(Triggers, TemplatesMarkTriggerAreas) {
     EXPECT_FALSE(root->GetComponent<SphereCollider>()->isTrigger());
     GameObject* copy = Object::Instantiate(*root);
     EXPECT_TRUE(copy->GetComponent<BoxCollider>()->isTrigger()) << "copies keep the flag";
+}
+
+TEST(Triggers, AReceiverThatDestroysAnotherAtOnceLeavesNoCallToIt) {
+    Hall hall;
+    hall.Area("SeatA", {0, 0.5f, 0});
+    auto* second = hall.avatar->AddComponent<TriggerLog>(hall.lines);
+    auto* first = hall.avatar->GetComponent<TriggerLog>();
+    first->onEnter = [&] { Object::DestroyImmediate(second); };
+    EXPECT_EQ(hall.StepAt(0), (Lines{"Avatar.Enter(SeatA)", "SeatA.Enter(Avatar Player)"}));
 }
