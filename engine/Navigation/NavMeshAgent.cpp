@@ -28,7 +28,9 @@ void NavMeshAgent::OnEnable() {
 }
 
 Vector3 NavMeshAgent::AgentPosition() const {
-    return _updatePosition ? transform()->position() - Vector3::up() * _baseOffset : _simulated;
+    // A disabled agent simulates nothing: it is where its object is.
+    if (_updatePosition || !isActiveAndEnabled()) return transform()->position() - Vector3::up() * _baseOffset;
+    return _simulated;
 }
 
 void NavMeshAgent::PlaceAt(Vector3 agentPosition) {
@@ -65,7 +67,10 @@ void NavMeshAgent::SetUpdatePosition(bool update) {
 
 Vector3 NavMeshAgent::nextPosition() const { return AgentPosition() + Vector3::up() * _baseOffset; }
 
-void NavMeshAgent::SetNextPosition(Vector3 position) { PlaceAt(position - Vector3::up() * _baseOffset); }
+void NavMeshAgent::SetNextPosition(Vector3 position) {
+    if (!isActiveAndEnabled()) return;  // a disabled agent stays still
+    PlaceAt(position - Vector3::up() * _baseOffset);
+}
 
 void NavMeshAgent::OnDisable() {
     NavMeshAgentSystem::Current().Remove(*this);
@@ -98,6 +103,7 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
+    if (!isActiveAndEnabled()) return false;
     NavMeshHit hit;
     if (!NavMesh::SamplePosition(position, hit, _height)) return false;
     ResetPath();

@@ -7,7 +7,8 @@
 // nextPosition is where the object belongs (that point raised by the base offset). With
 // updatePosition off the agent walks without moving its object, and a script places the object
 // (usually at nextPosition) itself. A disabled agent stays still: it drops its path, refuses new
-// destinations, and when enabled again starts from wherever its object was moved meanwhile.
+// destinations, warps and next positions, reads as standing where its object is, and when
+// enabled again starts from wherever its object was moved meanwhile.
 //
 //   auto* agent = pet->AddComponent<NavMeshAgent>();
 //   agent->SetSpeed(1);
@@ -64,7 +65,8 @@ public:
     bool SetDestination(Vector3 target);
     [[nodiscard]] Vector3 destination() const { return _destination; }
     void ResetPath();
-    // Moves the agent to the point on the mesh nearest to position, dropping its path.
+    // Moves the agent to the point on the mesh nearest to position, dropping its path; false
+    // off the mesh or while the agent is disabled.
     bool Warp(Vector3 position);
 
     [[nodiscard]] Vector3 velocity() const { return _velocity; }

@@ -1,5 +1,6 @@
 // Ray casts into the physics world of the running engine: every enabled collider on an active
-// object whose layer is in the mask. Layer 2 ("Ignore Raycast") is left out by default.
+// object whose layer is in the mask, trigger areas and character controllers included. Layer 2
+// ("Ignore Raycast") is left out by default: trigger areas that must not catch taps go there.
 //
 //   RaycastHit hit;
 //   if (Physics::Raycast(Camera::main()->ScreenPointToRay(touch), hit)) tapped = hit.gameObject();

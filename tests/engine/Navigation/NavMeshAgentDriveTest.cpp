@@ -115,10 +115,14 @@ TEST(NavMeshAgent, ADisabledAgentKeepsStillAndStartsAgainFromItsObject) {
     EXPECT_EQ(Console::Lines()[0].text, "\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
     floor.engine.RunFrames(30);
     ExpectNear(floor.Position(), stoppedAt);
+    EXPECT_FALSE(floor.agent->Warp({-3, 0, 0}));
+    floor.agent->SetNextPosition({-3, 0, 0});
+    ExpectNear(floor.Position(), stoppedAt);
 
     // Meanwhile the character controller walks the object elsewhere; the agent starts there.
     floor.agent->SetUpdatePosition(false);
     floor.avatar->transform()->SetPosition({0, 0, 4});
+    ExpectNear(floor.agent->nextPosition(), {0, 0, 4});  // disabled: where its object is
     floor.agent->SetEnabled(true);
     ExpectNear(floor.agent->nextPosition(), {0, 0, 4});
     ASSERT_TRUE(floor.agent->SetDestination({0, 0, 2}));
