@@ -1,9 +1,9 @@
 // One physics step of a party room: 100 walking character controllers (avatar capsules) and 12
 // trigger areas (seats, the dice area, the gate) on a floor, every avatar moved a little before
 // each step so that areas are entered and left. Ours: the engine's trigger pass (live collider
-// list, world shapes, candidate pairs, overlap tests, the touching-pair bookkeeping and the
-// enter and exit calls on the behaviours). The rival: a plain loop over the same capsules and
-// areas doing only the overlap tests, which is the least any trigger pass has to do.
+// list, world shapes, candidate pairs, a bounding-sphere test before each exact overlap test,
+// the touching-pair bookkeeping and the enter and exit calls on the behaviours). The rival: a
+// plain loop over the same capsules and areas running the exact overlap test on every pair.
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Physics/BoxCollider.h"

@@ -104,6 +104,15 @@ ColliderShape ColliderShape::LocalCapsule(const Transform& transform, Vector3 ce
     return Capsule(mid - along, mid + along, worldRadius);
 }
 
+float BoundingRadius(const ColliderShape& shape) {
+    switch (shape.kind) {
+    case ColliderShape::Kind::Box: return shape.halfExtents.magnitude();
+    case ColliderShape::Kind::Sphere: return shape.radius;
+    case ColliderShape::Kind::Capsule: return Vector3::Distance(shape.a, shape.b) / 2 + shape.radius;
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
 bool Overlaps(const ColliderShape& first, const ColliderShape& second) {
     using Kind = ColliderShape::Kind;
     if (first.kind == Kind::Box && second.kind == Kind::Box) return BoxesOverlap(first, second);

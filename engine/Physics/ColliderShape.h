@@ -30,6 +30,9 @@ struct ColliderShape {
 
 // Whether the two shapes share a point (touching counts).
 [[nodiscard]] bool Overlaps(const ColliderShape& first, const ColliderShape& second);
+// The radius of a sphere around the shape's centre that holds all of it: two shapes whose
+// spheres are apart cannot overlap (the cheap test before the exact one).
+[[nodiscard]] float BoundingRadius(const ColliderShape& shape);
 
 namespace ShapeMath {
 

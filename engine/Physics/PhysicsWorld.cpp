@@ -88,6 +88,7 @@ void PhysicsWorld::Simulate() {
     std::vector<size_t> movers;
     std::vector<size_t> triggers;
     std::vector<ColliderShape> shapes(colliders.size());
+    std::vector<float> reach(colliders.size());
     for (size_t i = 0; i < colliders.size(); ++i) {
         Collider* c = colliders[i];
         if (!c->isActiveAndEnabled()) continue;
@@ -95,10 +96,14 @@ void PhysicsWorld::Simulate() {
         if (!mover && !c->isTrigger()) continue;
         (mover ? movers : triggers).push_back(i);
         shapes[i] = c->WorldShape();
+        reach[i] = BoundingRadius(shapes[i]);
     }
     std::vector<std::pair<size_t, size_t>> found;  // indices, first < second
     for (const size_t m : movers) {
         for (const size_t t : triggers) {
+            const Vector3 apart = shapes[m].center - shapes[t].center;
+            const float bound = reach[m] + reach[t];
+            if (Vector3::Dot(apart, apart) > bound * bound) continue;
             if (colliders[m]->gameObject() == colliders[t]->gameObject() || !Overlaps(shapes[m], shapes[t])) continue;
             found.emplace_back(std::min(m, t), std::max(m, t));
         }

@@ -69,6 +69,9 @@ TEST(ColliderShape, OverlapsMatchTheGeometry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Overlaps(c.first, c.second), c.overlaps);
+        if (!c.overlaps) continue;
+        // The cheap bounding-sphere test never rules out a real overlap.
+        EXPECT_LE(Vector3::Distance(c.first.center, c.second.center), BoundingRadius(c.first) + BoundingRadius(c.second));
     }
 }
 
