@@ -6,8 +6,8 @@
 // Root motion: each frame the playing clips' average speeds, blended by the cross-fades and
 // summed over the layers, turned by the object's rotation, give deltaPosition (and velocity =
 // deltaPosition / frame time). Behaviours implementing IAnimatorMoveHandler then get
-// OnAnimatorMove and move the object themselves; without one, applyRootMotion moves it by
-// deltaPosition. Then each layer with an IK pass calls OnAnimatorIK, where scripts set the IK
+// OnAnimatorMove and move the object themselves; without one, applyRootMotion (off unless the
+// template asks for it) moves it by deltaPosition. Then each layer with an IK pass calls OnAnimatorIK, where scripts set the IK
 // goals; the headless animator poses no bones and keeps the goals for whoever reads them.
 #pragma once
 
