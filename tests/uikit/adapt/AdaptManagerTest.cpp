@@ -10,6 +10,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/UI/Screen.h"
 #include "engine/UI/ScrollRect.h"
+#include "engine/UI/Text.h"
 #include "uikit/UIKitComponents.h"
 #include "uikit/adapt/AdaptManager.h"
 #include "uikit/adapt/AnimatorAdapt.h"
@@ -199,4 +200,21 @@ TEST(AdaptManager, DestroyedAdapterLeavesTheManagerItRegisteredWith) {
     EXPECT_TRUE(second->adaptBases().empty());
     scene.Turn(1920, 1080);
     EXPECT_EQ(scene.Rect("B")->sizeDelta(), (Vector2{900, 50}));
+}
+
+// The callback adapter's listeners come from the layout: each orientation's call runs on the
+// copy's own objects with that orientation's parameter, at set-up and on every turn.
+TEST(AdaptManager, CallbackAdapterCallsTheListenersOfItsLayout) {
+    AdaptScene scene(R"(
+      {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"}, {"type": "CallbackAdapt",
+         "LandscapeConfig": {"param": "wide", "changeCallback": [{"method": "Text.text"}, {"target": "Mark", "method": "GameObject.SetActive", "argument": true}]},
+         "PortraitConfig": {"param": "tall", "changeCallback": [{"method": "Text.text"}]}}],
+       "children": [{"name": "Mark", "active": false, "components": [{"type": "RectTransform"}]}]})");
+    auto* title = scene.root->transform()->Find("Title")->GetComponent<Text>();
+    EXPECT_EQ(title->text(), "tall");
+    scene.Turn(1920, 1080);
+    EXPECT_EQ(title->text(), "wide");
+    EXPECT_TRUE(scene.root->transform()->Find("Title/Mark")->gameObject()->activeSelf());
+    scene.Turn(1080, 1920);
+    EXPECT_EQ(title->text(), "tall");
 }
