@@ -142,6 +142,37 @@ JpegOutcome ReadJpeg(const uint8_t* data, size_t size, JpegTarget& target, char 
 
 } // namespace
 
+namespace {
+
+// The header alone: the same error jump as a decode, and nothing allocated but libjpeg's own.
+bool ReadJpegHeader(const uint8_t* data, size_t size, JDIMENSION& width, JDIMENSION& height) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = OnJpegError;
+    errors.manager.emit_message = OnJpegMessage;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    width = info.image_width;
+    height = info.image_height;
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+} // namespace
+
+std::optional<ImageSize> ReadJpegSize(std::span<const uint8_t> bytes) {
+    JDIMENSION width = 0;
+    JDIMENSION height = 0;
+    if (!ReadJpegHeader(bytes.data(), bytes.size(), width, height)) return std::nullopt;
+    return ImageSize{width, height};
+}
+
 bool LooksLikeJpeg(std::span<const uint8_t> bytes) { return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
 
 std::shared_ptr<Texture2D> DecodeJpeg(std::span<const uint8_t> bytes, SizeLimit limit, std::string& error) {

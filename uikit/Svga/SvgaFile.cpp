@@ -1,9 +1,11 @@
 #include "uikit/Svga/SvgaFile.h"
 
 #include "uikit/Svga/SvgaLimits.h"
+#include "uikit/Svga/SvgaWireScan.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Svga::SvgaFile {
@@ -45,6 +47,10 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> file) {
         if (out.size() + produced > SvgaLimits::MaxInflatedBytes) {
             throw SvgaFileException("SVGA file inflates beyond " + std::to_string(SvgaLimits::MaxInflatedBytes) + " bytes");
         }
+        // Grown by doubling up to the cap, never past it.
+        if (out.size() + produced > out.capacity()) {
+            out.reserve(std::min(SvgaLimits::MaxInflatedBytes, std::max(out.capacity() * 2, out.size() + produced)));
+        }
         out.insert(out.end(), chunk, chunk + produced);
         if (rc == Z_STREAM_END) return out;
         if (rc == Z_OK) continue;
@@ -54,21 +60,14 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> file) {
 }
 
 MovieEntity Parse(std::span<const uint8_t> inflated) {
-    MovieEntity movie;
-    if (inflated.size() > SvgaLimits::MaxInflatedBytes || !movie.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()))) {
-        throw SvgaFileException("SVGA file is not a movie message");
+    if (inflated.size() > SvgaLimits::MaxInflatedBytes) {
+        throw SvgaFileException("SVGA file inflates beyond " + std::to_string(SvgaLimits::MaxInflatedBytes) + " bytes");
     }
+    (void)SvgaWireScan::Scan(inflated);  // every count bounded before an object is made
+    MovieEntity movie;
+    if (!movie.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()))) throw SvgaFileException("SVGA file is not a movie message");
     if (movie.has_params() && (movie.params().frames() < 0 || movie.params().frames() > SvgaLimits::MaxFrames)) {
         throw SvgaFileException("SVGA movie frame count " + std::to_string(movie.params().frames()) + " is out of range");
-    }
-    if (movie.sprites_size() > SvgaLimits::MaxSprites) {
-        throw SvgaFileException("SVGA movie has " + std::to_string(movie.sprites_size()) + " sprites, more than allowed");
-    }
-    if (movie.images_size() > SvgaLimits::MaxImages) {
-        throw SvgaFileException("SVGA movie has " + std::to_string(movie.images_size()) + " images, more than allowed");
-    }
-    for (const auto& sprite : movie.sprites()) {
-        if (sprite.frames_size() > SvgaLimits::MaxFrames) throw SvgaFileException("SVGA sprite \"" + sprite.imagekey() + "\" has too many frames");
     }
     return movie;
 }
