@@ -229,6 +229,28 @@ TEST(ImageConversion, TakesMultiScanJpegsWhileTheirCoefficientsFitTheTexture) {
               std::string::npos) << error;
 }
 
+// What a decode would take, read from the header alone: a caller budgets many images with it.
+TEST(ImageConversion, DeclaredPixelsComeFromTheHeaderAlone) {
+    const auto jpeg = JpegWriter::Solid({24, 10, 3, true, 2, 75}, 1, 2, 3);
+    auto cut = jpeg;
+    cut.resize(40);  // inside the header
+    struct Case { const char* name; std::vector<uint8_t> bytes; int64_t pixels; };
+    const Case cases[] = {
+        {"PNG", AssetTest::Png(30, 7, std::vector<uint8_t>(30 * 7 * 4, 1)), 210},
+        {"PNG without its pixel data", AssetTest::Png(4096, 4096, {}), 4096 * 4096},
+        {"progressive JPEG", jpeg, 240},
+        {"JPEG declaring another size", JpegWriter::WithDeclaredSize(jpeg, 4000, 3000), 12'000'000},
+        {"JPEG cut inside its header", cut, 0},
+        {"beyond the pixel limit", AssetTest::Png(8192, 4097, {}), 0},
+        {"not an image", AssetTest::Bytes("GIF89a"), 0},
+        {"empty", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ImageConversion::DeclaredPixels(c.bytes), c.pixels);
+    }
+}
+
 TEST(Sprite, CreateKeepsItsRegionInsideTheTexture) {
     auto texture = std::make_shared<Texture2D>(64, 32);
     texture->SetName("atlas");
