@@ -37,22 +37,22 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> file) {
     z.next_in = const_cast<Bytef*>(body.data());
     z.avail_in = static_cast<uInt>(std::min<size_t>(body.size(), UINT32_MAX));
 
-    std::vector<uint8_t> out;
-    uint8_t chunk[64 * 1024];
+    // Inflated straight into the result, grown by doubling up to one byte past the cap (so that
+    // a stream that goes on is seen), never further.
+    constexpr size_t limit = SvgaLimits::MaxInflatedBytes;
+    std::vector<uint8_t> out(std::min(std::max(body.size() * 4, size_t{64} << 10), limit + 1));
+    size_t used = 0;
     for (;;) {
-        z.next_out = chunk;
-        z.avail_out = sizeof chunk;
+        if (used == out.size()) out.resize(std::min(out.size() * 2, limit + 1));
+        z.next_out = out.data() + used;
+        z.avail_out = static_cast<uInt>(out.size() - used);
         const int rc = inflate(&z, Z_NO_FLUSH);
-        const size_t produced = sizeof chunk - z.avail_out;
-        if (out.size() + produced > SvgaLimits::MaxInflatedBytes) {
-            throw SvgaFileException("SVGA file inflates beyond " + std::to_string(SvgaLimits::MaxInflatedBytes) + " bytes");
+        used = out.size() - z.avail_out;
+        if (used > limit) throw SvgaFileException("SVGA file inflates beyond " + std::to_string(limit) + " bytes");
+        if (rc == Z_STREAM_END) {
+            out.resize(used);
+            return out;
         }
-        // Grown by doubling up to the cap, never past it.
-        if (out.size() + produced > out.capacity()) {
-            out.reserve(std::min(SvgaLimits::MaxInflatedBytes, std::max(out.capacity() * 2, out.size() + produced)));
-        }
-        out.insert(out.end(), chunk, chunk + produced);
-        if (rc == Z_STREAM_END) return out;
         if (rc == Z_OK) continue;
         if (rc == Z_BUF_ERROR && z.avail_in == 0) throw SvgaFileException("SVGA deflate stream is truncated");
         throw SvgaFileException(std::string("SVGA deflate stream is damaged: ") + (z.msg != nullptr ? z.msg : "error " + std::to_string(rc)));

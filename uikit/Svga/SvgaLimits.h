@@ -11,7 +11,7 @@
 
 namespace Svga::SvgaLimits {
 
-inline constexpr size_t MaxInflatedBytes = 32u << 20;   // the message after inflating
+inline constexpr size_t MaxInflatedBytes = 16u << 20;   // the message after inflating; a pet's is a few MB
 inline constexpr int MaxFrames = 10000;                 // frames of the movie, and entries per sprite
 inline constexpr int MaxSprites = 2000;
 inline constexpr int MaxImages = 2000;
