@@ -140,10 +140,6 @@ JpegOutcome ReadJpeg(const uint8_t* data, size_t size, JpegTarget& target, char 
     return JpegOutcome::Decoded;
 }
 
-} // namespace
-
-namespace {
-
 // The header alone: the same error jump as a decode, and nothing allocated but libjpeg's own.
 bool ReadJpegHeader(const uint8_t* data, size_t size, JDIMENSION& width, JDIMENSION& height) {
     jpeg_decompress_struct info{};
