@@ -1,9 +1,8 @@
 #include "ball/world/config/EmojiManager.h"
 
+#include "ball/world/MaskedBallBundles.h"
 #include "ball/world/MaskedBallSceneManager.h"
 #include "engine/Resources/TextAsset.h"
-#include "framework/App.h"
-#include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/QuenGame/PathUtils.h"
@@ -17,21 +16,9 @@ namespace Modules::MaskedBall {
 using QuenFramework::Log::QuenLogger;
 using QuenFramework::Utils::XmlUtils;
 
-namespace {
-constexpr int32_t EmojiBundle = 21;
-}
-
 EmojiManager& EmojiManager::Get() { return MaskedBallSceneManager<EmojiManager>(); }
 
-std::shared_ptr<QuenFramework::Asset::AssetBundleProxy> EmojiManager::AssetBundle() {
-    auto* repository = QuenFramework::App::Current().AssetBundleRepository();
-    if (repository == nullptr) return nullptr;
-    try {
-        return repository->Get(EmojiBundle);
-    } catch (const QuenFramework::Exception&) {
-        return nullptr;
-    }
-}
+std::shared_ptr<QuenFramework::Asset::AssetBundleProxy> EmojiManager::AssetBundle() { return LoadedBundle(EmojiBundle); }
 
 void EmojiManager::OnStart() {
     SceneBusinessManager::OnStart();

@@ -1,11 +1,10 @@
 #include "ball/world/config/MaskedBallConfigManager.h"
 
+#include "ball/world/MaskedBallBundles.h"
 #include "ball/world/MaskedBallSceneManager.h"
 #include "ball/world/actions/ActionManager.h"
 #include "comm/API/Http/MaskedBallHttpAPI.h"
 #include "comm/Modules/Foundation/MasterManager.h"
-#include "framework/App.h"
-#include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/QuenGame/PathUtils.h"
 
@@ -14,8 +13,6 @@ namespace Modules::MaskedBall {
 using QuenFramework::Log::QuenLogger;
 
 namespace {
-
-constexpr int32_t MaskedBallConfigBundle = 27;
 
 template <class Record, class Key>
 const Record* Indexed(const std::vector<Record>& list, const std::unordered_map<Key, size_t>& index, const Key& key) {
@@ -42,14 +39,8 @@ void MaskedBallConfigManager::OnCreate() {
 void MaskedBallConfigManager::OnStart() {
     SceneBusinessManager::OnStart();
     LoadConfig([](const std::string& path) -> std::shared_ptr<const TesselEngine::TextAsset> {
-        auto* repository = QuenFramework::App::Current().AssetBundleRepository();
-        if (repository == nullptr) return nullptr;
-        try {
-            auto bundle = repository->Get(MaskedBallConfigBundle);
-            return bundle != nullptr ? bundle->LoadAsset<TesselEngine::TextAsset>(path) : nullptr;
-        } catch (const QuenFramework::Exception&) {
-            return nullptr;
-        }
+        const auto bundle = LoadedBundle(MaskedBallConfigBundle);
+        return bundle != nullptr ? bundle->LoadAsset<TesselEngine::TextAsset>(path) : nullptr;
     });
     LoadWineConfigList();
 }

@@ -26,9 +26,10 @@ protected:
         for (const auto& request : peer.Requests()) count += request.Path == WineRoute;
         return count;
     }
-    // Waits for the reply of the fetch the manager started.
+    // Waits until the peer has the fetch the manager started and its reply has been handled.
     void Answered(size_t fetches) {
-        ASSERT_TRUE(StepUntil([&] { return Fetches() == fetches; }));
+        auto& service = *QuenFramework::App::Current().Http();
+        ASSERT_TRUE(StepUntil([&] { return Fetches() == fetches && service.WebRequestsInFlight() == 0; }));
         Settle();
     }
 
