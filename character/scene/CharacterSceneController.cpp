@@ -16,6 +16,7 @@
 #include "framework/App.h"
 #include "framework/Input/InputManager.h"
 #include "framework/Log/QuenLogger.h"
+#include "framework/Model/AnimatorCallBack.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/QualityUtils.h"
@@ -60,6 +61,7 @@ void RegisterScene() {
     auto& registry = TesselEngine::ComponentRegistry::Current();
     QuenFramework::UI::RegisterUIKitComponents(registry);
     if (!registry.IsRegistered("InputManager")) QuenFramework::RegisterInputManager(registry);
+    if (!registry.IsRegistered("AnimatorCallBack")) registry.Register<QuenFramework::Model::AnimatorCallBack>("AnimatorCallBack");
     if (!registry.IsRegistered("CharacterAnimatorCtrl")) registry.Register<CharacterAnimatorCtrl>("CharacterAnimatorCtrl");
     const auto& name = QuenFramework::Utils::SceneMapUtils::CharacterScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, CharacterSceneBuildIndex, &BuildCharacterScene);
