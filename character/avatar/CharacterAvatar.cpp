@@ -118,7 +118,8 @@ void CharacterAvatar::AttachAvatarParts(int32_t outfitID, int32_t outfitType, in
         // once the model is attached, so that a failed attach can be tried again.
         const int32_t previous = part->OutfitID;
         part->OutfitID = outfitID;
-        if (!part->AttachAvatarParts(path, assetBundle, callback)) part->OutfitID = previous;
+        // (Tops going on over a suit bring back the default tops first, which empties the id.)
+        part->OutfitID = part->AttachAvatarParts(path, assetBundle, callback) ? outfitID : previous;
         return;
     }
     if (type == OutfitType::Face) {
