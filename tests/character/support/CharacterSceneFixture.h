@@ -30,7 +30,7 @@
 namespace QuenCharacterTest {
 
 using namespace QuenE2e;
-using namespace Modules::Character;
+using namespace ::Modules::Character;
 using Host::Json;
 
 inline constexpr int32_t Master = 10001;  // the signed-in user of character_host.json, male
