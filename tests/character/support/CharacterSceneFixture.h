@@ -53,6 +53,8 @@ protected:
         catalogue = Web::CharacterCatalogue::Load(QUEN_CHARACTER_OUTFITS_DIR);
         Web::ServeCharacterCatalogue(web, catalogue);
         ModuleBoot::SetUp();
+        // A fresh install: no outfit bundle cached either.
+        if (const auto* storage = Storage::FileStorage::GetDirectory()) std::filesystem::remove_all(storage->CharacterPath());
         host.Character()->SetCatalogue(catalogue.Outfits);
         CharacterScene::Register();
     }
