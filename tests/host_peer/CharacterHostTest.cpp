@@ -93,3 +93,25 @@ TEST(CharacterHost, AnswersTheUserCardWithItsSavedClip) {
 
 } // namespace
 } // namespace QuenTools::Host
+
+namespace QuenTools::Host {
+namespace {
+
+TEST(CharacterHost, RefusesMalformedStatesWithAScenarioError) {
+    const char* cases[] = {
+        R"({"character": []})",
+        R"({"character": {}})",
+        R"({"character": {"users": [{"gender": 1}]}})",
+        R"({"character": {"users": [{"user_id": 1, "user_name": 5}]}})",
+        R"({"character": {"users": [{"user_id": 1, "gold": "lots"}]}})",
+        R"({"character": {"users": [{"user_id": 1, "owned": [1, "2"]}]}})",
+        R"({"character": {"users": [{"user_id": 1, "current": {"_outfitID": 1}}]}})",
+    };
+    for (const char* text : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_THROW((void)Scenario::Parse(text), ScenarioError);
+    }
+}
+
+} // namespace
+} // namespace QuenTools::Host

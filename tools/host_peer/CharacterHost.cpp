@@ -11,6 +11,20 @@ std::int32_t Int(const Json& object, const char* key, std::int32_t fallback = 0)
     return it != object.end() && it->is_number_integer() ? it->get<std::int32_t>() : fallback;
 }
 
+std::string Text(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end()) return {};
+    if (!it->is_string()) throw ScenarioError(std::string("character.users.") + key + " must be a string");
+    return it->get<std::string>();
+}
+
+std::int64_t Coins(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end()) return 0;
+    if (!it->is_number_integer()) throw ScenarioError(std::string("character.users.") + key + " must be an integer");
+    return it->get<std::int64_t>();
+}
+
 std::vector<CharacterHost::Outfit> ReadOutfits(const Json& list, const std::string& where) {
     std::vector<CharacterHost::Outfit> outfits;
     if (!list.is_array()) throw ScenarioError(where + " must be an array");
@@ -35,8 +49,8 @@ CharacterHost::State CharacterHost::Parse(const Json& character, std::int32_t ma
         user.UserID = Int(entry, "user_id");
         if (user.UserID == 0) throw ScenarioError("character.users entries need a user_id");
         user.Gender = Int(entry, "gender", 1);
-        user.Name = entry.value("user_name", std::string());
-        user.CharacterFilename = entry.value("character_filename", std::string());
+        user.Name = Text(entry, "user_name");
+        user.CharacterFilename = Text(entry, "character_filename");
         if (const auto current = entry.find("current"); current != entry.end()) user.Current = ReadOutfits(*current, "character.users.current");
         if (const auto owned = entry.find("owned"); owned != entry.end()) {
             if (!owned->is_array()) throw ScenarioError("character.users.owned must be an array of ids");
@@ -45,8 +59,8 @@ CharacterHost::State CharacterHost::Parse(const Json& character, std::int32_t ma
                 user.Owned.insert(id.get<std::int32_t>());
             }
         }
-        user.Gold = entry.value("gold", std::int64_t{0});
-        user.BindGold = entry.value("bind_gold", std::int64_t{0});
+        user.Gold = Coins(entry, "gold");
+        user.BindGold = Coins(entry, "bind_gold");
         state.Users.push_back(std::move(user));
     }
     return state;
