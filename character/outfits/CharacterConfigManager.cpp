@@ -5,6 +5,7 @@
 #include "comm/API/Http/CharacterHttpAPI.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "comm/Network/Http/TesselHttpService.h"
+#include "comm/Network/Http/UrlEscape.h"
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Resources/Resources.h"
 #include "engine/Routines/Routine.h"
@@ -44,10 +45,7 @@ std::string Lower(std::string text) {
 }
 
 // A name from the server used as a file name: exactly one plain path component.
-bool IsPlainFileName(const std::string& name) {
-    if (name.empty() || name == "." || name == "..") return false;
-    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
+bool IsPlainFileName(const std::string& name) { return !name.empty() && QuenFramework::UrlEscape::IsPlainPathComponent(name); }
 
 void RemoveFile(const std::string& path) {
     std::error_code error;
@@ -401,23 +399,27 @@ void CharacterConfigManager::CheckDiskAndDownload(const std::shared_ptr<Fetch>& 
     const std::string url = fetch->url;
     std::weak_ptr<Liveness> weakLiveness = _liveness;
     std::weak_ptr<QuenFramework::TesselHttpService> weakHttp = http;
-    auto onMain = [weakLiveness, fetch](auto step) {
-        MainThreadDispatcher::Run([weakLiveness, fetch, step] {
+    // The loop holds the fetch only weakly: the record and its callers' callbacks are released
+    // on the main thread, never on the loop.
+    std::weak_ptr<Fetch> weakFetch = fetch;
+    auto onMain = [weakLiveness, weakFetch](void (CharacterConfigManager::*step)(const std::shared_ptr<Fetch>&)) {
+        MainThreadDispatcher::Run([weakLiveness, weakFetch, step] {
             auto liveness = weakLiveness.lock();
-            if (!liveness) return;
-            if (auto* manager = liveness->Current()) step(*manager, fetch);
+            auto pending = weakFetch.lock();
+            if (!liveness || !pending) return;
+            if (auto* manager = liveness->Current()) (manager->*step)(pending);
         });
     };
     http->EventLoop().Run([=] {
         std::error_code error;
         if (std::filesystem::is_regular_file(cachePath, error)) {
             QuenLogger::Info("==Character== Outfit cache hit: " + cachePath);
-            onMain([](CharacterConfigManager& manager, const std::shared_ptr<Fetch>& f) { manager.LoadAssetBundle(f, true); });
+            onMain(&CharacterConfigManager::LoadAssetBundle);
             return;
         }
         if (!hasContext) {
             QuenLogger::Info("==Character== DownloadAsset Context null");
-            onMain([](CharacterConfigManager& manager, const std::shared_ptr<Fetch>& f) { manager.FailFetch(f); });
+            onMain(&CharacterConfigManager::FailFetch);
             return;
         }
         auto service = weakHttp.lock();
@@ -426,10 +428,11 @@ void CharacterConfigManager::CheckDiskAndDownload(const std::shared_ptr<Fetch>& 
         auto request = std::make_shared<QuenFramework::HttpRequest>(url, std::nullopt, std::nullopt);
         service->Download(
             request, tempPath,
-            [weakLiveness, fetch, url](const QuenFramework::DownloadResponse& response) {
+            [weakLiveness, weakFetch, url](const QuenFramework::DownloadResponse& response) {
                 auto liveness = weakLiveness.lock();
-                if (!liveness) return;
-                if (auto* manager = liveness->Current()) manager->OnDownloaded(fetch, response.Successful, url);
+                auto pending = weakFetch.lock();
+                if (!liveness || !pending) return;
+                if (auto* manager = liveness->Current()) manager->OnDownloaded(pending, response.Successful, url);
             },
             QuenFramework::CallbackSchedule::MainThread);
     });
@@ -468,11 +471,10 @@ TesselEngine::Routine CharacterConfigManager::RecompressRoutine(std::shared_ptr<
         co_return;
     }
     RemoveFile(fetch->tempPath);
-    manager->LoadAssetBundle(fetch, false);
+    manager->LoadAssetBundle(fetch);
 }
 
-void CharacterConfigManager::LoadAssetBundle(const std::shared_ptr<Fetch>& fetch, bool fromCache) {
-    (void)fromCache;
+void CharacterConfigManager::LoadAssetBundle(const std::shared_ptr<Fetch>& fetch) {
     const int32_t outfitID = fetch->config.OutfitID;
     auto it = _fetches.find(outfitID);
     if (it == _fetches.end() || it->second != fetch) return;  // its time limit passed: load nothing

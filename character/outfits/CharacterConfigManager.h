@@ -149,7 +149,7 @@ private:
     void CheckDiskAndDownload(const std::shared_ptr<Fetch>& fetch);
     void OnDownloaded(const std::shared_ptr<Fetch>& fetch, bool successful, const std::string& url);
     TesselEngine::Routine RecompressRoutine(std::shared_ptr<Fetch> fetch);
-    void LoadAssetBundle(const std::shared_ptr<Fetch>& fetch, bool fromCache);
+    void LoadAssetBundle(const std::shared_ptr<Fetch>& fetch);
     void FailFetch(const std::shared_ptr<Fetch>& fetch);
     void OnFetchLimit(const std::shared_ptr<Fetch>& fetch);
 

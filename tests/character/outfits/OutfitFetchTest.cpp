@@ -175,6 +175,7 @@ TEST_F(OutfitFetch, EveryFailureAnswersEachCallerOnce) {
          },
          step, step},
         {"the bundle name is a path", [](OutfitFetch& t, int32_t id) { t.catalogue.Outfit(id)["android_asset_bundle_filename"] = "../escape"; }, step, step},
+        {"the bundle name holds a control character", [](OutfitFetch& t, int32_t id) { t.catalogue.Outfit(id)["android_asset_bundle_filename"] = "tops\n"; }, step, step},
         {"the bundle name is empty", [](OutfitFetch& t, int32_t id) { t.catalogue.Outfit(id)["android_asset_bundle_filename"] = ""; }, step, step},
         {"the config request outlives 15 s",
          [](OutfitFetch& t, int32_t) { t.peer.HoldRoute(QuenTools::Web::OutfitConfigItemPath); },
@@ -276,4 +277,23 @@ TEST_F(OutfitFetch, ADownloadEndingAfterTheSceneIsGoneIsDropped) {
     engine->RunFrames(5);
     EXPECT_EQ(answers.Count(), 0u) << "the destroyed scene's caller is not called";
     EXPECT_FALSE(next.IsLoaded(outfitID));
+}
+
+TEST_F(OutfitFetch, ABundleNameIsEscapedInTheCdnAddress) {
+    const int32_t outfitID = FemaleTops();
+    const std::string name = "tops #1?%.bundle";
+    const auto folder = std::filesystem::temp_directory_path() / ("quen_character_cdn_escape_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(catalogue.BundlePath(outfitID), folder / name, std::filesystem::copy_options::overwrite_existing);
+    peer.ServeFolder(QuenTools::Web::OutfitBundlePrefix, folder.string());
+    catalogue.Outfit(outfitID)["android_asset_bundle_filename"] = name;
+    ServeCatalogue();
+    auto& manager = EnterScene();
+    EXPECT_EQ(Fetch(manager, outfitID).states, std::vector<State>{State::Success});
+    const auto request = peer.WaitForRequest([](const auto& r) { return r.Path.starts_with("/character/asset/1/"); }, std::chrono::seconds(0));
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(request->Path, std::string(QuenTools::Web::OutfitBundlePrefix) + "/" + name);
+    EXPECT_EQ(request->Target, std::string(QuenTools::Web::OutfitBundlePrefix) + "/tops%20%231%3F%25.bundle");
+    EXPECT_TRUE(std::filesystem::is_regular_file(CachePath(manager, name)));
+    std::filesystem::remove_all(folder);
 }
