@@ -16,6 +16,7 @@
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/EventSystem/EventSystem.h"
+#include "engine/Kits/Cloth/ClothComponents.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Rendering/LineRenderer.h"
@@ -137,11 +138,36 @@ void ReadAnimator(Animator& animator, const Json& j) {
     if (const auto controller = j.find("controller"); controller != j.end()) animator.SetRuntimeAnimatorController(ReadAnimatorController(*controller));
 }
 
+// An inline material: {"name": "Socks_00000", "shader": "Standard", "color": [1, 1, 1, 1]}; null
+// stands for an empty slot.
+std::shared_ptr<Material> ReadMaterial(const Json& j) {
+    if (j.is_null()) return nullptr;
+    if (!j.is_object()) throw TemplateException("a material must be an object or null");
+    auto material = std::make_shared<Material>(Shader::Find(TJ::String(j, "shader", "Standard")));
+    material->SetName(TJ::String(j, "name", ""));
+    material->SetColor(ReadColor(j, "color", material->color()));
+    material->SetRenderQueue(TJ::Int(j, "renderQueue", -1));
+    return material;
+}
+
 template <typename R>
 void ReadRenderer(R& renderer, const Json& j) {
     renderer.SetReceiveShadows(TJ::Bool(j, "receiveShadows", renderer.receiveShadows()));
     const bool casts = TJ::Bool(j, "castShadows", renderer.shadowCastingMode() == ShadowCastingMode::On);
     renderer.SetShadowCastingMode(casts ? ShadowCastingMode::On : ShadowCastingMode::Off);
+    if (const auto material = j.find("material"); material != j.end()) renderer.SetSharedMaterial(ReadMaterial(*material));
+}
+
+// A skinned mesh's slots in sub-mesh order: "materials": [{...}, null, {...}].
+void ReadSkinnedMeshRenderer(SkinnedMeshRenderer& renderer, const Json& j) {
+    ReadRenderer(renderer, j);
+    const auto slots = j.find("materials");
+    if (slots == j.end()) return;
+    if (!slots->is_array()) throw TemplateException("field \"materials\" must be an array");
+    std::vector<std::shared_ptr<Material>> materials;
+    materials.reserve(slots->size());
+    for (const auto& slot : *slots) materials.push_back(ReadMaterial(slot));
+    renderer.SetSharedMaterials(std::move(materials));
 }
 
 void ReadButton(Button& button, const Json& j) { button.SetInteractable(TJ::Bool(j, "interactable", button.interactable())); }
@@ -319,7 +345,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ContentSizeFitter>("ContentSizeFitter", ReadFitter);
     registry.Register<LayoutElement>("LayoutElement", ReadLayoutElement);
     registry.Register<MeshRenderer>("MeshRenderer", ReadRenderer<MeshRenderer>);
-    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", ReadRenderer<SkinnedMeshRenderer>);
+    registry.Register<SkinnedMeshRenderer>("SkinnedMeshRenderer", ReadSkinnedMeshRenderer);
     registry.Register<NavMeshSurface>("NavMeshSurface", ReadNavMeshSurface);
     registry.Register<NavMeshAgent>("NavMeshAgent", ReadNavMeshAgent);
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
@@ -331,6 +357,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     Kits::SkinnedMeshCombiner::Register(registry);
     Kits::Cloth::OrbitCamera::Register(registry);
     Kits::Cloth::TouchInput::Register(registry);
+    Kits::Cloth::RegisterClothComponents(registry);
 }
 
 } // namespace TesselEngine
