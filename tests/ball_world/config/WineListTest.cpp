@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <future>
 #include <memory>
 
 using Modules::MaskedBall::MaskedBallConfigManager;
@@ -26,11 +27,18 @@ protected:
         for (const auto& request : peer.Requests()) count += request.Path == WineRoute;
         return count;
     }
-    // Waits until the peer has the fetch the manager started and its reply has been handled.
+    // Waits until the peer has the fetch the manager started and its reply has been handled: the
+    // module's HTTP service has nothing in flight, and what its event loop and the main thread
+    // were handed has run.
     void Answered(size_t fetches) {
         auto& service = *QuenFramework::App::Current().Http();
         ASSERT_TRUE(StepUntil([&] { return Fetches() == fetches && service.WebRequestsInFlight() == 0; }));
-        Settle();
+        for (int round = 0; round < 3; ++round) {
+            std::promise<void> drained;
+            service.EventLoop().Run([&] { drained.set_value(); });
+            ASSERT_EQ(drained.get_future().wait_for(QuenTest::HttpPeerWait), std::future_status::ready);
+            engine->Step(0);
+        }
     }
 
     MaskedBallConfigManager manager;
