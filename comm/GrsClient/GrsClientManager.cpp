@@ -2,11 +2,11 @@
 
 #include "comm/Bridge/InvokableDuringInitializing.h"
 #include "comm/Network/Codec/DefaultPacketDeserializer.h"
+#include "engine/Engine.h"
 #include "framework/App.h"
 #include "framework/GlobalWheelTimer.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/MainThreadDispatcher.h"
-#include "framework/PlayerLoopHooker.h"
 
 namespace QuenFramework::GrsClient {
 
@@ -25,15 +25,21 @@ GrsClientManager::GrsClientManager(const std::vector<GrsDataClass>& handlerClass
     _transport->OnDataReceived = [this](GrsMsgType msgType, Network::Codec::IPacketDeserializer& reader) { OnDataReceived(msgType, reader); };
     // The heartbeat and its answers are written on the IO loop whether or not anything else is
     // sent, so the id they carry is brought up to date every frame the link is up.
-    _frameToken = PlayerLoopHooker::PlayerLoopUpdateEvent.Subscribe([this] {
-        if (_status.load() == Status::Connected) RefreshSessionID();
-    });
+    if (TesselEngine::Engine::Exists()) {
+        auto& engine = TesselEngine::Engine::Current();
+        _frameEngine = &engine;
+        _frameEngineAlive = engine.Service<EngineLifetime>().alive;
+        _frameToken = engine.Builtin(TesselEngine::BuiltinSystem::Update).Subscribe([this] {
+            if (_status.load() == Status::Connected) RefreshSessionID();
+        });
+    }
 }
 
 // The codec loop goes first, finishing the sends already queued while the link still exists;
 // then the transport closes the link and ends its IO loop.
 GrsClientManager::~GrsClientManager() {
-    PlayerLoopHooker::PlayerLoopUpdateEvent.Unsubscribe(_frameToken);
+    // An engine that went first took its frame hooks with it.
+    if (!_frameEngineAlive.expired()) _frameEngine->Builtin(TesselEngine::BuiltinSystem::Update).Unsubscribe(_frameToken);
     _lifetime.reset();
     std::unique_ptr<Core::EventLoopTaskScheduler> codec;
     {

@@ -29,6 +29,10 @@
 #include <typeindex>
 #include <vector>
 
+namespace TesselEngine {
+class Engine;
+}
+
 namespace QuenFramework::GrsClient {
 
 class GrsClientManager final {
@@ -94,7 +98,14 @@ private:
     std::unique_ptr<GrsDataHandlerHolder> _handler;
     std::atomic<Status> _status{Status::Disconnected};
     GrsSignedInUserSource _signedInUser;
-    TesselEngine::EventToken _frameToken;  // the per-frame refresh of the session id
+    // The per-frame refresh of the session id, on the engine that was running when the client
+    // was made; the weak flag expires with that engine.
+    struct EngineLifetime {
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    };
+    TesselEngine::Engine* _frameEngine = nullptr;
+    std::weak_ptr<bool> _frameEngineAlive;
+    TesselEngine::EventToken _frameToken;
     // Main-thread work queued by the loops checks it, so none runs after the client is gone.
     std::shared_ptr<bool> _lifetime = std::make_shared<bool>(true);
     const std::weak_ptr<bool> _alive = _lifetime;  // copied on any thread; _lifetime is reset on the main thread
