@@ -2,27 +2,15 @@
 
 #include "comm/Bridge/InvokableDuringInitializing.h"
 #include "comm/Network/Codec/DefaultPacketDeserializer.h"
+#include "engine/Engine.h"
 #include "framework/App.h"
 #include "framework/GlobalWheelTimer.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/MainThreadDispatcher.h"
 
-#include <charconv>
-
 namespace QuenFramework::GrsClient {
 
 using Log::QuenLogger;
-
-std::optional<uint64_t> ParseSessionID(const std::optional<std::string>& text) {
-    if (!text.has_value()) return uint64_t{0};
-    std::string_view digits = *text;
-    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
-    if (digits.empty() || digits.front() == '+') return std::nullopt;
-    int64_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
-    return static_cast<uint64_t>(value);
-}
 
 GrsClientManager::GrsClientManager(const std::vector<GrsDataClass>& handlerClasses)
     : _invokableDuringInitializingType(typeid(Bridge::InvokableDuringInitializing)) {
@@ -35,11 +23,23 @@ GrsClientManager::GrsClientManager(const std::vector<GrsDataClass>& handlerClass
     _transport->HostConnected.Subscribe([this] { OnHostConnected(); });
     _transport->HostDisconnected.Subscribe([this] { OnHostDisconnected(); });
     _transport->OnDataReceived = [this](GrsMsgType msgType, Network::Codec::IPacketDeserializer& reader) { OnDataReceived(msgType, reader); };
+    // The heartbeat and its answers are written on the IO loop whether or not anything else is
+    // sent, so the id they carry is brought up to date every frame the link is up.
+    if (TesselEngine::Engine::Exists()) {
+        auto& engine = TesselEngine::Engine::Current();
+        _frameEngine = &engine;
+        _frameEngineAlive = engine.Service<EngineLifetime>().alive;
+        _frameToken = engine.Builtin(TesselEngine::BuiltinSystem::Update).Subscribe([this] {
+            if (_status.load() == Status::Connected) RefreshSessionID();
+        });
+    }
 }
 
 // The codec loop goes first, finishing the sends already queued while the link still exists;
 // then the transport closes the link and ends its IO loop.
 GrsClientManager::~GrsClientManager() {
+    // An engine that went first took its frame hooks with it.
+    if (!_frameEngineAlive.expired()) _frameEngine->Builtin(TesselEngine::BuiltinSystem::Update).Unsubscribe(_frameToken);
     _lifetime.reset();
     std::unique_ptr<Core::EventLoopTaskScheduler> codec;
     {
@@ -53,14 +53,7 @@ GrsClientManager::~GrsClientManager() {
 void GrsClientManager::Connect(const std::string& ip, int port) {
     QuenLogger::Info("GrsClientManager.Connect");
     if (_status.load() != Status::Disconnected) return;
-    const auto sessionID = ParseSessionID(SignedInUser().SessionID);
-    if (!sessionID.has_value()) {
-        QuenLogger::Error("GrsClientManager.Connect failure, the session id is not a decimal integer");
-        // Reported as the IO loop reports every failed attempt, after the caller has returned.
-        _transport->Scheduler().Run([this] { OnHostConnectFailure(); });
-        return;
-    }
-    _transport->SetSessionID(*sessionID);
+    RefreshSessionID();
     // The TCP client takes only literal IPv4 addresses; anything else ends as a connect failure.
     _transport->Connect(ip, port);
 }
@@ -78,8 +71,11 @@ void GrsClientManager::Stop() {
 
 void GrsClientManager::SendData(std::shared_ptr<API::GRSResponse::PacketDef::GrsPacketBase> packet) {
     if (packet == nullptr || _status.load() != Status::Connected) return;
+    RefreshSessionID();
     _codecScheduler->Run([this, packet = std::move(packet)] { _transport->Send(*packet); });
 }
+
+void GrsClientManager::RefreshSessionID() { _transport->SetSessionIDText(SignedInUser().SessionID); }
 
 void GrsClientManager::RunOnMainThread(std::function<void()> action) {
     MainThreadDispatcher::Run([alive = _alive, action = std::move(action)] {

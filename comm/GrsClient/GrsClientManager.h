@@ -29,6 +29,10 @@
 #include <typeindex>
 #include <vector>
 
+namespace TesselEngine {
+class Engine;
+}
+
 namespace QuenFramework::GrsClient {
 
 class GrsClientManager final {
@@ -44,8 +48,7 @@ public:
     GrsClientManager(const GrsClientManager&) = delete;
     GrsClientManager& operator=(const GrsClientManager&) = delete;
 
-    // Only while Disconnected. The session id is read and parsed here, once per link: a session
-    // id that is not decimal, or an address that is not literal IPv4, ends as a failed connect
+    // Only while Disconnected. An address that is not literal IPv4 ends as a failed connect
     // (OnDisConnect), never as a throw to the caller.
     void Connect(const std::string& ip, int port);
     // Only while Connected; a pending attempt goes on.
@@ -57,7 +60,6 @@ public:
     void SendData(std::shared_ptr<API::GRSResponse::PacketDef::GrsPacketBase> packet);
 
     [[nodiscard]] Status CurrentStatus() const { return _status.load(); }
-    [[nodiscard]] uint64_t SessionID() const { return _transport->SessionID(); }
 
     // Main thread: true from the server's sync start to its sync end.
     [[nodiscard]] bool IsSync() const { return _isSync.load(); }
@@ -67,7 +69,8 @@ public:
     void SetIsSyncFinished(bool value) { _isSyncFinished.store(value); }
 
     // Installed once, before the first connect, by the layer that holds the signed-in user;
-    // called on the main thread only (Connect, the senders, log text).
+    // called on the main thread only (Connect, the senders, log text, and once a frame while a
+    // link is up, so that the session id every frame carries follows a new login).
     void SetSignedInUserSource(GrsSignedInUserSource source) { _signedInUser = std::move(source); }
     [[nodiscard]] GrsSignedInUser SignedInUser() const { return _signedInUser ? _signedInUser() : GrsSignedInUser{}; }
 
@@ -75,6 +78,8 @@ public:
     TesselEngine::Event<> OnDisConnect;  // main thread, when an attempt fails or times out, or the link closes
 
 private:
+    // Main thread: hands the signed-in user's session id text to the loops that write.
+    void RefreshSessionID();
     void OnHostConnectFailure();
     void OnHostConnectTimeout();
     void OnHostConnected();
@@ -93,13 +98,17 @@ private:
     std::unique_ptr<GrsDataHandlerHolder> _handler;
     std::atomic<Status> _status{Status::Disconnected};
     GrsSignedInUserSource _signedInUser;
+    // The per-frame refresh of the session id, on the engine that was running when the client
+    // was made; the weak flag expires with that engine.
+    struct EngineLifetime {
+        std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    };
+    TesselEngine::Engine* _frameEngine = nullptr;
+    std::weak_ptr<bool> _frameEngineAlive;
+    TesselEngine::EventToken _frameToken;
     // Main-thread work queued by the loops checks it, so none runs after the client is gone.
     std::shared_ptr<bool> _lifetime = std::make_shared<bool>(true);
     const std::weak_ptr<bool> _alive = _lifetime;  // copied on any thread; _lifetime is reset on the main thread
 };
-
-// The session id text as the header writes it: absent is 0; otherwise optional sign and decimal
-// digits within the signed 64-bit range, as two's-complement bits. Empty when it is not that.
-[[nodiscard]] std::optional<uint64_t> ParseSessionID(const std::optional<std::string>& text);
 
 } // namespace QuenFramework::GrsClient

@@ -8,6 +8,8 @@
 #include "comm/Network/Codec/DefaultPacketSerializer.h"
 #include "framework/Log/QuenLogger.h"
 
+#include <charconv>
+
 namespace QuenFramework::GrsClient {
 
 using API::GRSResponse::PacketDef::GrsAlivePacket;
@@ -15,12 +17,42 @@ using API::GRSResponse::PacketDef::GrsPacket;
 using API::GRSResponse::PacketDef::GrsPacketBase;
 using Log::QuenLogger;
 
+std::optional<uint64_t> ParseSessionID(const std::optional<std::string>& text) {
+    if (!text.has_value()) return uint64_t{0};
+    std::string_view digits = *text;
+    if (!digits.empty() && digits.front() == '+') digits.remove_prefix(1);
+    if (digits.empty() || digits.front() == '+') return std::nullopt;
+    int64_t value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
+    return static_cast<uint64_t>(value);
+}
+
 GrsTcpTransport::GrsTcpTransport(Timer::ITimer& timer) : TcpTransport(timer, std::make_unique<Core::EventLoopTaskScheduler>(IOThreadName)) {}
 
 GrsTcpTransport::~GrsTcpTransport() { Shutdown(); }
 
+void GrsTcpTransport::SetSessionIDText(std::optional<std::string> text) {
+    std::lock_guard lock(_sessionMutex);
+    _sessionIDText = std::move(text);
+}
+
+std::optional<std::string> GrsTcpTransport::SessionIDText() const {
+    std::lock_guard lock(_sessionMutex);
+    return _sessionIDText;
+}
+
+// The text is parsed at every write, so a login that replaces it reaches the very next frame.
+// The text itself never goes into a log line: it is the user's credential.
 void GrsTcpTransport::Send(Network::PacketDef::IPacket& packet) {
-    if (auto* grsPacket = dynamic_cast<GrsPacketBase*>(&packet)) grsPacket->SetSessionID(SessionID());
+    if (auto* grsPacket = dynamic_cast<GrsPacketBase*>(&packet)) {
+        const auto sessionID = ParseSessionID(SessionIDText());
+        if (!sessionID.has_value()) {
+            QuenLogger::Error("GrsClient Send failure, the session id is not a decimal integer, msgType={0}", GrsMsgTypeName(grsPacket->MsgType()));
+            return;
+        }
+        grsPacket->SetSessionID(*sessionID);
+    }
     Core::ByteBuffer frame(DefaultByteBuffer);
     frame.SetWriteIndex(2);
     Network::Codec::DefaultPacketSerializer serializer(frame);

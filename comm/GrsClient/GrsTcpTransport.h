@@ -5,7 +5,7 @@
 //
 //   GrsTcpTransport transport(GlobalWheelTimer::Current());
 //   transport.OnDataReceived = [](GrsMsgType code, IPacketDeserializer& payload) { ... };
-//   transport.SetSessionID(sessionID);
+//   transport.SetSessionIDText(master.SessionID());   // main thread, whenever it may have changed
 //   transport.Connect("10.0.0.8", 9100);
 #pragma once
 
@@ -13,9 +13,11 @@
 #include "comm/GrsClient/GrsMsgType.h"
 #include "comm/Network/Codec/IPacketDeserializer.h"
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
 
 namespace QuenFramework::GrsClient {
 
@@ -27,16 +29,18 @@ public:
     explicit GrsTcpTransport(Timer::ITimer& timer);
     ~GrsTcpTransport() override;
 
-    // Writes one frame; a GrsPacket gets the link's session id first. A frame longer than the
-    // largest a reader accepts is not sent but logged at Error: its length field would lie.
+    // Writes one frame; a GrsPacket gets the session id parsed from the current text first. A
+    // text that is not a decimal integer, or a frame longer than the largest a reader accepts, is
+    // not sent but logged at Error on the writing loop; the link stays up.
     void Send(Network::PacketDef::IPacket& packet) override;
     void SendAlivePacket() override;
     [[nodiscard]] int AliveTime() const override { return 10; }
     void OnByteBuffersReceived(Network::Tcp::TcpConnection& connection, std::vector<Core::ByteBuffer>& packets) override;
 
-    // The session id written in every header from now on.
-    void SetSessionID(uint64_t sessionID) { _sessionID.store(sessionID); }
-    [[nodiscard]] uint64_t SessionID() const { return _sessionID.load(); }
+    // The signed-in user's session id text, as every header written from now on parses it. Any
+    // thread: the main thread keeps it current, the codec and IO loops read it as they write.
+    void SetSessionIDText(std::optional<std::string> text);
+    [[nodiscard]] std::optional<std::string> SessionIDText() const;
 
     // Set before connecting; called on the IO loop.
     std::function<void(GrsMsgType, Network::Codec::IPacketDeserializer&)> OnDataReceived;
@@ -44,7 +48,12 @@ public:
 private:
     void SendEmpty(GrsMsgType msgType);
 
-    std::atomic<uint64_t> _sessionID{0};
+    mutable std::mutex _sessionMutex;
+    std::optional<std::string> _sessionIDText;  // absent until the host's master data
 };
+
+// The session id text as a header writes it: absent is 0; otherwise optional sign and decimal
+// digits within the signed 64-bit range, as two's-complement bits. Empty when it is not that.
+[[nodiscard]] std::optional<uint64_t> ParseSessionID(const std::optional<std::string>& text);
 
 } // namespace QuenFramework::GrsClient

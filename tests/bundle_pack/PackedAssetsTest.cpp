@@ -4,6 +4,7 @@
 #include "engine/Assets/Sprite.h"
 #include "engine/Engine.h"
 #include "engine/Resources/TextAsset.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -102,7 +103,7 @@ TEST(PackedAssets, ShippedBundleRecompressesAndHoldsEverySourceFile) {
     const fs::path cached = fs::path(engine.Settings().persistentDataPath) / "farm_ui";
     auto op = AssetBundle::RecompressAssetBundleAsync((Streaming / "AssetBundles" / "farm_ui").string(), cached.string(),
                                                       BuildCompression::UncompressedRuntime);
-    for (int i = 0; i < 100000 && !op->isDone(); ++i) engine.Step();
+    ASSERT_TRUE(QuenTest::StepUntil(engine, [&] { return op->isDone(); }));
     ASSERT_TRUE(op->success()) << op->humanReadableResult();
 
     std::string error;

@@ -10,6 +10,7 @@
 #include "engine/Threading/Thread.h"
 
 #include "tests/engine/support/AssetTestSupport.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -21,15 +22,14 @@ using AssetTest::TempFolder;
 
 namespace {
 
-constexpr int MaxFrames = 100000;   // a guard against a hang, not a timing limit
-
-// Steps the engine until the operation is done; the progress seen each frame.
+// Runs frames until the operation is done, failing the test if it never is; the progress seen
+// before each frame and at the end.
 std::vector<float> StepUntilDone(Engine& engine, AssetBundleRecompressOperation& op) {
     std::vector<float> seen;
-    for (int i = 0; i < MaxFrames && !op.isDone(); ++i) {
-        engine.Step();
+    EXPECT_TRUE(QuenTest::StepUntil(engine, [&] {
         seen.push_back(op.progress());
-    }
+        return op.isDone();
+    }));
     return seen;
 }
 

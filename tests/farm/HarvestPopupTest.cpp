@@ -14,6 +14,7 @@
 #include "farm/QuenGame/Farm/Pesticides/PesticidesViewController.h"
 #include "framework/UI/UriImage.h"
 #include "framework/Utils/ConvertUtils.h"
+#include "support/Wait.h"
 
 using namespace QuenFarmTest;
 using namespace QuenGame::Farm::Land;
@@ -37,10 +38,12 @@ std::string Unit(int64_t count) { return QuenFramework::Utils::ConvertUtils::Chi
 
 class HarvestPopupTest : public FarmSocialTest {
 protected:
-    // Steps game time until the spray's reward event, which follows the spray effect.
-    void UntilSprayed(const EventLog& events) {
-        for (int step = 0; step < 100 && events.Count(EventMsgTypes::Farm::OnPesticidesViewOpen) == 0; ++step) engine->Step(0.05);
+    // Steps game time until the spray's reward event, which follows the spray effect; false when
+    // it never came.
+    [[nodiscard]] bool UntilSprayed(const EventLog& events) {
+        if (!QuenTest::AdvanceUntil(*engine, [&] { return events.Count(EventMsgTypes::Farm::OnPesticidesViewOpen) > 0; }, 0.05)) return false;
         engine->RunFrames(2);
+        return true;
     }
     static bool RewardFlies() { return TesselEngine::GameObject::Find(::Modules::Farm::FarmAnimationManager::IconName) != nullptr; }
 
@@ -284,7 +287,7 @@ TEST_F(HarvestPopupTest, AStealAndASprayShowWhatTheHostGave) {
     {
         EventLog sprayed{EventMsgTypes::Farm::OnPesticidesViewOpen};
         Answer("onSprinklePesticide", {{"_taskStatus", 0}, {"_rewardCnt", 4}, {"_rewardType", 2}, {"_taskID", 0}});
-        UntilSprayed(sprayed);
+        ASSERT_TRUE(UntilSprayed(sprayed));
         ASSERT_NE(Find("PesticidesUI"), nullptr);
         EXPECT_EQ(TextOf(Find("PesticidesUI"), "Content/PesticidesView/ValueText"), "x4");
         Advance(1.1, 0.1);
@@ -299,7 +302,7 @@ TEST_F(HarvestPopupTest, AStealAndASprayShowWhatTheHostGave) {
     EventLog sprayed{EventMsgTypes::Farm::OnPesticidesViewOpen};
     QuenFramework::API::CppRequest::FarmCppRequest::SprinklePesticide(Master);
     ASSERT_TRUE(AnsweredRequests("sprinklePesticide", 1, from));
-    UntilSprayed(sprayed);
+    ASSERT_TRUE(UntilSprayed(sprayed));
     auto* reward = Find("PesticidesUI");
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(TextOf(reward, "Content/PesticidesView/ValueText"), "x1");

@@ -123,6 +123,13 @@ TEST_F(FarmSceneTest, HarvestEmptiesTheRipeLandAndCompletesOnceWithItsThieves) {
     first["_thiefList"] = Json::array({thief, other});
     Json second = LandJson(5, Empty);
     second["_thiefList"] = Json::array({thief});
+    // The lands the answer does not list, as they stand before it.
+    const auto unlisted = [&] {
+        std::vector<std::pair<int, int>> states;
+        for (int id : {1, 3, 4, 6, 7, 8, 9}) states.emplace_back(static_cast<int>(Land(id).LandStatus), static_cast<int>(Land(id).PlantStatus));
+        return states;
+    };
+    const auto unlistedBefore = unlisted();
     Answer("onHarvestVegetables", {{"_farmID", Master}, {"_harvestType", 1}, {"_landList", Json::array({first, second})}});
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return events.Count(Ids::OnHarvestVegetables) >= 2; }, 0.05));
     ASSERT_EQ(events.Count(Ids::OnHarvestVegetables), 2u);
@@ -135,7 +142,7 @@ TEST_F(FarmSceneTest, HarvestEmptiesTheRipeLandAndCompletesOnceWithItsThieves) {
     EXPECT_EQ(info->ThiefInfos->at(1).ThiefID, 8);
     EXPECT_EQ(Land(2).LandStatus, Status::Empty);
     EXPECT_EQ(Land(5).LandStatus, Status::Empty);
-    EXPECT_FALSE(Lands().HasGrowingVegetable() && Land(2).LandStatus == Status::Planting);
+    EXPECT_EQ(unlisted(), unlistedBefore) << "a land the answer does not list keeps its state";
 }
 
 TEST_F(FarmSceneTest, PickersChooseTheFirstQualifyingLand) {

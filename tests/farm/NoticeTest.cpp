@@ -4,9 +4,8 @@
 #include "tests/farm/support/FarmPopupFixture.h"
 
 #include "farm/QuenGame/Farm/Notice/NoticeViewController.h"
-#include "farm/QuenGame/Farm/Notice/RecordTime.h"
 #include "farm/QuenGame/Farm/Notice/StarsDetailViewController.h"
-#include "framework/Utils/TextUtils.h"
+#include "support/TimeZoneOverride.h"
 #include "uikit/list/RefreshComponent.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +90,7 @@ TEST_F(NoticeTest, AFailedPageCanBeAskedForAgain) {
 // The actor's name (escaped: a name that looks like mark-up stays text), then what happened; a
 // theft lists what was taken; the mole needs no name.
 TEST_F(NoticeTest, RowsNameTheActorBeforeWhatHappened) {
+    const QuenTest::TimeZoneOverride zone("CST-8");  // the record's time is shown in local time
     ASSERT_TRUE(OpenFarm());
     Open<NoticeViewController>();
     ASSERT_TRUE(Pump([] { return Cells().size() == 2; }));
@@ -100,13 +100,14 @@ TEST_F(NoticeTest, RowsNameTheActorBeforeWhatHappened) {
 
     auto* theft = Cells()[0];
     EXPECT_EQ(TextOf(theft, "Group/ReasonText"),
-              "<Color=orange>" + QuenFramework::Utils::TextUtils::EscapeRichText(name) + "</Color>" + Text("farm_notice_steal_crop"));
+              "<Color=orange><\u200B/Color><\u200Bsize=90>Bo</Color>" + Text("farm_notice_steal_crop"))
+        << "the name's own tags are broken so that they show as text";
     EXPECT_TRUE(theft->transform()->Find("Group/Items")->gameObject()->activeSelf());
     EXPECT_TRUE(theft->transform()->Find("Group/Items/Coin_Item")->gameObject()->activeSelf());
     EXPECT_EQ(TextOf(theft, "Group/Items/Coin_Item/Text"), "2");
     EXPECT_FALSE(theft->transform()->Find("Group/Items/Exp_Item")->gameObject()->activeSelf());
     EXPECT_EQ(TextOf(theft, "Group/Items/Star_Item/Text"), "1");
-    EXPECT_EQ(TextOf(theft, "Group/TimeText"), QuenGame::Farm::Notice::RecordTime(1767000000));
+    EXPECT_EQ(TextOf(theft, "Group/TimeText"), "2025-12-29 17:20:00") << "1767000000 is 09:20 UTC";
 
     auto* mole = Cells()[1];
     EXPECT_EQ(TextOf(mole, "Group/ReasonText"), Text("farm_notice_ratappear"));

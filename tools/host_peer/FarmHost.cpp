@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace QuenTools::Host {
 
@@ -24,11 +25,22 @@ constexpr int HarvestHelper = 2;
 constexpr std::int32_t StealStar = 1;
 constexpr std::int32_t StealCoin = 2;
 
+// A number that no 64-bit integer holds is the scenario's mistake, refused by name rather than
+// wrapped or converted out of range; a fraction is cut toward zero.
 std::int64_t Number(const Json& object, const char* key, std::int64_t fallback, const std::string& where) {
     const auto it = object.find(key);
     if (it == object.end()) return fallback;
     if (!it->is_number()) throw ScenarioError(where + "." + key + " must be a number");
-    return it->get<std::int64_t>();
+    const auto outOfRange = [&] { return ScenarioError(where + "." + key + " is out of range"); };
+    if (it->is_number_unsigned()) {
+        const auto value = it->get<std::uint64_t>();
+        if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) throw outOfRange();
+        return static_cast<std::int64_t>(value);
+    }
+    if (it->is_number_integer()) return it->get<std::int64_t>();
+    const double value = it->get<double>();
+    if (!(value >= -0x1p63 && value < 0x1p63)) throw outOfRange();
+    return static_cast<std::int64_t>(value);
 }
 
 double Seconds(const Json& object, const char* key, double fallback, const std::string& where) {

@@ -15,17 +15,22 @@ void FarmHost::ReadBackpack(const Json* backpack, State& state) {
         const auto& entry = (*backpack)[i];
         const std::string at = "farm.backpack[" + std::to_string(i) + "]";
         if (!entry.is_object()) throw ScenarioError(at + " must be an object");
-        const auto number = [&](const char* key, double fallback) {
+        // Each field ends in an integer of its own width (the seconds left in the answer's int32),
+        // so a number past that width is refused here instead of converted out of range.
+        const auto number = [&](const char* key, double fallback, double below) {
             const auto it = entry.find(key);
             if (it == entry.end()) return fallback;
             if (!it->is_number() || it->get<double>() < 0) throw ScenarioError(at + "." + key + " must be a number of 0 or more");
+            if (!(it->get<double>() < below)) throw ScenarioError(at + "." + key + " is out of range");
             return it->get<double>();
         };
+        constexpr double Int32End = 0x1p31;
+        constexpr double Int64End = 0x1p63;
         BackpackGift gift;
-        gift.BackpackID = static_cast<std::int64_t>(number("backpack_id", static_cast<double>(state.NextBackpackID++)));
-        gift.ProductID = static_cast<std::int32_t>(number("product_id", 0));
-        gift.Count = static_cast<std::int64_t>(number("count", 1));
-        gift.ExpiresAt = number("left", 0);
+        gift.BackpackID = static_cast<std::int64_t>(number("backpack_id", static_cast<double>(state.NextBackpackID++), Int64End));
+        gift.ProductID = static_cast<std::int32_t>(number("product_id", 0, Int32End));
+        gift.Count = static_cast<std::int64_t>(number("count", 1, Int64End));
+        gift.ExpiresAt = number("left", 0, Int32End);
         state.Backpack.push_back(gift);
     }
 }

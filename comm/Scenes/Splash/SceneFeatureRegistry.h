@@ -1,6 +1,8 @@
 // What the feature scenes tell the splash, which sits below them: how to switch to a scene
 // type's controller and, for scenes that need data before they open, how to make the data
-// preloader. Features register at start-up; a scene type without a registration cannot open.
+// preloader. Features register at start-up, once the engine runs; a scene type without a
+// registration cannot open. The table lives with the engine, so nothing a test registered
+// outlives its engine.
 //
 //   SceneFeatureRegistry::Register(SceneType::Farm, SceneFeature::Of<FarmSceneController>());
 #pragma once
@@ -42,14 +44,18 @@ class SceneFeatureRegistry final {
 public:
     SceneFeatureRegistry() = delete;
 
-    // Replaces an earlier registration of the type.
+    // Replaces an earlier registration of the type. Without an engine nothing is kept: there is
+    // no splash to open a scene from.
     static void Register(API::FromNative::Model::Init::SceneType type, SceneFeature feature);
     static void Unregister(API::FromNative::Model::Init::SceneType type);
-    // Null when the type has no registration.
+    // Null when the type has no registration (or no engine runs).
     [[nodiscard]] static const SceneFeature* Find(API::FromNative::Model::Init::SceneType type);
 
 private:
-    static std::map<API::FromNative::Model::Init::SceneType, SceneFeature>& Table();
+    struct Table {
+        std::map<API::FromNative::Model::Init::SceneType, SceneFeature> features;
+    };
+    [[nodiscard]] static Table* Current();
 };
 
 } // namespace QuenFramework::Scenes::Splash

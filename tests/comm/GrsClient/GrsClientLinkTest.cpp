@@ -3,7 +3,12 @@
 // that cannot start.
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
 #include "comm/API/GRSResponse/MaskedBallGrsResponse.h"
+#include "comm/API/GRSResponse/PacketDef/ActionPackets.h"
 #include "comm/Bridge/InvokableDuringInitializing.h"
+#include "comm/Modules/Foundation/AppManager.h"
+#include "comm/Modules/Foundation/MasterManager.h"
+#include "framework/GlobalManagerCenter.h"
+#include "framework/ICoreServiceProvider.h"
 #include "tests/comm/support/GrsTestSupport.h"
 #include "tests/comm/support/NetworkTestSupport.h"
 
@@ -15,6 +20,9 @@ using QuenFramework::GrsClient::GrsDataClass;
 using QuenFramework::GrsClient::GrsDataHandlerHolder;
 using QuenFramework::GrsClient::GrsMsgType;
 using QuenFramework::GrsClient::GrsResponse;
+using QuenFramework::GlobalManagerCenter;
+using QuenFramework::Modules::Foundation::AppManager;
+using QuenFramework::Modules::Foundation::MasterManager;
 namespace Code = QuenTools::Room::Code;
 using QuenTools::Room::WalkEntry;
 
@@ -141,32 +149,21 @@ TEST_F(GrsLinkTest, ReportsAFailedOrTimedOutConnectAsDisconnect) {
 TEST_F(GrsLinkTest, RefusesConnectsThatCannotStartWithoutThrowing) {
     struct Case {
         const char* name;
-        std::optional<std::string> sessionID;
         std::string address;
-        const char* errorLine;
     };
-    const Case cases[] = {
-        {"session id not decimal", std::string("12ab"), "127.0.0.1", "GrsClientManager.Connect failure, the session id is not a decimal integer"},
-        {"session id empty", std::string(""), "127.0.0.1", "GrsClientManager.Connect failure, the session id is not a decimal integer"},
-        {"host name", std::string("1"), "localhost", nullptr},
-        {"IPv6 address", std::string("1"), "::1", nullptr},
-    };
+    const Case cases[] = {{"host name", "localhost"}, {"IPv6 address", "::1"}};
     int expected = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        SetUser({c.sessionID, 10001, 7});
         EXPECT_NO_THROW(client->Connect(c.address, peer.Port()));
         ASSERT_TRUE(StepUntil([&] { return disconnects == expected + 1; }));
         ++expected;
-        if (c.errorLine != nullptr) {
-            EXPECT_TRUE(Logged(c.errorLine));
-        }
     }
     EXPECT_EQ(peer.ConnectionCount(), 0u);
     EXPECT_EQ(connects, 0);
 }
 
-TEST_F(GrsLinkTest, WritesTheSessionIdParsedAtConnect) {
+TEST_F(GrsLinkTest, WritesTheSignedInUsersSessionIdInEveryHeader) {
     struct Case {
         const char* name;
         std::optional<std::string> sessionID;
@@ -175,6 +172,7 @@ TEST_F(GrsLinkTest, WritesTheSessionIdParsedAtConnect) {
     const Case cases[] = {
         {"absent", std::nullopt, "00 00 00 00 00 00 00 00"},
         {"negative", std::string("-1"), "FF FF FF FF FF FF FF FF"},
+        {"plus sign", std::string("+258"), "02 01 00 00 00 00 00 00"},
         {"largest", std::string("9223372036854775807"), "FF FF FF FF FF FF FF 7F"},
     };
     for (const auto& c : cases) {
@@ -189,6 +187,111 @@ TEST_F(GrsLinkTest, WritesTheSessionIdParsedAtConnect) {
         const int before = disconnects;
         client->Disconnect();
         ASSERT_TRUE(StepUntil([&] { return disconnects == before + 1; }));
+    }
+}
+
+// The master data and the login notice as the module keeps them, for the length of a test.
+class SignedInManagers final {
+public:
+    SignedInManagers() : _saved(QuenFramework::GlobalManagerCenter::ManagerTypes) {
+        using QuenFramework::GlobalManagerCenter;
+        GlobalManagerCenter::DestroyManagers();
+        GlobalManagerCenter::ManagerTypes.clear();
+        GlobalManagerCenter::Register<MasterManager>();
+        GlobalManagerCenter::Register<AppManager>();
+        GlobalManagerCenter::CreateManagers();
+    }
+    ~SignedInManagers() {
+        QuenFramework::GlobalManagerCenter::DestroyManagers();
+        QuenFramework::GlobalManagerCenter::ManagerTypes = _saved;
+    }
+    SignedInManagers(const SignedInManagers&) = delete;
+    SignedInManagers& operator=(const SignedInManagers&) = delete;
+
+private:
+    std::vector<QuenFramework::GlobalManagerCenter::ManagerType> _saved;
+};
+
+// A login mid-stay replaces the session id: every frame written after it, whichever loop writes
+// it (a request, the server heartbeat's answer, the heartbeat), carries the new one. The client
+// here is the one the comm layer makes, reading the master manager as the product does.
+TEST_F(GrsLinkTest, FramesAfterALoginCarryTheNewSessionId) {
+    SignedInManagers managers;
+    auto& master = QuenFramework::GlobalManagerCenter::Get<MasterManager>();
+    master.SetSessionID("4096");
+    const auto product = App::CoreServiceProvider()->CreateGrsClient();
+    product->Connect("127.0.0.1", peer.Port());
+    ASSERT_TRUE(peer.WaitForConnection(Guard));
+    ASSERT_TRUE(StepUntil([&] { return product->CurrentStatus() == GrsClientManager::Status::Connected; }));
+    const auto sendAction = [&] {
+        product->SendData(std::make_shared<PacketDef::GrsPacket<PacketDef::ActionPacket>>(GrsMsgType::DEF_CLIENT_GRS_ROLE_ACTION_RQ,
+                                                                                         PacketDef::ActionPacket(1, 0)));
+    };
+    const auto sessionOf = [&](uint16_t code, size_t from) {
+        const auto frame = peer.WaitForFrame(QuenTools::Room::IsCode(code), Guard, from);
+        return frame.has_value() ? frame->SessionId : std::nullopt;
+    };
+    size_t from = peer.FrameCount();
+    sendAction();
+    EXPECT_EQ(sessionOf(Code::ActionRequest, from), 4096u);
+
+    GlobalManagerCenter::Get<AppManager>().OnLogin(0, {"8192"});
+    ASSERT_EQ(master.SessionID(), "8192");
+    from = peer.FrameCount();
+    sendAction();
+    EXPECT_EQ(sessionOf(Code::ActionRequest, from), 8192u);
+
+    // Nothing is sent between the next login and the frames the IO loop writes by itself.
+    GlobalManagerCenter::Get<AppManager>().OnLogin(0, {"-3"});
+    engine->Step(0);
+    from = peer.FrameCount();
+    peer.SendAlive();
+    EXPECT_EQ(sessionOf(Code::AliveAck, from), uint64_t(-3));
+    ASSERT_TRUE(StepClockUntil([&] {
+        const auto frames = peer.Frames();
+        return std::any_of(frames.begin() + static_cast<std::ptrdiff_t>(from), frames.end(), [](const auto& f) { return f.Is(Code::Alive); });
+    }));
+    EXPECT_EQ(sessionOf(Code::Alive, from), uint64_t(-3));
+
+    product->Stop();
+    ASSERT_TRUE(StepUntil([&] { return product->CurrentStatus() == GrsClientManager::Status::Disconnected; }));
+}
+
+// A session id that is not a decimal integer fails each write, not the link: the packet is not
+// sent, the loop that wrote it logs the error, and the link stays up for the frames after a
+// login mends the id. Each loop works in order, so once a broadcast queued behind the failed
+// writes has reached its manager, both writes are over; the first frame after the mend then
+// shows that neither went out.
+TEST_F(GrsLinkTest, ASessionIdThatIsNotDecimalFailsTheWriteAndKeepsTheLink) {
+    const std::string badIDs[] = {"12ab", "", "9223372036854775808"};
+    for (const auto& bad : badIDs) {
+        SCOPED_TRACE(bad);
+        SetUser({bad, 10001, 7});
+        ConnectToPeer();
+        const size_t from = peer.FrameCount();
+        log.Clear();
+        receivers.calls.clear();
+        MaskedBallGrsRequest::SendSeatAction(PacketDef::SeatActionType::Sit, 7);  // written on the codec loop
+        peer.SendAlive();                                                          // answered on the IO loop
+        peer.SendActionBroadcast({1, 2, 3});
+        ASSERT_TRUE(StepUntil([&] { return !receivers.calls.empty(); }));
+
+        SetUser({std::string("77"), 10001, 7});
+        MaskedBallGrsRequest::SendAction(1, 0, 0);
+        const auto action = peer.WaitForFrame(QuenTools::Room::IsCode(Code::ActionRequest), Guard, from);
+        ASSERT_TRUE(action.has_value());
+        EXPECT_EQ(action->SessionId, 77u);
+        const auto frames = peer.Frames();
+        for (size_t i = from; i < frames.size(); ++i) {
+            EXPECT_FALSE(frames[i].Is(Code::SeatRequest) || frames[i].Is(Code::AliveAck)) << QuenTools::Room::ToHex(frames[i].Raw);
+        }
+        EXPECT_TRUE(Logged("GrsClient Send failure, the session id is not a decimal integer, msgType=DEF_CLIENT_GRS_INTERACT_ACTION_SEAT_RQ"));
+        EXPECT_TRUE(Logged("GrsClient Send failure, the session id is not a decimal integer, msgType=DEF_CLIENT_GRS_ALIVE_ACK"));
+        EXPECT_EQ(disconnects, 0);
+        EXPECT_EQ(client->CurrentStatus(), GrsClientManager::Status::Connected);
+        client->Disconnect();
+        ASSERT_TRUE(StepUntil([&] { return disconnects == 1; }));
+        disconnects = 0;
     }
 }
 

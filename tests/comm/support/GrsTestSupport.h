@@ -108,7 +108,7 @@ protected:
         LoadedModuleTest::TearDown();
     }
 
-    // Only while no link is up: the codec loop reads the source when it writes.
+    // The main thread reads the source at each send and once a frame while the link is up.
     void SetUser(QuenFramework::GrsClient::GrsSignedInUser signedIn) {
         client->SetSignedInUserSource([signedIn] { return signedIn; });
     }

@@ -5,6 +5,7 @@
 #include "engine/Threading/Thread.h"
 #include "framework/Core/Exceptions.h"
 #include "support/LogCapture.h"
+#include "support/Wait.h"
 
 #include <asio/post.hpp>
 #include <gtest/gtest.h>
@@ -223,9 +224,7 @@ TEST(EventLoopTaskScheduler, AnIdleLoopSleepsUntilATaskArrives) {
 
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        const auto deadline = std::chrono::steady_clock::now() + Guard;
-        while (ThreadState(loopTid) != 'S' && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
-        EXPECT_EQ(ThreadState(loopTid), 'S');
+        EXPECT_TRUE(QuenTest::WaitUntil([&] { return ThreadState(loopTid) == 'S'; }));
         Drain(loop);  // queued while it sleeps: it wakes and runs it
     }
 }

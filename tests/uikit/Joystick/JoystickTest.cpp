@@ -7,6 +7,7 @@
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/Image.h"
+#include "support/Wait.h"
 #include "uikit/Joystick/Runtime/Joystick.h"
 
 #include <gtest/gtest.h>
@@ -65,7 +66,10 @@ struct JoystickScreen {
     // Runs frames until at least one physics step has reported, and answers the last report.
     Vector2 NextReports() {
         reports.clear();
-        while (reports.empty()) engine.Step();
+        if (!QuenTest::AdvanceUntil(engine, [&] { return !reports.empty(); })) {
+            ADD_FAILURE() << "no physics step reported";
+            return {};
+        }
         return reports.back();
     }
     void Finger(int id, TouchPhase phase, Vector2 at) {

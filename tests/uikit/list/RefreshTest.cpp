@@ -4,6 +4,7 @@
 
 #include "engine/Web/WebRequest.h"
 #include "engine/Web/WebRequestAsyncOperation.h"
+#include "support/Wait.h"
 #include "tools/web_peer/WebPeer.h"
 #include "uikit/list/RefreshComponent.h"
 
@@ -20,9 +21,6 @@ using QuenFrameWrok::UI::RefreshControl::RefreshHeader;
 namespace {
 
 constexpr Vector2 Centre{540, 960};
-
-// Far more frames than a loopback exchange needs; reaching it is a failure.
-constexpr int FrameGuard = 200000;
 
 nlohmann::json Page(int from, int count) {
     nlohmann::json ids = nlohmann::json::array();
@@ -68,8 +66,7 @@ struct PagedNotices {
     }
     // Waits for the answer over loopback without moving the clock, then applies it.
     void Answer() {
-        for (int i = 0; i < FrameGuard && !pending->isDone(); ++i) screen.engine.Step(0);
-        ASSERT_TRUE(pending->isDone());
+        ASSERT_TRUE(QuenTest::StepUntil(screen.engine, [&] { return pending->isDone(); }));
         const auto page = nlohmann::json::parse(pending->downloadHandler().text());
         pending.reset();
         if (page["list"].empty()) {

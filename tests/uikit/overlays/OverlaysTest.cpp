@@ -22,6 +22,7 @@
 #include "uikit/overlays/DebugViews.h"
 #include "uikit/overlays/LoadUI.h"
 #include "uikit/overlays/ToastAnimUI.h"
+#include "support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -179,12 +180,7 @@ TEST(DebugViews, PingViewShowsTheRoundTripOfItsAddress) {
     engine.Step();
     EXPECT_EQ(GUISystem::Current().LabelStartingWith("0"), "0ms");
     EXPECT_FALSE(silent->pinging());
-    int frames = 0;
-    while (view->pinging() && frames < 200000) {
-        engine.Step(0);
-        ++frames;
-    }
-    ASSERT_FALSE(view->pinging());
+    ASSERT_TRUE(QuenTest::StepUntil(engine, [&] { return !view->pinging(); }));
     EXPECT_TRUE(view->delayTime() >= 0 || view->delayTime() == -1) << view->delayTime();
     EXPECT_FALSE(named->pinging());
     EXPECT_EQ(named->delayTime(), -1);
