@@ -177,8 +177,10 @@ void FarmLandManager::OnHarvestVegetables(int32_t result, const FarmModel::FarmH
         SyncFriendFarmStatus();
         MergeTheifData(*answer);
         if (!FarmManager::Get().IsOwner()) RequeryShownFarm();
-        Post(EventMsgTypes::Farm::OnHarvestVegetables, *answer);
+        // The bar is free before the event: its listeners refresh the bar (the own farm's
+        // harvest at once), and a refresh while the bar still waits would keep the old figures.
         VegAnimatorOver = false;
+        Post(EventMsgTypes::Farm::OnHarvestVegetables, *answer);
     };
     FarmCreatureManager::Get().HarvestFarmCrop(snapshot, completion);
 }
