@@ -7,6 +7,7 @@
 // as a PNG. Exit status 0 after a clean unload, 1 when the boot failed.
 #include "comm/CommServices.h"
 #include "engine/Android/HostActivity.h"
+#include "engine/Debug/Console.h"
 #include "engine/Engine.h"
 #include "engine/Scenes/SceneManager.h"
 #include "framework/App.h"
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     std::printf("  note  %s\n", QuenDemo::NotBuiltNote(options.sceneName).c_str());
     if (options.logDir) RouteLogFolder(*options.logDir);
 
+    TesselEngine::Console::SetEcho(options.verbose);  // the engine console is the device's log, as the module's lines are
     if (options.verbose) {
         Log::QuenLogger::SubscribeLines(
             [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str()); });
