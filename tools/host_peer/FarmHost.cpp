@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 namespace QuenTools::Host {
 
@@ -95,9 +96,10 @@ Json WalletOf(const Json* masterData) {
     return wallet;
 }
 
+// A balance or a price: the host counts them in 32 bits, as its currency messages carry them.
 std::int64_t Count(const Json& object, const char* key, std::int64_t fallback, const std::string& where) {
     const auto value = Number(object, key, fallback, where);
-    if (value < 0) throw ScenarioError(where + "." + key + " must be 0 or more");
+    if (value < 0 || value > std::numeric_limits<std::int32_t>::max()) throw ScenarioError(where + "." + key + " must be from 0 to 2147483647");
     return value;
 }
 
