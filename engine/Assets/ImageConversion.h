@@ -27,6 +27,11 @@ public:
 
     [[nodiscard]] static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string& error);
 
+    // The pixels Decode would give these bytes, read from the image's header alone (0 when the
+    // header does not read or the size is refused), so that a caller with many images can
+    // budget them before decoding any.
+    [[nodiscard]] static int64_t DeclaredPixels(std::span<const uint8_t> bytes);
+
     // PNG bytes of the pixels (RGBA, 8 bits a channel); empty when the encoder fails.
     [[nodiscard]] static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
     // The same for what a camera or the screen capture drew: the texture's rows run from the
