@@ -1,12 +1,14 @@
 // What draws an object in 3D: a renderer with its material. The module tells mesh, skinned-mesh
 // and particle-system renderers apart (particles are left out of cookies and glow textures);
-// their geometry is the scenes' assets and is not modelled.
+// their geometry is the scenes' assets and is not modelled. A skinned mesh also carries its
+// ordered material slots (one per sub-mesh; a slot may be empty), which avatars swap one by one.
 #pragma once
 
 #include "engine/Objects/Behaviour.h"
 #include "engine/Rendering/Material.h"
 
 #include <memory>
+#include <vector>
 
 namespace TesselEngine {
 
@@ -34,7 +36,19 @@ private:
 };
 
 class MeshRenderer final : public Renderer {};
-class SkinnedMeshRenderer final : public Renderer {};
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    // The slots in sub-mesh order; a null entry is an empty slot. The first slot is also the
+    // renderer's shared material.
+    [[nodiscard]] const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+        _materials = std::move(materials);
+        SetSharedMaterial(_materials.empty() ? nullptr : _materials.front());
+    }
+
+private:
+    std::vector<std::shared_ptr<Material>> _materials;
+};
 class ParticleSystemRenderer final : public Renderer {};
 
 } // namespace TesselEngine

@@ -55,6 +55,7 @@ public:
     Peer::FrameRecord<ReceivedFrame> _record;
     Scenario _scenario;  // guarded by _record's lock
     std::shared_ptr<FarmHost> _farm;  // guarded by _record's lock; null without a farm in the scenario
+    std::shared_ptr<CharacterHost> _character;  // the same, for a character in the scenario
     Peer::LoopbackListener _listener;  // last: stopped before the rest goes
 };
 
@@ -90,12 +91,22 @@ void HostPeer::Impl::OnFrame(Connection& connection, Bytes raw) {
         if (request) {
             if (const auto* answer = _scenario.AnswerFor(name)) {
                 scripted.push_back(*answer);
-            } else if (_farm != nullptr) {
-                for (auto& envelope : _farm->Answer(name, kept.Payload)) scripted.push_back(std::move(envelope));
+            } else {
+                if (_farm != nullptr) {
+                    for (auto& envelope : _farm->Answer(name, kept.Payload)) scripted.push_back(std::move(envelope));
+                }
+                if (_character != nullptr && scripted.empty()) {
+                    for (auto& envelope : _character->Answer(name, kept.Payload)) scripted.push_back(std::move(envelope));
+                }
             }
-        } else if (_farm != nullptr && notices.empty()) {
-            // An operation's scripted notices are its answer; without them the farm host may answer.
-            for (auto& envelope : _farm->AnswerOperation(name, kept.Payload)) scripted.push_back(std::move(envelope));
+        } else if (notices.empty()) {
+            // An operation's scripted notices are its answer; without them the farm or character host may answer.
+            if (_farm != nullptr) {
+                for (auto& envelope : _farm->AnswerOperation(name, kept.Payload)) scripted.push_back(std::move(envelope));
+            }
+            if (_character != nullptr && scripted.empty()) {
+                for (auto& envelope : _character->AnswerOperation(name, kept.Payload)) scripted.push_back(std::move(envelope));
+            }
         }
         for (const auto* notice : notices) scripted.push_back(notice->Envelope);
     });
@@ -139,10 +150,17 @@ void HostPeer::SetScenario(Scenario scenario, std::function<double()> farmClock)
         // Before the IO thread can answer with it: no real time may pass on a test's farm.
         if (farmClock) farm->SetClock(std::move(farmClock));
     }
+    std::shared_ptr<CharacterHost> character;
+    if (scenario.Character) character = std::make_shared<CharacterHost>(CharacterHost::Parse(*scenario.Character, scenario.MasterID()));
     _impl->_record.Locked([&] {
         _impl->_scenario = std::move(scenario);
         _impl->_farm = std::move(farm);
+        _impl->_character = std::move(character);
     });
+}
+
+std::shared_ptr<CharacterHost> HostPeer::Character() const {
+    return _impl->_record.Locked([&] { return _impl->_character; });
 }
 
 std::shared_ptr<FarmHost> HostPeer::Farm() const {

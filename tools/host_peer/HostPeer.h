@@ -13,6 +13,7 @@
 // frame: one write per piece); a send while no module is connected is dropped.
 #pragma once
 
+#include "tools/host_peer/CharacterHost.h"
 #include "tools/host_peer/FarmHost.h"
 #include "tools/host_peer/FlagText.h"
 #include "tools/host_peer/ReceivedFrame.h"
@@ -58,6 +59,8 @@ public:
     void SetScenario(Scenario scenario, std::function<double()> farmClock = {});
     // The farm host of the current scenario; null when it has none.
     [[nodiscard]] std::shared_ptr<FarmHost> Farm() const;
+    // The character host of the current scenario (a "character" object); null when it has none.
+    [[nodiscard]] std::shared_ptr<CharacterHost> Character() const;
     void SetAutoAliveAck(bool on);
     void SetAutoEchoReply(bool on);
 

@@ -1,6 +1,7 @@
 // Reading of scenario files into answers, notices and the start-up sequence.
 #include "tools/host_peer/Scenario.h"
 
+#include "tools/host_peer/CharacterHost.h"
 #include "tools/host_peer/FarmHost.h"
 
 #include <fstream>
@@ -95,6 +96,10 @@ Scenario Scenario::Parse(std::string_view text) {
         const Json master = scenario.MasterData();
         (void)FarmHost::Parse(&*it, scenario.MasterID(), &master);  // refused here rather than when the module asks
         scenario.Farm = *it;
+    }
+    if (const auto it = root.find("character"); it != root.end()) {
+        (void)CharacterHost::Parse(*it, scenario.MasterID());
+        scenario.Character = *it;
     }
     return scenario;
 }

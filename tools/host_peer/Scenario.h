@@ -43,6 +43,7 @@ struct Scenario {
     std::map<std::string, OutgoingEnvelope> Answers; // request func -> CppResponse
     std::vector<Notice> Notices;                     // in file order
     std::optional<Json> Farm;                        // the farm host's starting state (FarmHost.h); absent: no farm host
+    std::optional<Json> Character;                   // the character host's starting state (CharacterHost.h); absent: none
 
     // Throws ScenarioError naming the offending entry.
     [[nodiscard]] static Scenario Parse(std::string_view text);
