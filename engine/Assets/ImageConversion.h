@@ -1,9 +1,11 @@
-// Decodes PNG and JPEG bytes into textures. Sizes above MaxDimension on either side, or above
-// MaxPixels in all, are refused before any pixel memory is taken: a file of a few hundred bytes
-// may declare 8192 x 8192, and 256 MB for it would take a phone's memory.
+// Decodes PNG and JPEG bytes into textures, and encodes textures as PNG. Sizes above
+// MaxDimension on either side, or above MaxPixels in all, are refused before any pixel memory is
+// taken: a file of a few hundred bytes may declare 8192 x 8192, and 256 MB for it would take a
+// phone's memory.
 //
 //   std::string error;
 //   auto texture = ImageConversion::Decode(bytes, error);   // null, with error, on bad input
+//   auto png = ImageConversion::EncodeToPNG(*ScreenCapture::CaptureScreenshotAsTexture());
 #pragma once
 
 #include "engine/Assets/Texture2D.h"
@@ -12,8 +14,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace TesselEngine {
+
+class RenderTexture;
 
 class ImageConversion final {
 public:
@@ -26,6 +31,12 @@ public:
     // header does not read or the size is refused), so that a caller with many images can
     // budget them before decoding any.
     [[nodiscard]] static int64_t DeclaredPixels(std::span<const uint8_t> bytes);
+
+    // PNG bytes of the pixels (RGBA, 8 bits a channel); empty when the encoder fails.
+    [[nodiscard]] static std::vector<uint8_t> EncodeToPNG(const Texture2D& texture);
+    // The same for what a camera or the screen capture drew: the texture's rows run from the
+    // bottom up, the PNG's from the top down, as the picture is seen.
+    [[nodiscard]] static std::vector<uint8_t> EncodeToPNG(RenderTexture& texture);
 };
 
 } // namespace TesselEngine

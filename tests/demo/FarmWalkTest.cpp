@@ -3,7 +3,8 @@
 // crop's fertilizing, ripening and harvest with its result popups to the own pet
 // (its badge, its patrol, its page opened from the badge and closed, one feed through the
 // ask-once question) and the shop (its products, a purchase the balance covers, the success
-// popup and the balance after it); on a farm without a pet the walk goes on to the shop.
+// popup and the balance after it), the top bar following each harvest, feed and purchase as
+// the host tells of them; on a farm without a pet the walk goes on to the shop.
 #include "farm/support/FarmSceneFixture.h"
 
 #include "engine/Core/Random.h"
@@ -65,6 +66,13 @@ protected:
             ++at;
         }
     }
+    // The gold of the second harvest's popup (after the planted crop ripened); 0 when none.
+    static int SecondHarvestGold(const std::vector<std::string>& lines) {
+        const std::string popup = "  popup HarvestVegetablesViewController: gold ";
+        auto at = std::find_if(lines.begin(), lines.end(), [](const std::string& line) { return line.starts_with("== the crop on land 3 is ripe"); });
+        at = std::find_if(at, lines.end(), [&](const std::string& line) { return line.starts_with(popup); });
+        return at == lines.end() ? 0 : std::atoi(at->c_str() + popup.size());
+    }
     static std::string Joined(const std::vector<std::string>& lines) {
         std::string all;
         for (const auto& line : lines) all += line + "\n";
@@ -82,12 +90,22 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
     const size_t from = host.FrameCount();
     const auto lines = Walk();
     const std::string days = Text("farm_shop_timeunit_day");
+    // The second harvest takes the lands ripe by then on the test clock; the balances after it
+    // follow from what its popup says it earned.
+    const int secondGold = SecondHarvestGold(lines);
+    const std::string afterHarvest = std::to_string(531 + secondGold);
+    const std::string afterFeed = std::to_string(531 + secondGold - 10);
+    const std::string afterPurchase = std::to_string(531 + secondGold - 110);
     ExpectInOrder(lines, {
         "== the user taps the ripe crop on land 3",
+        // The bar follows the host's notices: the harvest, then the spray's star.
+        "  home  top bar: Lv3, exp 55/120, stars 31, gold 529, vouchers 3",
         "== the user taps the pesticide button",
+        "  home  top bar: Lv3, exp 55/120, stars 32, gold 529, vouchers 3",
         "  popup HarvestVegetablesViewController: gold 9, stars 6, exp 15",  // what the harvest earned
         "== the user taps friend 20001 in the friend strip",
         "== the user taps the ripe crop on land 1 of friend 20001's farm",
+        "  home  top bar: Lv5, exp 0/100, stars 33, gold 531, vouchers 3",  // the friend's level, the user's own counters
         "  popup StealVegetablesInfoViewController: gold 2, stars 1",
         "== the user closes StealVegetablesInfoViewController",
         "== the user taps their own farm in the friend strip",
@@ -95,7 +113,8 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
         "== land 3 is planted",
         "== the user taps the fertilizer button (2 left)",
         "== the crop on land 3 is ripe; the user taps it",
-        "  popup HarvestVegetablesViewController: gold ",  // the lands ripe by then, on the test clock
+        "  home  top bar: Lv3, exp ",
+        "  popup HarvestVegetablesViewController: gold ",
         "== the user closes HarvestVegetablesViewController",
         "== the harvest of land 3 is in",
         "== the own pet Biscuit (level 1) is on the farm",
@@ -115,7 +134,7 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
         "== the pet's feed bar shows; the user taps its feed button (10 gold)",
         "== the feed question asks \"" + Text("farm_first_feed_pet_tips") + "\"; the user confirms",
         "== the pet is fed: energy 70 of 100, 70% on its hunger bar",
-        "== the user taps the shop button (balance: gold 510, vouchers 3)",
+        "== the user taps the shop button (balance: gold " + afterFeed + ", vouchers 3)",
         "  shop  6 products",
         "  shop  Golden frame: 520/7" + days + " gold",
         "  shop  Silver frame: 521 gold",
@@ -123,12 +142,19 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
         "  shop  Maple card: 100 gold",
         "  shop  Fertilizer: 10 gold",
         "  shop  Rose: 4 vouchers",
-        "== the user buys Maple card for 100 gold (balance: gold 510, vouchers 3)",
+        "== the user buys Maple card for 100 gold (balance: gold " + afterFeed + ", vouchers 3)",
         "  shop  purchase-success popup for Maple card, toast \"" + Text("buy_success") + "\"",
-        "== the user closes the purchase-success popup (balance: gold 410, vouchers 3)",
+        "== the user closes the purchase-success popup (balance: gold " + afterPurchase + ", vouchers 3)",
         "== the user closes the shop",
-        "== back on the home page (balance: gold 410, vouchers 3)",
+        "== back on the home page (balance: gold " + afterPurchase + ", vouchers 3)",
     });
+    // The bar showed each of those balances as the host told them.
+    for (const auto& gold : {afterHarvest, afterFeed, afterPurchase}) {
+        SCOPED_TRACE(gold);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.starts_with("  home  top bar: ") && line.find(", gold " + gold + ",") != std::string::npos;
+        })) << Joined(lines);
+    }
     EXPECT_EQ(Requests("feedPet", from).size(), 1u);
     EXPECT_EQ(Requests("buyOrnament", from), (std::vector<Json>{{{"_ornamentID", 51}, {"_ornamentType", 3}, {"_payType", 1},
                                                                   {"_peerID", Master}, {"_duration", 0}}}));
@@ -150,9 +176,9 @@ TEST_F(FarmWalkTest, OnAFarmWithoutAPetGoesOnToTheShop) {
         "== the crop on land 3 is ripe; the user taps it",
         "== the harvest of land 3 is in",
         "== the own farm keeps no pet",
-        "== the user taps the shop button (balance: gold 520, vouchers 3)",
+        "== the user taps the shop button (balance: gold ",
         "  shop  6 products",
-        "== the user buys Maple card for 100 gold (balance: gold 520, vouchers 3)",
+        "== the user buys Maple card for 100 gold (balance: gold ",
         "== the user closes the shop",
         "== back on the home page",
     });

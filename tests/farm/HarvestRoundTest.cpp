@@ -94,6 +94,15 @@ protected:
         }
         return sent;
     }
+    // The same, less the signed-in user's own card and honour, which the top bar looks up again
+    // each time the host tells of a new farm record.
+    [[nodiscard]] std::vector<std::string> EnvelopesBesidesOwnCard(size_t from) const {
+        auto sent = Envelopes(from);
+        const std::string card = HostOperation("syncUserCard", R"({"user_id":10001})");
+        const std::string honor = HostOperation("syncUserHonor", R"({"user_id":10001})");
+        std::erase_if(sent, [&](const std::string& envelope) { return envelope == card || envelope == honor; });
+        return sent;
+    }
     // The envelopes as the module writes them: the payload travels as JSON text in a string.
     [[nodiscard]] static std::string Request(const std::string& func, const std::string& payload) {
         return "{\"func\":" + Json(func).dump() + ",\"json\":" + Json(payload).dump() + "}";
@@ -146,7 +155,7 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     from = host.FrameCount();
     TapAt(*engine, ScreenPointOf(*CropOf(1)));
     ASSERT_TRUE(AnsweredRequests("harvestVegetables", 1, from));
-    EXPECT_EQ(Envelopes(from), std::vector<std::string>{Request("harvestVegetables", R"({"_farmID":10001,"_landID":0})")});
+    EXPECT_EQ(EnvelopesBesidesOwnCard(from), std::vector<std::string>{Request("harvestVegetables", R"({"_farmID":10001,"_landID":0})")});
 
     // After the crops have shrunk, gold, star and experience icons fly from each land.
     ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return !Flying(FarmAnimationManager::IconName).empty(); }, 0.05));
@@ -167,9 +176,13 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     auto* list = thieves->GetComponentInChildren<QuenFramework::UI::RecyclerView::ScrollView>();
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->numItems(), 1u);
-    // The thief's name comes with the host's user card.
-    ASSERT_TRUE(Pump([&] { return Envelopes(from).size() == 2; }));
-    EXPECT_EQ(Envelopes(from).back(), HostOperation("syncUserCard", R"({"user_id":20001})"));
+    // The thief's name comes with the host's user card (the host's notice of the new farm record
+    // has the top bar ask for the user's own card and honour too).
+    const auto thiefCard = HostOperation("syncUserCard", R"({"user_id":20001})");
+    ASSERT_TRUE(Pump([&] {
+        const auto sent = Envelopes(from);
+        return std::find(sent.begin(), sent.end(), thiefCard) != sent.end();
+    }));
     Operation("onSyncUserCard", {{"user_id", Friend}, {"user_name", "Al"}});
     TesselEngine::GameObject* cell = nullptr;
     for (const auto& item : list->cellsInUse()) {
@@ -191,7 +204,7 @@ TEST_F(HarvestRoundTest, PlantFromTheBottomBarRipenHarvestWithSixIconsThenThePop
     EXPECT_EQ(Land(2).LandStatus, LandItem::Status::Empty);
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(HostReadAll());
-    EXPECT_EQ(Envelopes(from), (std::vector<std::string>{Request("harvestVegetables", R"({"_farmID":10001,"_landID":0})"),
-                                                          HostOperation("syncUserCard", R"({"user_id":20001})")}))
+    EXPECT_EQ(EnvelopesBesidesOwnCard(from), (std::vector<std::string>{Request("harvestVegetables", R"({"_farmID":10001,"_landID":0})"),
+                                                                        HostOperation("syncUserCard", R"({"user_id":20001})")}))
         << "the flight and the popups ask the host nothing more";
 }

@@ -49,11 +49,13 @@ protected:
     }
 };
 
-// The signed-in user has 500 gold and 20 bound gold: a 520-gold frame is bought, a 521-gold one is not.
+// The signed-in user has 500 gold and 20 bound gold: a 521-gold frame is refused, a 520-gold one
+// is bought, and the host's debit comes back as the balance the module shows.
 TEST_F(ShopTest, BuysAtExactlyTheBalanceAndRefusesOneCoinMore) {
     ASSERT_TRUE(OpenFarm());
-    ASSERT_EQ(QuenFramework::GlobalManagerCenter::Get<MasterMgr>().TotalGoldCoinCount(), 520);
-    EventLog events({EventMsgTypes::Farm::OnShopBuySuccess});
+    auto& master = QuenFramework::GlobalManagerCenter::Get<MasterMgr>();
+    ASSERT_EQ(master.TotalGoldCoinCount(), 520);
+    EventLog events({EventMsgTypes::Farm::OnShopBuySuccess, EventMsgTypes::Currency::CurrencyChg});
     ASSERT_TRUE(OpenShop());
     const auto query = Gets("/farm/shop").at(0);
     EXPECT_TRUE(query.is_object());
@@ -69,40 +71,52 @@ TEST_F(ShopTest, BuysAtExactlyTheBalanceAndRefusesOneCoinMore) {
     EXPECT_FALSE(Shown(cells[2], "Buybtn/PriceText/GoldIcon"));
 
     const size_t from = host.FrameCount();
+    const size_t toasts = Toasts().size();
+    TapBuy(1);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Requests("buyOrnament", from).empty()) << "nothing is sent without the balance";
+    ASSERT_EQ(Toasts().size(), toasts + 1);
+    EXPECT_EQ(Toasts().back(), Text("coin_not_enough"));
+
     TapBuy(0);
     ASSERT_TRUE(AnsweredRequests("buyOrnament", 1, from));
     EXPECT_EQ(Requests("buyOrnament", from)[0], (Json{{"_ornamentID", 31}, {"_ornamentType", 1}, {"_payType", 1}, {"_peerID", Master}, {"_duration", 7}}));
     EXPECT_EQ(events.Count(EventMsgTypes::Farm::OnShopBuySuccess), 1u);
+    const auto own = host.Farm()->Snapshot().Farms.front();
+    EXPECT_EQ(own.Gold + own.BindGold, 0) << "the host took the whole balance";
+    EXPECT_EQ(events.Count(EventMsgTypes::Currency::CurrencyChg), 1u) << "and told the module";
+    EXPECT_EQ(master.TotalGoldCoinCount(), 0);
     ASSERT_TRUE(CloseSuccess()) << "the purchase-success popup opens over the shop";
-
-    const size_t toasts = Toasts().size();
-    TapBuy(1);
-    ASSERT_TRUE(Settle());
-    EXPECT_EQ(Requests("buyOrnament", from).size(), 1u) << "nothing is sent without the balance";
-    ASSERT_EQ(Toasts().size(), toasts + 1);
-    EXPECT_EQ(Toasts().back(), Text("coin_not_enough"));
 }
 
-// Each product type goes to its own purchase; vouchers are checked against the farm stamps.
+// Each product type goes to its own purchase; vouchers are checked against the farm stamps, and
+// the host's debits are what the next checks see.
 TEST_F(ShopTest, SendsEachProductTypeItsOwnPurchase) {
     ASSERT_TRUE(OpenFarm());
+    auto& master = QuenFramework::GlobalManagerCenter::Get<MasterMgr>();
     ASSERT_TRUE(OpenShop());
     const size_t from = host.FrameCount();
     TapBuy(2);  // a bubble for 3 vouchers, and the user has 3 farm stamps
     ASSERT_TRUE(AnsweredRequests("buyMsgBubble", 1, from));
     EXPECT_EQ(Requests("buyMsgBubble", from)[0], (Json{{"_bubbleID", 41}, {"_isPayGold", 0}, {"_peerID", Master}, {"_duration", 30}}));
+    EXPECT_EQ(host.Farm()->Snapshot().Farms.front().Vouchers, 0);
+    EXPECT_EQ(master.FarmStamp(), 0) << "the host's debit reached the module";
     ASSERT_TRUE(CloseSuccess());
-    TapBuy(5);  // a rose for 4 vouchers: one stamp short
+    TapBuy(5);  // a rose for 4 vouchers: none left
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Requests("buyBackpackProduct", from).empty());
     EXPECT_EQ(Toasts().back(), Text("farm_stamp_not_enough"));
-    TapBuy(3);  // a profile decoration
+    TapBuy(3);  // a profile decoration for 100 of the 520 gold
     ASSERT_TRUE(AnsweredRequests("buyOrnament", 1, from));
     EXPECT_EQ(Requests("buyOrnament", from)[0]["_ornamentType"], 3);
+    EXPECT_EQ(master.TotalGoldCoinCount(), 420);
+    ASSERT_TRUE(CloseSuccess());
+    TapBuy(1);  // the 521-gold frame: refused now as before
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Requests("buyOrnament", from).size(), 1u);
+    EXPECT_EQ(Toasts().back(), Text("coin_not_enough"));
 }
 
-// The first fertilizer purchase on the device asks; cancelling still counts as asked, and the
-// next tap buys at once.
 TEST_F(ShopTest, AsksOnceBeforeTheFirstFertilizer) {
     auto& prefs = QuenFramework::Storage::GlobalSpacePrefs::Default();
     prefs.SetBool("BuyFertilizer", false);

@@ -3,8 +3,10 @@
 // and a reward type the row has no icon for.
 #include "farm/support/FarmSocialFixture.h"
 
+#include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/UI/Button.h"
 #include "farm/Modules/Farm/FarmTaskManager.h"
+#include "framework/GlobalManagerCenter.h"
 
 using namespace QuenFarmTest;
 using ::Modules::Farm::FarmTaskManager;
@@ -87,7 +89,7 @@ TEST_F(TaskListTest, ClaimingATaskSendsItsIdAndShowsItFinished) {
     ASSERT_TRUE(OpenFarm());
     ASSERT_TRUE(OpenTasks());
     EventLog events{EventMsgTypes::Farm::OnGetFarmTaskReward};
-    const int64_t coins = host.Farm()->Snapshot().Farms.front().Coin;
+    const int64_t gold = host.Farm()->Snapshot().Farms.front().Gold;
     const size_t from = host.FrameCount();
     EXPECT_TRUE(Find("TaskBadge")->activeSelf()) << "the bottom bar shows a task to claim";
 
@@ -99,7 +101,9 @@ TEST_F(TaskListTest, ClaimingATaskSendsItsIdAndShowsItFinished) {
     EXPECT_EQ(Requests("getFarmTaskReward", from).front(), (Json{{"_taskID", 1}}));
 
     // The reward the host gave, on the host's side and in the screen that stays open.
-    EXPECT_EQ(host.Farm()->Snapshot().Farms.front().Coin, coins + 20);
+    EXPECT_EQ(host.Farm()->Snapshot().Farms.front().Gold, gold + 20);
+    EXPECT_EQ(QuenFramework::GlobalManagerCenter::Get<QuenFramework::Modules::Foundation::MasterManager>().TotalGoldCoinCount(), 540)
+        << "the host's balance notice reached the module";
     const auto* reward = events.Last<TaskReward>(EventMsgTypes::Farm::OnGetFarmTaskReward);
     ASSERT_NE(reward, nullptr);
     EXPECT_EQ(reward->TaskID, 1);

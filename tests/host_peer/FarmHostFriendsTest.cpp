@@ -11,9 +11,10 @@ using namespace QuenTools::Host;
 
 constexpr int Master = 10001;
 
+// The answer's payload; the host's change notices may follow it.
 Json Answered(FarmHost& host, const std::string& func, const Json& payload, int result = 0) {
     const auto answers = host.Answer(func, payload);
-    EXPECT_EQ(answers.size(), 1u) << func;
+    EXPECT_GE(answers.size(), 1u) << func;
     if (answers.empty()) return {};
     EXPECT_EQ(answers.front().Result, result) << func;
     EXPECT_EQ(answers.front().Name, AnswerName(func));
@@ -21,13 +22,14 @@ Json Answered(FarmHost& host, const std::string& func, const Json& payload, int 
 }
 
 TEST(FarmHostFriends, FriendListSaysWhatEachFarmOffersTheSignedInUser) {
+    // The signed-in user's farm comes last in the scenario and first in the list.
     const Json farm = Json::parse(R"({"farms": [
-      {"user_id": 10001},
       {"user_id": 20001, "level": 4, "lands": [{"land_id": 1, "status": 3, "plant_status": 1}, {"land_id": 2, "status": 3, "grow_left": 30}]},
       {"user_id": 20002, "lands": [{"land_id": 1, "status": 3, "plant_status": 2, "thieves": [{"id": 10001}]}, {"land_id": 2, "status": 2}]},
       {"user_id": 20003, "lease_state": 3, "lands": [{"land_id": 1, "status": 2, "mole": 1}]},
       {"user_id": 20004, "lands": [{"land_id": 1, "status": 3, "grow_left": 12.2}]},
-      {"user_id": 20005, "is_friend": false, "lands": [{"land_id": 1, "status": 3, "plant_status": 1}]}]})");
+      {"user_id": 20005, "is_friend": false, "lands": [{"land_id": 1, "status": 3, "plant_status": 1}]},
+      {"user_id": 10001}]})");
     FarmHost host(FarmHost::Parse(&farm, Master));
     host.SetClock([] { return 0.0; });
     const auto list = Answered(host, "getFriendFarmList", Json::object())["_list"];
@@ -62,13 +64,13 @@ TEST(FarmHostFriends, AClaimableTaskPaysOnceAndIsRefusedAfter) {
 
     EXPECT_EQ(Answered(host, "getFarmTaskReward", {{"_taskID", 4}}),
               (Json{{"_taskStatus", 2}, {"_rewardCnt", 20}, {"_rewardType", 1}, {"_taskID", 4}}));
-    EXPECT_EQ(host.Snapshot().Farms.front().Coin, 25);
+    EXPECT_EQ(host.Snapshot().Farms.front().Gold, 20) << "a gold reward is paid into the wallet";
     struct Refusal { const char* name; int taskID; };
     for (const Refusal& refused : {Refusal{"claimed already", 4}, Refusal{"under way", 5}, Refusal{"unknown", 9}}) {
         SCOPED_TRACE(refused.name);
         Answered(host, "getFarmTaskReward", {{"_taskID", refused.taskID}}, FarmHost::TaskNotClaimable);
     }
-    EXPECT_EQ(host.Snapshot().Farms.front().Coin, 25);
+    EXPECT_EQ(host.Snapshot().Farms.front().Gold, 20);
     EXPECT_EQ(host.Snapshot().Farms.front().Star, 1);
 }
 

@@ -11,11 +11,16 @@ using namespace QuenTools::Host;
 
 constexpr int Master = 10001;
 
+// The signed-in user starts with 30 gold: two feeds of 12 and a third refused.
+const Json MasterData = {{"master_id", Master}, {"gold_coins", 30}};
+
 struct Pets {
-    explicit Pets(const char* text) : farm(Json::parse(text)), host(FarmHost::Parse(&farm, Master)) {}
+    explicit Pets(const char* text) : farm(Json::parse(text)), host(FarmHost::Parse(&farm, Master, &MasterData)) {}
+    // The answer; after it the host may tell of the balances it changed.
     std::pair<int, Json> Ask(const std::string& func, const Json& payload) {
         const auto answers = host.Answer(func, payload);
-        EXPECT_EQ(answers.size(), 1u) << func;
+        EXPECT_GE(answers.size(), 1u) << func;
+        for (size_t i = 1; i < answers.size(); ++i) EXPECT_EQ(answers[i].Name, "onCurrencyChg") << func;
         if (answers.empty()) return {-1, {}};
         EXPECT_EQ(answers.front().Name, "on" + std::string(1, static_cast<char>(std::toupper(func[0]))) + func.substr(1));
         return {answers.front().Result, Json::parse(answers.front().Text)};
@@ -45,6 +50,8 @@ TEST(FarmHostPets, AnswersWhereThePetIsItsRecordAndFeeding) {
         {"unknown record", "queryPetInfo", {{"_petID", 9}}, 1, {{"_petID", nullptr}}},
         {"feeding stops at the maximum", "feedPet", {{"_petID", 501}, {"_userID", Master}, {"_userName", "Mia"}}, 0, {{"_vitalityCur", 100}}},
         {"the record follows", "queryPetInfo", {{"_petID", 501}}, 0, {{"_vitalityCur", 100}}},
+        {"a second feed for the last 18 gold", "feedPet", {{"_petID", 501}, {"_userID", Master}, {"_userName", "Mia"}}, 0, {{"_vitalityCur", 100}}},
+        {"6 gold do not pay a third", "feedPet", {{"_petID", 501}, {"_userID", Master}, {"_userName", "Mia"}}, FarmHost::NoGold, {{"_vitalityCur", 100}}},
         {"away on a trip", "feedPet", {{"_petID", 601}}, 1020056, {{"_vitalityCur", 100}}},
         {"unknown pet", "feedPet", {{"_petID", 9}}, 1, {}},
     };
@@ -54,6 +61,7 @@ TEST(FarmHostPets, AnswersWhereThePetIsItsRecordAndFeeding) {
         EXPECT_EQ(result, c.result);
         for (const auto& [key, value] : c.expected.items()) EXPECT_EQ(payload.value(key, Json()), value) << key;
     }
+    EXPECT_EQ(pets.host.Snapshot().Farms.front().Gold, 6) << "each feed paid its 12 gold, the refused one nothing";
 }
 
 // The page's fields of the record, and the diary state answered to the signed-in user's own pet only.

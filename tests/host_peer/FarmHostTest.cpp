@@ -16,10 +16,14 @@ struct Farms {
     explicit Farms(const char* text) : farm(Json::parse(text)), host(FarmHost::Parse(&farm, Master)) {
         host.SetClock([this] { return now; });
     }
-    // The one answer to a request: its name, result and payload.
+    // The answer to a request (its name, result and payload); the host's notices of what it
+    // changed for the signed-in user may follow it.
     OutgoingEnvelope Ask(const std::string& func, const Json& payload) {
         const auto answers = host.Answer(func, payload);
-        EXPECT_EQ(answers.size(), 1u) << func;
+        EXPECT_GE(answers.size(), 1u) << func;
+        for (size_t i = 1; i < answers.size(); ++i) {
+            EXPECT_TRUE(answers[i].Name == "onNotifyFarmInfoChg" || answers[i].Name == "onCurrencyChg") << func << ": " << answers[i].Name;
+        }
         return answers.empty() ? OutgoingEnvelope{} : answers.front();
     }
     static Json Payload(const OutgoingEnvelope& answer) { return Json::parse(answer.Text); }
@@ -177,9 +181,10 @@ TEST(FarmHost, BadFarmObjectsAreRefusedWithWhere) {
 }
 
 // The prize wheel: its configuration as the host sends it, draws of the scripted rewards, the
-// free draw used up, gold spent and refused when short, unknown counts and scripted refusals.
+// free draw used up, the user's gold spent and refused when short, unknown counts and scripted
+// refusals.
 TEST(FarmHost, TheWheelDrawsWhatTheScenarioScriptsAndRefusesWhatTheHostRefuses) {
-    Farms farms(R"({"lottery": {"has_free": true, "gold": 120, "draws": [2, 0],
+    Farms farms(R"({"farms": [{"user_id": 10001, "gold": 120}], "lottery": {"has_free": true, "draws": [2, 0],
                     "rewards": [{"reward_id": 0, "reward_cnt": 5}, {"reward_id": 2, "reward_cnt": 9, "reward_type": 6, "product_id": 77}],
                     "options": [{"draw_cnt": 1, "price": 20}, {"draw_cnt": 3, "price": 100, "original_price": 150}],
                     "refuse": {"code": 1020099, "count": 1}}})");
@@ -207,7 +212,7 @@ TEST(FarmHost, TheWheelDrawsWhatTheScenarioScriptsAndRefusesWhatTheHostRefuses) 
         EXPECT_EQ(ids, c.ids);
     }
     EXPECT_EQ(Farms::Payload(farms.Ask("getFarmLotteryDrawCfg", Json::object()))["_hasFree"], 0);
-    EXPECT_EQ(farms.host.Snapshot().Lottery.Gold, 0);
+    EXPECT_EQ(farms.host.Snapshot().Farms.front().Gold, 0);
 
     const char* const bad[] = {R"({"lottery": 1})", R"({"lottery": {"rewards": [3]}})", R"({"lottery": {"has_free": 1}})",
                                R"({"lottery": {"draws": ["a"]}})", R"({"lottery": {"refuse": 5}})"};

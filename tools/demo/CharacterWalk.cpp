@@ -182,7 +182,7 @@ bool IsCharacterWalk(int argc, char** argv) {
 int RunCharacterWalk(int argc, char** argv, const CharacterWalkFolders& folders) {
     std::string error;
     const std::string defaultScenario = (fs::path(QUEN_DEMO_HOST_SCENARIO).parent_path() / "character_walk.json").string();
-    const auto parsed = ParseOptions(argc, argv, defaultScenario, error);
+    const auto parsed = ParseOptions(argc, argv, defaultScenario, QUEN_DEMO_OUT_DIR, error);
     if (!parsed) {
         std::fprintf(stderr, "demo: %s\n%s", error.c_str(), Usage);
         return 2;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <map>
+#include <set>
 
 namespace QuenDemo {
 
@@ -19,12 +20,23 @@ bool ParsePort(const std::string& text, int& out) {
 
 } // namespace
 
-std::optional<DemoOptions> ParseOptions(int argc, char** argv, std::string defaultScenario, std::string& error) {
+std::optional<DemoOptions> ParseOptions(int argc, char** argv, std::string defaultScenario, std::string defaultOut, std::string& error) {
     static const std::map<std::string, int> scenes = {{"farm", 0}, {"character", 1}, {"ball", 2}};
     DemoOptions options;
     options.scenario = std::move(defaultScenario);
+    options.outFolder = std::move(defaultOut);
     for (int i = 1; i < argc; i += 2) {
         const std::string key = argv[i];
+        if (key == "--verbose") {  // the one option without a value
+            options.verbose = true;
+            --i;
+            continue;
+        }
+        static const std::set<std::string> valued = {"--scene", "--server-port", "--web-base", "--log-dir", "--out", "--seconds", "--scenario", "--shots"};
+        if (!valued.contains(key)) {
+            error = "unknown option " + key;
+            return std::nullopt;
+        }
         if (i + 1 >= argc) {
             error = key + " needs a value";
             return std::nullopt;
@@ -54,6 +66,10 @@ std::optional<DemoOptions> ParseOptions(int argc, char** argv, std::string defau
         } else if (key == "--log-dir") {
             options.logDir = value;
         } else if (key == "--out") {
+            if (value.empty()) {
+                error = "--out must name a folder";
+                return std::nullopt;
+            }
             options.outFolder = value;
         } else if (key == "--seconds") {
             if (!ParseNumber(value, options.seconds) || options.seconds < 0) {
@@ -62,6 +78,12 @@ std::optional<DemoOptions> ParseOptions(int argc, char** argv, std::string defau
             }
         } else if (key == "--scenario") {
             options.scenario = value;
+        } else if (key == "--shots") {
+            if (value.empty()) {
+                error = "--shots must name a folder";
+                return std::nullopt;
+            }
+            options.shotsDir = value;
         } else {
             error = "unknown option " + key;
             return std::nullopt;

@@ -1,6 +1,5 @@
-// The farm's side of the demo's web peer: the farm's web vegetable config (the nine vegetables
-// of the crop bundle's file) and the farm web service's routes from a web peer scenario (the
-// shop's products, notices, star records, backpack items).
+// The farm's side of the demo's web peer: the farm web service's routes from a web peer scenario
+// (the vegetable config, the shop's products, notices, star records, backpack items).
 //
 //     QuenTools::Web::ServeAssetBundles(web, QUEN_REMOTE_ASSET_BUNDLES_DIR);
 //     QuenDemo::AddFarmWebRoutes(web, QUEN_DEMO_WEB_SCENARIO);

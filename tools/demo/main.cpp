@@ -1,10 +1,13 @@
 // The main job: the module loads as the host would load it, against our host peer and web peer
 // on loopback (or a host and an HTTP server given on the command line), boots through the splash,
 // the download question (which the demo answers by tapping Download) and the loading scene to
-// the requested scene type, stays there a moment, and unloads. It prints the life-cycle lines and
-// every screen it passes; exit status 0 after a clean unload, 1 when the boot failed.
+// the requested scene type, stays there a moment, and unloads. It prints the walk (the life-cycle
+// lines, every screen it passes, the taps, popups and the peers' lines); the module's own log
+// lines go to its log folder, and with --verbose to the console too; --shots saves each screen
+// as a PNG. Exit status 0 after a clean unload, 1 when the boot failed.
 #include "comm/CommServices.h"
 #include "engine/Android/HostActivity.h"
+#include "engine/Debug/Console.h"
 #include "engine/Engine.h"
 #include "engine/Scenes/SceneManager.h"
 #include "framework/App.h"
@@ -18,6 +21,7 @@
 #include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWatch.h"
 #include "tools/demo/FarmWeb.h"
+#include "tools/demo/ScreenShots.h"
 #include "tools/demo/ScreenWatch.h"
 #include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
@@ -32,6 +36,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -108,7 +113,7 @@ bool RunUntil(TesselEngine::Engine& engine, double seconds, const std::function<
 int main(int argc, char** argv) {
     if (QuenDemo::IsCharacterWalk(argc, argv)) return QuenDemo::RunCharacterWalk(argc, argv, {QUEN_REMOTE_ASSET_BUNDLES_DIR, QUEN_STREAMING_ASSETS_DIR, QUEN_CHARACTER_OUTFITS_DIR});
     std::string error;
-    const auto parsed = QuenDemo::ParseOptions(argc, argv, QUEN_DEMO_HOST_SCENARIO, error);
+    const auto parsed = QuenDemo::ParseOptions(argc, argv, QUEN_DEMO_HOST_SCENARIO, QUEN_DEMO_OUT_DIR, error);
     if (!parsed) {
         std::fprintf(stderr, "demo: %s\n%s", error.c_str(), QuenDemo::Usage);
         return 2;
@@ -160,8 +165,13 @@ int main(int argc, char** argv) {
     std::printf("  note  %s\n", QuenDemo::NotBuiltNote(options.sceneName).c_str());
     if (options.logDir) RouteLogFolder(*options.logDir);
 
-    Log::QuenLogger::SubscribeLines(
-        [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str()); });
+    TesselEngine::Console::SetEcho(options.verbose);  // the engine console is the device's log, as the module's lines are
+    if (options.verbose) {
+        Log::QuenLogger::SubscribeLines(
+            [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str()); });
+    }
+    std::optional<QuenDemo::ScreenShots> shots;
+    if (options.shotsDir) shots.emplace(*options.shotsDir);
 
     std::printf("== module load\n");
     Main::Load();
@@ -181,6 +191,9 @@ int main(int argc, char** argv) {
         const std::string now = QuenDemo::DescribeScreen();
         if (now != shown) std::printf("-- screen: %s\n", now.c_str());
         shown = now;
+        if (shots) {
+            if (const auto file = shots->Frame(); !file.empty()) std::printf("  shot  %s\n", file.filename().c_str());
+        }
         if (QuenDemo::QuestionShown() && !answered) {
             answered = true;
             std::printf("== the user taps Download\n");
@@ -224,6 +237,7 @@ int main(int argc, char** argv) {
         // The file logger writes its last lines as the process ends, so sizes here would read low.
         for (const auto& entry : fs::directory_iterator(logs, code)) std::printf("    %s\n", entry.path().filename().c_str());
     }
+    if (shots) std::printf("  screen pictures: %zu in %s\n", shots->Count(), fs::absolute(shots->Folder()).c_str());
     if (!clean) return 3;
     return booted ? 0 : 1;
 }

@@ -97,7 +97,25 @@ std::vector<FarmHost::Land> ReadLands(const Json* lands, const std::string& wher
     return result;
 }
 
-FarmHost::Farm ReadFarm(const Json& entry, const std::string& where) {
+// The wallet's figures of the start-up's master data, under the farm's own keys.
+Json WalletOf(const Json* masterData) {
+    Json wallet = Json::object();
+    if (masterData == nullptr || !masterData->is_object()) return wallet;
+    for (const auto& [from, to] : {std::pair{"gold_coins", "gold"}, {"bind_coins", "bind_gold"}, {"farm_stamp", "vouchers"}, {"gift_shard", "gift_shard"}}) {
+        if (const auto it = masterData->find(from); it != masterData->end() && it->is_number_integer()) wallet[to] = *it;
+    }
+    return wallet;
+}
+
+// A balance or a price: the host counts them in 32 bits, as its currency messages carry them.
+std::int64_t Count(const Json& object, const char* key, std::int64_t fallback, const std::string& where) {
+    const auto value = Number(object, key, fallback, where);
+    if (value < 0 || value > std::numeric_limits<std::int32_t>::max()) throw ScenarioError(where + "." + key + " must be from 0 to 2147483647");
+    return value;
+}
+
+// wallet: the master data's figures for the signed-in user's farm, empty for any other.
+FarmHost::Farm ReadFarm(const Json& entry, const std::string& where, const Json& wallet = Json::object()) {
     if (!entry.is_object()) throw ScenarioError(where + " must be an object");
     FarmHost::Farm farm;
     farm.UserID = I32(Number(entry, "user_id", 0, where));
@@ -117,12 +135,16 @@ FarmHost::Farm ReadFarm(const Json& entry, const std::string& where) {
     farm.SpeedFactor = I32(Number(entry, "speed_factor", 1, where));
     farm.LeaseState = I32(Number(entry, "lease_state", LeaseNone, where));
     farm.Lands = ReadLands(Member(entry, "lands", where), where + ".lands");
+    farm.Gold = Count(entry, "gold", Count(wallet, "gold", 0, "initMasterData"), where);
+    farm.BindGold = Count(entry, "bind_gold", Count(wallet, "bind_gold", 0, "initMasterData"), where);
+    farm.Vouchers = Count(entry, "vouchers", Count(wallet, "vouchers", 0, "initMasterData"), where);
+    farm.GiftShard = Count(entry, "gift_shard", Count(wallet, "gift_shard", 0, "initMasterData"), where);
     return farm;
 }
 
 // The farms the peer keeps when the scenario lists none: the user's own with crops at every
 // stage, a friend with a ripe crop to steal and a friend whose lands are under protection.
-FarmHost::State BuiltInFarms(std::int32_t masterID) {
+FarmHost::State BuiltInFarms(std::int32_t masterID, const Json& wallet) {
     const Json text = Json::parse(R"([
       {"user_id": 0, "level": 3, "exp": 40, "max_exp": 120, "coins": 300, "stars": 25, "fertilizer": 2, "lands": [
         {"land_id": 1, "status": 3, "veg_id": 1, "grow_left": 2},
@@ -144,34 +166,35 @@ FarmHost::State BuiltInFarms(std::int32_t masterID) {
     FarmHost::State state;
     state.MasterID = masterID;
     for (Json entry : text) {
-        if (entry["user_id"] == 0) entry["user_id"] = masterID;
-        state.Farms.push_back(ReadFarm(entry, "built-in"));
+        const bool own = entry["user_id"] == 0;
+        if (own) entry["user_id"] = masterID;
+        state.Farms.push_back(ReadFarm(entry, "built-in", own ? wallet : Json::object()));
     }
     return state;
 }
 
 } // namespace
 
-FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
+FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID, const Json* masterData) {
     if (farm != nullptr && !farm->is_object()) throw ScenarioError("farm must be an object");
     const Json none = Json::object();
     const Json& root = farm != nullptr ? *farm : none;
     masterID = I32(Number(root, "master_id", masterID, "farm"));
+    const Json wallet = WalletOf(masterData);
     State state;
     if (const auto* farms = Member(root, "farms", "farm")) {
         if (!farms->is_array()) throw ScenarioError("farm.farms must be an array");
         state.MasterID = masterID;
-        for (std::size_t i = 0; i < farms->size(); ++i) state.Farms.push_back(ReadFarm((*farms)[i], "farm.farms[" + std::to_string(i) + "]"));
+        for (std::size_t i = 0; i < farms->size(); ++i) {
+            const auto& entry = (*farms)[i];
+            const bool own = entry.is_object() && entry.contains("user_id") && entry["user_id"] == masterID;
+            state.Farms.push_back(ReadFarm(entry, "farm.farms[" + std::to_string(i) + "]", own ? wallet : Json::object()));
+        }
     } else {
-        state = BuiltInFarms(masterID);
+        state = BuiltInFarms(masterID, wallet);
     }
     const bool hasOwn = std::any_of(state.Farms.begin(), state.Farms.end(), [&](const Farm& f) { return f.UserID == masterID; });
-    if (!hasOwn) {
-        Farm own;
-        own.UserID = masterID;
-        own.Lands = ReadLands(nullptr, "");
-        state.Farms.insert(state.Farms.begin(), std::move(own));
-    }
+    if (!hasOwn) state.Farms.insert(state.Farms.begin(), ReadFarm(Json{{"user_id", masterID}}, "farm", wallet));
     if (const auto* vegetables = Member(root, "vegetables", "farm")) {
         for (std::size_t i = 0; i < vegetables->size(); ++i) {
             const auto& entry = (*vegetables)[i];
@@ -185,10 +208,13 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
             vegetable.RewardStar = I32(Number(entry, "reward_star", vegetable.RewardStar, at));
             vegetable.RewardCoin = I32(Number(entry, "reward_coin", vegetable.RewardCoin, at));
             vegetable.RewardExp = I32(Number(entry, "reward_exp", vegetable.RewardExp, at));
+            vegetable.UnlockStar = Count(entry, "unlock_star", 5 * std::int64_t{vegetable.UnlockLevel}, at);
+            vegetable.PestStar = Count(entry, "pest_star", vegetable.PestStar, at);
             state.Vegetables.push_back(vegetable);
         }
     } else {
-        for (std::int32_t id = 1; id <= 9; ++id) state.Vegetables.push_back({id, 30 * id, (id + 1) / 2, id, 2 * id, 3 * id, 5 * id});
+        // The seeds of the web service's vegetable config, priced alike.
+        for (std::int32_t id = 1; id <= 9; ++id) state.Vegetables.push_back({id, 30 * id, (id + 1) / 2, id, 2 * id, 3 * id, 5 * id, 5 * ((id + 1) / 2), 1});
     }
     if (const auto* couple = Member(root, "couple", "farm")) {
         state.CoupleOf = I32(Number(*couple, "user_id", masterID, "farm.couple"));
@@ -202,6 +228,7 @@ FarmHost::State FarmHost::Parse(const Json* farm, std::int32_t masterID) {
         state.FertilizerFactor = I32(Number(*fertilizer, "factor", state.FertilizerFactor, "farm.fertilizer"));
     }
     ReadBackpack(Member(root, "backpack", "farm"), state);
+    state.Shop = ReadShop(Member(root, "shop", "farm"));
     state.Lottery = ReadLottery(Member(root, "lottery", "farm"));
     ParsePets(root, state);
     return state;
@@ -245,6 +272,7 @@ void FarmHost::Advance() {
             const bool partners = _state.CoupleOf == _state.MasterID && _state.CouplePeer != 0 && _state.CouplePeer == farm.UserID &&
                                   land.FarmerID != _state.MasterID;
             land.PlantStatus = partners ? CPCollected : Mature;
+            if (land.Pest != 0) land.PestStar += VegetableOf(land.VegID).PestStar;  // the pest ate its share as the crop ripened
             land.Pest = 0;
             land.Mole = 0;
         }
@@ -301,7 +329,15 @@ Json FarmHost::FarmInfoJson(const Farm& farm) const {
 std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Json& payload) {
     std::lock_guard lock(_mutex);
     Advance();
-    const Json args = payload.is_object() ? payload : Json::object();
+    const Farm* own = FindFarm(_state.MasterID);
+    const Json farmInfo = own != nullptr ? FarmInfoJson(*own) : Json();
+    const Json currency = own != nullptr ? CurrencyJson(*own) : Json();
+    auto answers = AnswerRequest(func, payload.is_object() ? payload : Json::object());
+    if (!answers.empty() && own != nullptr) AppendChangeNotices(farmInfo, currency, answers);
+    return answers;
+}
+
+std::vector<OutgoingEnvelope> FarmHost::AnswerRequest(const std::string& func, const Json& args) {
     const auto arg = [&](const char* key) -> std::int32_t {
         const auto it = args.find(key);
         return it != args.end() && it->is_number_integer() ? it->get<std::int32_t>() : 0;
@@ -328,14 +364,18 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         return answer(0, LandInfoJson(*farm, allLands(*farm)));
     }
     if (func == "getFriendFarmList") return FriendFarmList(func);
+    if (func == "getCurrencyInfo") {
+        const Farm* farm = FindFarm(arg("_queryUserID"));
+        if (farm == nullptr) return answer(1, Json::object());
+        return answer(0, {{"_currencyInfo", DumpCompact(CurrencyJson(*farm))}});
+    }
     if (func == "getVegetables") {
         const Farm* farm = FindFarm(arg("_farmID"));
         const std::int32_t level = own != nullptr ? own->Level : 1;
         Json list = Json::array();
         for (const auto& vegetable : _state.Vegetables) {
-            const int status = vegetable.UnlockLevel <= level ? 0 : (vegetable.UnlockLevel == level + 1 ? 1 : 2);
-            list.push_back({{"_vegID", vegetable.VegID}, {"_vegStatus", status}, {"_unlockLevel", vegetable.UnlockLevel},
-                            {"_unlockStar", 5 * vegetable.UnlockLevel}, {"_firstReward", vegetable.RewardStar}});
+            list.push_back({{"_vegID", vegetable.VegID}, {"_vegStatus", VegetableStatus(vegetable, level)}, {"_unlockLevel", vegetable.UnlockLevel},
+                            {"_unlockStar", vegetable.UnlockStar}, {"_firstReward", vegetable.RewardStar}});
         }
         return answer(0, {{"_list", list}, {"_farmID", farm != nullptr ? farm->UserID : arg("_farmID")}, {"_orderType", arg("_orderType")}});
     }
@@ -349,7 +389,7 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         land.Status = Empty;
         return answer(0, LandJson(land));
     }
-    if (func == "unlockVegetables") return answer(0, {{"_vegID", arg("_vegID")}});
+    if (func == "unlockVegetables") return UnlockVegetable(arg("_vegID"));
     if (func == "unlockFarmLevel") {
         if (own == nullptr || own->Exp < own->MaxExp) return answer(1, Json::object());
         own->Exp -= own->MaxExp;
@@ -374,13 +414,14 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
             return answer(anyEmpty ? PlantFailed : TooLate, {{"_farmID", farm->UserID}});
         }
         const auto& vegetable = VegetableOf(arg("_vegID"));
+        if (own == nullptr || own->Star < vegetable.CostStar) return answer(NoStars, {{"_farmID", farm->UserID}});
         land.Status = Planting;
         land.PlantStatus = Growing;
         land.VegID = arg("_vegID");
         land.FarmerID = _state.MasterID;
         land.GrowLeft = vegetable.GrowSec;
         land.Thieves.clear();
-        if (own != nullptr) own->Star = std::max<std::int64_t>(0, own->Star - vegetable.CostStar);
+        own->Star -= vegetable.CostStar;
         return answer(0, LandInfoJson(*farm, {&land}));
     }
     if (func == "harvestVegetables") {
@@ -400,9 +441,11 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         std::int64_t stars = 0;
         std::int32_t coins = 0;
         std::int64_t exp = 0;
+        std::int64_t pest = 0;  // what the pests ate of these crops
         Json lands = Json::array();
         for (auto* land : harvested) {
             const auto& vegetable = VegetableOf(land->VegID);
+            pest += land->PestStar + (land->Pest != 0 ? vegetable.PestStar : 0);
             stars += vegetable.RewardStar;
             coins += vegetable.RewardCoin;
             exp += vegetable.RewardExp;
@@ -420,17 +463,20 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
             land->PlantStatus = Growing;
             land->VegID = 0;
             land->Mole = 0;
+            land->Pest = 0;
+            land->PestStar = 0;
             land->Thieves.clear();
             land->ProductID = 0;
             land->ProductCnt = 0;
         }
-        own->Star += stars;
-        own->TotalStar += stars;
+        own->Star = std::max<std::int64_t>(0, own->Star + stars - pest);
+        own->TotalStar += std::max<std::int64_t>(0, stars - pest);
         own->Coin += coins;
+        own->Gold += coins;
         own->Exp += exp;
         return answer(0, {{"_farmID", farm->UserID}, {"_leaseState", ownFarm ? LeaseNone : farm->LeaseState},
                           {"_rewardStar", stars}, {"_rewardCoin", coins}, {"_totalStar", own->TotalStar}, {"_totalCoin", own->Coin},
-                          {"_totalExp", exp}, {"_harvestType", ownFarm ? _state.OwnHarvestType : HarvestHelper}, {"_pestStar", 0},
+                          {"_totalExp", exp}, {"_harvestType", ownFarm ? _state.OwnHarvestType : HarvestHelper}, {"_pestStar", pest},
                           {"_landList", lands}});
     }
     if (func == "stealVegetables") {
@@ -445,9 +491,12 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         if (land.Status != Planting || (land.PlantStatus != Mature && land.PlantStatus != Stolen)) return answer(NotRipe, refused);
         land.PlantStatus = Stolen;
         land.Thieves.push_back({_state.MasterID, StealStar, StealCoin});
-        own->Star += StealStar;
+        // A thief pays for the pests on what he takes, as the owner does at the harvest.
+        const std::int64_t pest = land.PestStar + (land.Pest != 0 ? VegetableOf(land.VegID).PestStar : 0);
+        own->Star = std::max<std::int64_t>(0, own->Star + StealStar - pest);
         own->Coin += StealCoin;
-        return answer(0, {{"_userID", farm->UserID}, {"_landID", id}, {"_thiefStar", StealStar}, {"_thiefCoin", StealCoin}, {"_pestStar", 0}});
+        own->Gold += StealCoin;
+        return answer(0, {{"_userID", farm->UserID}, {"_landID", id}, {"_thiefStar", StealStar}, {"_thiefCoin", StealCoin}, {"_pestStar", pest}});
     }
     if (func == "cancelPlant") {
         Farm* farm = FindFarm(arg("_farmID"));
@@ -470,11 +519,6 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
         farm->SpeedFactor = _state.FertilizerFactor;
         return answer(0, {{"_farmID", farm->UserID}, {"_speedLeftDT", static_cast<std::int32_t>(std::ceil(farm->SpeedLeft))},
                           {"_speedStatus", farm->SpeedFactor}});
-    }
-    if (func == "buyFertilizer") {
-        if (own == nullptr) return answer(1, Json::object());
-        own->Fertilizer += 1;
-        return answer(0, {{"_farmID", own->UserID}, {"_speedLeftDT", 0}, {"_speedStatus", 1}});
     }
     if (func == "sprinklePesticide") {
         Farm* farm = FindFarm(arg("_farmID"));
@@ -501,7 +545,6 @@ std::vector<OutgoingEnvelope> FarmHost::Answer(const std::string& func, const Js
     if (func == "getFarmLotteryDrawCfg") return AnswerLotteryConfig();
     if (func == "farmLotteryDraw") return AnswerLotteryDraw(args);
     if (func == "getFarmTaskReward") return TaskReward(func, arg("_taskID"));
-    if (func == "buyOrnament" || func == "buyMsgBubble" || func == "buyBackpackProduct") return answer(0, args);
     return {};
 }
 

@@ -1,10 +1,12 @@
 // The host's farm side, played from a state the peer keeps: the signed-in user's farm and the
 // friends' farms (nine lands each, crops that grow on the peer's clock, coins, experience,
-// stars, thieves), answering the module's farm requests with the records and result codes the
-// host sends, refusals included. A scenario's "farm" object chooses the starting state (format
+// stars, thieves) and each user's wallet (gold, bound gold, farm vouchers), answering the
+// module's farm requests with the records and result codes the host sends, refusals included,
+// and telling the module of every change to the signed-in user's farm record or balances with
+// the notices the host sends ("onNotifyFarmInfoChg", "onCurrencyChg") after the answer. A scenario's "farm" object chooses the starting state (format
 // in README.md); the peer answers a farm request this way when the scenario scripts no answer.
 //
-//     FarmHost farm(FarmHost::Parse(scenarioFarmJson, masterID));
+//     FarmHost farm(FarmHost::Parse(scenarioFarmJson, masterID, &initMasterData));
 //     farm.SetClock([&] { return testSeconds; });     // tests move the peer's clock themselves
 //     auto answers = farm.Answer("harvestVegetables", {{"_farmID", 10001}, {"_landID", 0}});
 //
@@ -37,6 +39,13 @@ public:
     static constexpr int TaskNotClaimable = 1020066; // the task is unknown, not done or claimed already
     static constexpr int NoGold = 1020008;          // too few gold coins for the draw
     static constexpr int NoDrawOption = 1020009;    // no draw option of that count
+    static constexpr int NoStars = 1020011;         // too few stars for the seed, the planting or the unlock
+    static constexpr int NoVouchers = 1020012;      // too few farm vouchers for the purchase
+    static constexpr int NotForSale = 1;            // no such product in the host's catalogue
+
+    // A product's currency, as the shop lists it.
+    static constexpr int PayVoucher = 1;
+    static constexpr int PayGold = 2;
 
     struct Thief {
         std::int32_t ID = 0;
@@ -58,6 +67,7 @@ public:
         std::vector<Thief> Thieves;
         std::int32_t ProductID = 0;   // a special gift found when the crop is harvested; 0 none
         std::int32_t ProductCnt = 0;
+        std::int64_t PestStar = 0;    // stars the pests ate while the crop grew, charged when it is taken
     };
     struct Farm {
         std::int32_t UserID = 0;
@@ -73,6 +83,12 @@ public:
         std::int32_t SpeedFactor = 1;
         std::int32_t LeaseState = 0;  // as the signed-in user sees this farm
         std::vector<Land> Lands;      // lands 1 to 9, in order
+        // The user's wallet beside the farm's own coins (Coin, what the farm has brought in) and
+        // stars: gold, bound gold (spent first) and farm vouchers.
+        std::int64_t Gold = 0;
+        std::int64_t BindGold = 0;
+        std::int64_t Vouchers = 0;
+        std::int64_t GiftShard = 0;
     };
     struct Vegetable {
         std::int32_t VegID = 0;
@@ -82,6 +98,15 @@ public:
         std::int32_t RewardStar = 3;
         std::int32_t RewardCoin = 5;
         std::int32_t RewardExp = 10;
+        std::int64_t UnlockStar = 5;  // stars to unlock the seed a level early
+        std::int64_t PestStar = 1;    // stars a pest eats from the crop
+    };
+    // A product of the shop as the host prices it (the web service lists the same products).
+    struct Product {
+        std::int32_t Type = 0;     // Avatar 1, Bubble 2, Profile 3, Dog 4, Fertilizer 5, Gift 7
+        std::int32_t ID = 0;       // ornament, bubble or gift product id
+        std::int32_t BuyType = PayGold;
+        std::int64_t Price = 0;
     };
     struct Task {
         std::int32_t TaskID = 0;
@@ -160,16 +185,19 @@ public:
             std::vector<LotteryOption> Options;
             std::vector<std::int32_t> Draws;     // the reward ids drawn in turn, round and round; empty: the sectors in turn
             std::size_t NextDraw = 0;
-            std::int64_t Gold = -1;              // the user's gold as the host counts it; -1 never runs out
             std::int32_t RefuseCode = 0;         // the next RefuseCount draws are refused with this result
             std::int32_t RefuseCount = 0;
         } Lottery;
         std::vector<Pet> Pets;  // none unless the scenario lists them
+        std::vector<Product> Shop;
+        std::vector<std::int32_t> UnlockedVegetables;  // seeds the user unlocked early with stars
     };
 
     // The starting state from a scenario's "farm" object (absent: the built-in farms); the
-    // signed-in user's farm is added when the object lists none. Throws ScenarioError.
-    [[nodiscard]] static State Parse(const Json* farm, std::int32_t masterID);
+    // signed-in user's farm is added when the object lists none. The signed-in user's wallet
+    // starts from the start-up's master data ("gold_coins", "bind_coins", "farm_stamp",
+    // "gift_shard") unless the farm gives it. Throws ScenarioError.
+    [[nodiscard]] static State Parse(const Json* farm, std::int32_t masterID, const Json* masterData = nullptr);
 
     explicit FarmHost(State state);
 
@@ -184,6 +212,7 @@ public:
 
 private:
     void Advance();
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerRequest(const std::string& func, const Json& args);
     static void ParsePets(const Json& root, State& state);
     [[nodiscard]] std::vector<OutgoingEnvelope> AnswerPet(const std::string& func, const Json& args);
     Farm* FindFarm(std::int32_t userID);
@@ -196,12 +225,25 @@ private:
     [[nodiscard]] std::vector<OutgoingEnvelope> FriendFarmList(const std::string& func) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> TaskList(const std::string& func) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> TaskReward(const std::string& func, std::int32_t taskID);
-    // The gift backpack (FarmHostShop.cpp).
+    // The gift backpack and the shop (FarmHostShop.cpp).
     static void ReadBackpack(const Json* backpack, State& state);
+    [[nodiscard]] static std::vector<Product> ReadShop(const Json* shop);
     [[nodiscard]] std::optional<std::vector<OutgoingEnvelope>> AnswerShop(const std::string& func, const Json& args);
+    void AddToBackpack(std::int32_t productID, std::int64_t count);
+    // The wallet (FarmHostWallet.cpp): a payment in a currency, false (nothing taken) when short;
+    // the refusal code of a shortfall; the balances as the currency answers carry them; the
+    // notices of what an answer changed for the signed-in user.
+    [[nodiscard]] static bool Pay(Farm& payer, std::int32_t buyType, std::int64_t price);
+    [[nodiscard]] static int ShortOf(std::int32_t buyType);
+    [[nodiscard]] static Json CurrencyJson(const Farm& farm);
+    void AppendChangeNotices(const Json& farmInfoBefore, const Json& currencyBefore, std::vector<OutgoingEnvelope>& answers);
+    // Seeds (FarmHostWallet.cpp): the state of a seed for the user's level, its unlock.
+    [[nodiscard]] std::int32_t VegetableStatus(const Vegetable& vegetable, std::int32_t level) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> UnlockVegetable(std::int32_t vegID);
     [[nodiscard]] static State::LotteryWheel ReadLottery(const Json* lottery);
     [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryConfig();
     [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLotteryDraw(const Json& args);
+    void PayPrize(Farm& winner, const State::LotteryReward& reward);
 
     std::mutex _mutex;
     State _state;

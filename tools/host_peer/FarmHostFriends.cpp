@@ -23,6 +23,7 @@ constexpr int TaskFinished = 2;
 constexpr int RewardStar = 0;
 constexpr int RewardGold = 1;
 constexpr int RewardExp = 2;
+constexpr int RewardVoucher = 3;
 constexpr int RewardFertilizer = 4;
 
 std::int32_t Int(const Json& object, const char* key, std::int32_t fallback, const std::string& where) {
@@ -70,9 +71,15 @@ std::vector<FarmHost::Task> FarmHost::ReadTasks(const Json* tasks) {
 // The signed-in user first, then every friend with the best thing their farm offers the user:
 // a ripe crop the user has not stolen yet, else a land the user may plant, else an empty land.
 std::vector<OutgoingEnvelope> FarmHost::FriendFarmList(const std::string& func) const {
-    Json list = Json::array();
+    // The signed-in user heads the list wherever the scenario put their farm.
+    std::vector<const Farm*> listed;
     for (const auto& farm : _state.Farms) {
-        if (farm.UserID != _state.MasterID && !farm.IsFriend) continue;
+        if (farm.UserID == _state.MasterID) listed.insert(listed.begin(), &farm);
+        else if (farm.IsFriend) listed.push_back(&farm);
+    }
+    Json list = Json::array();
+    for (const Farm* listedFarm : listed) {
+        const Farm& farm = *listedFarm;
         bool ripe = false;
         bool empty = false;
         bool mole = false;
@@ -118,8 +125,9 @@ std::vector<OutgoingEnvelope> FarmHost::TaskReward(const std::string& func, std:
     task->Status = TaskFinished;
     switch (task->RewardType) {
     case RewardStar: own->Star += task->RewardCnt; own->TotalStar += task->RewardCnt; break;
-    case RewardGold: own->Coin += task->RewardCnt; break;
+    case RewardGold: own->Gold += task->RewardCnt; break;
     case RewardExp: own->Exp += task->RewardCnt; break;
+    case RewardVoucher: own->Vouchers += task->RewardCnt; break;
     case RewardFertilizer: own->Fertilizer += task->RewardCnt; break;
     default: break;
     }

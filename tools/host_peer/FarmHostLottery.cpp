@@ -1,4 +1,5 @@
-// The farm host's prize wheel: its configuration and the draws, paid in gold or free.
+// The farm host's prize wheel: its configuration and the draws, paid from the signed-in user's
+// gold or free, their prizes paid into the user's wallet, farm and backpack.
 #include "tools/host_peer/FarmHost.h"
 
 #include <string>
@@ -36,6 +37,18 @@ FarmHost::State::LotteryWheel BuiltInLottery() {
 
 } // namespace
 
+void FarmHost::PayPrize(Farm& winner, const State::LotteryReward& reward) {
+    switch (reward.RewardType) {
+    case 0: winner.Star += reward.RewardCnt; winner.TotalStar += reward.RewardCnt; return;
+    case 1: winner.Gold += reward.RewardCnt; return;
+    case 2: winner.Exp += reward.RewardCnt; return;
+    case 3: winner.Vouchers += reward.RewardCnt; return;
+    case 4: winner.Fertilizer += reward.RewardCnt; return;
+    default: break;
+    }
+    if (reward.RewardType >= 5) AddToBackpack(reward.ProductID, reward.RewardCnt);  // a gift goes to the backpack
+}
+
 FarmHost::State::LotteryWheel FarmHost::ReadLottery(const Json* lottery) {
     if (lottery == nullptr) return BuiltInLottery();
     if (!lottery->is_object()) throw ScenarioError("farm.lottery must be an object");
@@ -70,7 +83,6 @@ FarmHost::State::LotteryWheel FarmHost::ReadLottery(const Json* lottery) {
         if (!id.is_number_integer()) throw ScenarioError(where + ".draws must hold reward ids");
         result.Draws.push_back(id.get<std::int32_t>());
     }
-    result.Gold = Field(*lottery, "gold", -1, where);
     if (const auto it = lottery->find("refuse"); it != lottery->end()) {
         if (!it->is_object()) throw ScenarioError(where + ".refuse must be an object");
         result.RefuseCode = Field(*it, "code", 1, where + ".refuse");
@@ -113,13 +125,10 @@ std::vector<OutgoingEnvelope> FarmHost::AnswerLotteryDraw(const Json& args) {
     }
     if (option == lottery.Options.size()) return refuse(NoDrawOption);
     const bool free = option == 0 && lottery.HasFree;
-    const std::int32_t price = lottery.Options[option].Price;
-    if (!free && lottery.Gold >= 0 && lottery.Gold < price) return refuse(NoGold);
-    if (free) {
-        lottery.HasFree = false;
-    } else if (lottery.Gold >= 0) {
-        lottery.Gold -= price;
-    }
+    Farm* own = FindFarm(_state.MasterID);
+    if (own == nullptr) return refuse(1);
+    if (!free && !Pay(*own, PayGold, lottery.Options[option].Price)) return refuse(NoGold);
+    if (free) lottery.HasFree = false;
     Json drawn = Json::array();
     for (std::int32_t n = 0; n < lottery.Options[option].DrawCnt && !lottery.Rewards.empty(); ++n) {
         const std::size_t turn = lottery.NextDraw++;
@@ -131,6 +140,7 @@ std::vector<OutgoingEnvelope> FarmHost::AnswerLotteryDraw(const Json& args) {
         }
         drawn.push_back({{"_rewardID", reward->RewardID}, {"_rewardCnt", reward->RewardCnt}, {"_rewardType", reward->RewardType},
                          {"_rewardWeight", reward->Weight}, {"_productID", reward->ProductID}});
+        PayPrize(*own, *reward);
     }
     return {{BridgeType::CppResponse, AnswerName("farmLotteryDraw"), 0, DumpCompact(Json{{"_list", drawn}})}};
 }

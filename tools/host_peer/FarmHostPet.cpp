@@ -1,6 +1,6 @@
 // The farm host's pets: where each farm's pet is, its record, feeding it (energy up to its
-// maximum; refused while the pet is away) and, when the scenario gives it, the state of the
-// signed-in user's pet diary.
+// maximum, the feed's gold paid by the feeder; refused while the pet is away or the gold is
+// short) and, when the scenario gives it, the state of the signed-in user's pet diary.
 #include "tools/host_peer/FarmHost.h"
 
 #include <algorithm>
@@ -114,6 +114,9 @@ std::vector<OutgoingEnvelope> FarmHost::AnswerPet(const std::string& func, const
         Pet* pet = byID(number("_petID"));
         if (pet == nullptr) return answer(1, {{"_vitalityCur", 0}});
         if (pet->State != 0) return answer(FeedInTravel, {{"_vitalityCur", pet->Energy}});
+        Farm* feeder = FindFarm(static_cast<std::int32_t>(number("_userID")));
+        if (feeder == nullptr) feeder = FindFarm(_state.MasterID);
+        if (feeder == nullptr || !Pay(*feeder, PayGold, pet->FeedCoin)) return answer(NoGold, {{"_vitalityCur", pet->Energy}});
         pet->Energy = std::min(pet->MaxEnergy, pet->Energy + pet->FeedEnergy);
         return answer(0, {{"_vitalityCur", pet->Energy}});
     }

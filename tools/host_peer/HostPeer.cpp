@@ -145,7 +145,8 @@ void HostPeer::SetObserver(Observer observer) {
 void HostPeer::SetScenario(Scenario scenario, std::function<double()> farmClock) {
     std::shared_ptr<FarmHost> farm;
     if (scenario.Farm) {
-        farm = std::make_shared<FarmHost>(FarmHost::Parse(&*scenario.Farm, scenario.MasterID()));
+        const Json master = scenario.MasterData();
+        farm = std::make_shared<FarmHost>(FarmHost::Parse(&*scenario.Farm, scenario.MasterID(), &master));
         // Before the IO thread can answer with it: no real time may pass on a test's farm.
         if (farmClock) farm->SetClock(std::move(farmClock));
     }

@@ -93,7 +93,8 @@ Scenario Scenario::Parse(std::string_view text) {
     }
     if (const auto it = root.find("farm"); it != root.end()) {
         RequireObject(*it, "farm");
-        (void)FarmHost::Parse(&*it, scenario.MasterID());  // refused here rather than when the module asks
+        const Json master = scenario.MasterData();
+        (void)FarmHost::Parse(&*it, scenario.MasterID(), &master);  // refused here rather than when the module asks
         scenario.Farm = *it;
     }
     if (const auto it = root.find("character"); it != root.end()) {
@@ -118,6 +119,15 @@ std::int32_t Scenario::MasterID() const {
         if (data.is_object() && data.contains("master_id") && data["master_id"].is_number_integer()) return data["master_id"].get<std::int32_t>();
     }
     return 0;
+}
+
+Json Scenario::MasterData() const {
+    for (const auto& op : Init) {
+        if (op.Name != "initMasterData") continue;
+        const Json data = Json::parse(op.Text, nullptr, false);
+        if (data.is_object()) return data;
+    }
+    return nullptr;
 }
 
 const OutgoingEnvelope* Scenario::AnswerFor(const std::string& func) const {

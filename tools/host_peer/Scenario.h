@@ -51,6 +51,8 @@ struct Scenario {
 
     // The signed-in user of the start-up's "initMasterData"; 0 when there is none.
     [[nodiscard]] std::int32_t MasterID() const;
+    // The data of the start-up's "initMasterData" (null when it has none).
+    [[nodiscard]] Json MasterData() const;
     [[nodiscard]] const OutgoingEnvelope* AnswerFor(const std::string& func) const;
     [[nodiscard]] const Notice* FindNotice(const std::string& name) const;
     [[nodiscard]] std::vector<const Notice*> NoticesAfter(const std::string& name) const;

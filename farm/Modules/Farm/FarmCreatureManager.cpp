@@ -151,6 +151,7 @@ void FarmCreatureManager::OnStart() {
 void FarmCreatureManager::OnStop() {
     SceneBusinessManager::OnStop();
     QuenFramework::API::Handlers::FeatureRegistry<FarmCreatureManagerHandlers>::Unregister(this);
+    _harvestShrinks.clear();  // the farm is leaving: its crops go without ending a harvest
     _creatureContainer.RemoveAllCreatures();
     _preSelectedLand = 0;
 }
@@ -251,6 +252,7 @@ void FarmCreatureManager::UpdateFarmCrop(const FarmLandList& lands) {
 
 void FarmCreatureManager::UpdateFarmCrop(const FarmLandItem& item) {
     const auto no = static_cast<uint32_t>(item.LandID);
+    CompleteHarvestShrink(no);
     if (item.LandStatus != Status::Planting) {
         _creatureContainer.RemoveCreature<Crop>(no);
         _creatureContainer.RemoveCreature<Star>(no);
@@ -309,16 +311,30 @@ void FarmCreatureManager::HarvestFarmCrop(const FarmLandList& lands, std::functi
         if (crop == nullptr || !crop->Model().IsResLoaded() || crop->Model().GameObject() == nullptr) continue;
         shrinking = true;
         const auto no = static_cast<uint32_t>(land->LandID);
-        TesselEngine::Tweening::DOScale(*crop->Model().Transform(), Vector3{}, HarvestShrinkSeconds)
-            ->SetEase(TesselEngine::Tweening::Ease::InOutQuint)
-            .OnComplete([this, no, once] {
-                _creatureContainer.RemoveCreature<Crop>(no);
-                _creatureContainer.RemoveCreature<Star>(no);
-                once();
-            });
+        CompleteHarvestShrink(no);  // a second harvest of the same crop ends the first shrink
+        auto tween = TesselEngine::Tweening::DOScale(*crop->Model().Transform(), Vector3{}, HarvestShrinkSeconds);
+        tween->SetEase(TesselEngine::Tweening::Ease::InOutQuint).OnComplete([this, no, once] {
+            _harvestShrinks.erase(no);
+            _creatureContainer.RemoveCreature<Crop>(no);
+            _creatureContainer.RemoveCreature<Star>(no);
+            once();
+        });
+        _harvestShrinks[no] = std::move(tween);
     }
     // Nothing to shrink would leave the harvest waiting for ever.
     if (!shrinking) once();
+}
+
+void FarmCreatureManager::CompleteHarvestShrink(uint32_t landNo) {
+    const auto found = _harvestShrinks.find(landNo);
+    if (found == _harvestShrinks.end()) return;
+    auto tween = found->second;
+    _harvestShrinks.erase(found);
+    if (tween->IsActive()) tween->Kill(true);  // runs its completion: the crop goes, the harvest ends
+}
+
+void FarmCreatureManager::CompleteHarvestShrinks() {
+    while (!_harvestShrinks.empty()) CompleteHarvestShrink(_harvestShrinks.begin()->first);
 }
 
 void FarmCreatureManager::CutCropAnimator(const FarmLandItem& item, CropAnimState state) {

@@ -13,6 +13,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Routines/Routine.h"
+#include "engine/Tween/Tween.h"
 #include "farm/Modules/Farm/FarmLandTable.h"
 #include "farm/QuenGame/CreatureContainer.h"
 #include "farm/QuenGame/Farm/Vegetable/FarmCropAnimatorCtrl.h"
@@ -65,8 +66,11 @@ public:
     void UpdateFarmCrop(const FarmLandList& lands);
     // Shrinks the crop of every land of the list that is no longer planted and still has a crop
     // model, then removes it; completion runs once, when the first shrink ends, or at once when
-    // no land has a crop to shrink.
+    // no land has a crop to shrink. A crop removed or replaced during its shrink ends the shrink
+    // first, so the completion never waits on a crop that is gone.
     void HarvestFarmCrop(const FarmLandList& lands, std::function<void()> completion);
+    // Ends every running harvest shrink at once (its crop removed, its completion run).
+    void CompleteHarvestShrinks();
     void CutCropAnimator(const FarmLandItem& item, CropAnimState state);
     void UpdateFarmCropPest(const FarmLandItem& item);
     void UpdateMouseMole();
@@ -98,6 +102,7 @@ private:
     void OnMoleClick();
     void SelectLand(uint32_t landID);
     TesselEngine::Routine MoleTimeOut();
+    void CompleteHarvestShrink(uint32_t landNo);
 
     TesselEngine::Ref<TesselEngine::GameObject> _creatureRoot;
     std::map<int32_t, QuenGame::FarmLand> _farmLands;
@@ -108,6 +113,9 @@ private:
     bool _pressOverInterface = false;
     TesselEngine::Vector3 _mouseDownPosition;
     std::optional<TesselEngine::Coroutine> _moleTimeOut;
+    // The harvest shrinks under way, by land id: the engine kills a tween quietly with its
+    // target, so a crop must not go before its shrink has ended.
+    std::map<uint32_t, TesselEngine::Tweening::TweenHandle> _harvestShrinks;
 };
 
 } // namespace Modules::Farm

@@ -90,6 +90,9 @@ void FarmLandManager::UpdateLandItemData(const std::vector<FarmLandItem>& list, 
 
 void FarmLandManager::OnGetFarmLandList(int32_t result, const FarmModel::FarmLandInfo& info) {
     if (result != 0 || info.UserID != FarmManager::Get().UserID()) return;
+    // A harvest whose crops are still shrinking ends on the table it was answered for, before
+    // the new list replaces that table and its crops.
+    FarmCreatureManager::Get().CompleteHarvestShrinks();
     _landData.clear();
     _leaseState = info.LeaseState;
     _speedState.SpeedLeftDT = info.SpeedLeftDT;
@@ -174,8 +177,10 @@ void FarmLandManager::OnHarvestVegetables(int32_t result, const FarmModel::FarmH
         SyncFriendFarmStatus();
         MergeTheifData(*answer);
         if (!FarmManager::Get().IsOwner()) RequeryShownFarm();
-        Post(EventMsgTypes::Farm::OnHarvestVegetables, *answer);
+        // The bar is free before the event: its listeners refresh the bar (the own farm's
+        // harvest at once), and a refresh while the bar still waits would keep the old figures.
         VegAnimatorOver = false;
+        Post(EventMsgTypes::Farm::OnHarvestVegetables, *answer);
     };
     FarmCreatureManager::Get().HarvestFarmCrop(snapshot, completion);
 }

@@ -39,6 +39,12 @@ protected:
         RequestPage();
     }
 
+    // Closed: the view goes before this controller does, so a page that arrives now is dropped.
+    void OnDestroy() override {
+        _alive.reset();
+        _view = nullptr;
+    }
+
     int32_t _lastID = 0;
     std::vector<std::shared_ptr<Item>> _list;  // every record loaded so far
 
