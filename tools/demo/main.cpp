@@ -158,8 +158,13 @@ int main(int argc, char** argv) {
     std::printf("  note  %s\n", QuenDemo::NotBuiltNote(options.sceneName).c_str());
     if (options.logDir) RouteLogFolder(*options.logDir);
 
-    Log::QuenLogger::SubscribeLines(
+    const auto lines = Log::QuenLogger::SubscribeLines(
         [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str()); });
+    // The subscription ends before main does, so nothing logged after it reaches this listener.
+    struct EndLines {
+        TesselEngine::EventToken token;
+        ~EndLines() { Log::QuenLogger::UnsubscribeLines(token); }
+    } endLines{lines};
 
     std::printf("== module load\n");
     Main::Load();
