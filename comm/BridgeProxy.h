@@ -58,6 +58,16 @@ public:
     void SendCppRequest(std::string funcName, ParamDict reqParams = nullptr);
     void SendToNativeOp(std::string opName, ParamDict opData = nullptr);
 
+    // Received text waiting for (or in) the codec thread is bounded by this: past it the link
+    // stops reading until the codec thread has caught up, so TCP holds the host back instead of
+    // the module's memory taking whatever the host sends. One text is at most 16 MiB (the
+    // inflation cap), so the wait holds about one such text beside the one being decoded.
+    static constexpr int64_t MaxQueuedBytes = 4 * 1024 * 1024;
+    // Any thread: the bytes of received texts not yet decoded, and whether the link was told to
+    // stop reading for them.
+    [[nodiscard]] int64_t QueuedBytes() const { return _queuedBytes.load(); }
+    [[nodiscard]] bool HoldsBackHost() const { return _receivePaused.load(); }
+
 private:
     [[nodiscard]] static std::unique_ptr<Bridge::BasePlatformBridge> CreateBridge();
     void SendBridgeData(int type, const std::string& data);
@@ -69,12 +79,6 @@ private:
     void HoldBackHost();
     // Codec thread: a decoded text no longer waits; reading goes on once the backlog is small.
     void ReleaseQueued(size_t bytes);
-
-    // Received text waiting for (or in) the codec thread is bounded by this: past it the link
-    // stops reading until the codec thread has caught up, so TCP holds the host back instead of
-    // the module's memory taking whatever the host sends. One text is at most 16 MiB (the
-    // inflation cap), so the wait holds about one such text beside the one being decoded.
-    static constexpr int64_t MaxQueuedBytes = 4 * 1024 * 1024;
 
     std::unique_ptr<Core::EventLoopTaskScheduler> _codecScheduler;
     EventBus& _eventBus;
