@@ -117,7 +117,11 @@ std::any BridgeDispatcher::ParseFromNativeDataObject(const std::optional<std::st
     // A text payload is the data text itself, not a JSON string.
     if (targetType.ParameterType == std::type_index(typeid(std::string))) return data.value_or(std::string());
     std::any value = ConvertPrimitive(data, targetType.ParameterType);
-    if (!value.has_value()) throw ArgumentException("data=" + data.value_or(std::string()) + ", targetType=" + targetType.TypeName);
+    // The data text goes into a log line, so no more of it than a line can hold is copied.
+    if (!value.has_value()) {
+        throw ArgumentException("data=" + std::string(QuenLogger::CutToBytes(data ? std::string_view(*data) : std::string_view(), QuenLogger::MaxLineBytes)) +
+                                ", targetType=" + targetType.TypeName);
+    }
     return value;
 }
 

@@ -25,16 +25,14 @@ TesselEngine::Event<LogLevel, const std::string&>& Listeners() {
 
 static_assert(QuenLogger::MaxLineBytes == static_cast<size_t>(AsyncFileLogger::BufferContentSize));
 
-std::string Message(std::string_view format, const std::vector<Utils::FormatArg>& args) {
-    if (args.empty()) return std::string(format);
-    return Utils::FormatArgs(format, args);
-}
-
-// Cuts message in place so that, behind a prefix of prefixBytes, its line and line feed fit.
-void CutForLine(std::string& message, size_t prefixBytes) {
+// The message, cut so that behind a prefix of prefixBytes its line and line feed fit the file
+// logger; a message without arguments is cut before it is copied.
+std::string Message(std::string_view format, const std::vector<Utils::FormatArg>& args, size_t prefixBytes) {
     const size_t room = QuenLogger::MaxLineBytes - 1 - std::min(prefixBytes, QuenLogger::MaxLineBytes - 1);
-    if (message.size() <= room) return;
-    message.resize(QuenLogger::CutToBytes(message, room).size());
+    if (args.empty()) return std::string(QuenLogger::CutToBytes(format, room));
+    std::string message = Utils::FormatArgs(format, args);
+    if (message.size() > room) message.resize(QuenLogger::CutToBytes(message, room).size());
+    return message;
 }
 
 // Local time as DateFormat shows it: "MM-dd HH:mm:ss.fff".
@@ -85,8 +83,7 @@ std::string_view QuenLogger::CutToBytes(std::string_view message, size_t maxByte
 }
 
 void QuenLogger::WriteConsole(LogLevel level, std::string_view format, const std::vector<Utils::FormatArg>& args) {
-    std::string message = Message(format, args);
-    CutForLine(message, 0);
+    const std::string message = Message(format, args, 0);
     switch (level) {
     case LogLevel::Verbose:
     case LogLevel::Debug:
@@ -103,8 +100,7 @@ void QuenLogger::WriteFile(LogLevel level, std::string_view format, const std::v
     const int threadId = TesselEngine::Thread::CurrentManagedThreadId();
     if (static_cast<int>(level) > 4) throw ArgumentOutOfRangeException("level");
     std::string line = Utils::Format(FileLogFormat, time, threadName, threadId, LogLevelName(level), std::string());
-    std::string message = Message(format, args);
-    CutForLine(message, line.size());
+    const std::string message = Message(format, args, line.size());
     Listeners().Raise(level, message);
     line += message;
     FileLogger().WriteLog(line);

@@ -4,7 +4,11 @@
 // module must have finished its work by then, or the process's own teardown pulls what it uses
 // from under it. Exit status 0 after a clean unload, 2 when a step never came.
 //
-//   burst_then_close_child [frames]   (16 by default)
+//   burst_then_close_child [frames] [long|deep]   (16 long envelopes by default)
+//
+// "deep" envelopes carry a key nested eight million levels deep instead of a long text. The
+// last line gives the process's memory as the burst began (the module loaded and connected, the
+// frame built) and its peak from then on: what the hostile host cost the module.
 #include "comm/CommServices.h"
 #include "engine/Engine.h"
 #include "engine/Scenes/SceneManager.h"
@@ -20,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 
@@ -32,6 +37,22 @@ namespace Host = QuenTools::Host;
 
 // Just under the inflation cap, as a host that means harm would choose.
 constexpr std::size_t EnvelopeBytes = 16'700'000;
+
+// A figure of /proc/self/status in kB ("VmRSS", "VmHWM"); 0 when it cannot be read.
+long StatusKb(const std::string& key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key + ":", 0) == 0) return std::strtol(line.c_str() + key.size() + 1, nullptr, 10);
+    }
+    return 0;
+}
+
+// From here on VmHWM is the peak since this call.
+void ResetPeak() {
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+}
 
 bool StepUntil(TesselEngine::Engine& engine, const std::function<bool()>& done) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
@@ -68,12 +89,22 @@ int main(int argc, char** argv) {
         TesselEngine::SceneManager::LoadScene("SplashScene");
         if (!StepUntil(engine, [&] { return host.IsConnected(); })) status = 2;
 
-        const std::string envelope = Host::FromNativeOpText("changeScene", 0, std::string(EnvelopeBytes, 'x'));
-        const auto frame = Host::HostFrame(Host::BridgeDataPacket(3, envelope, Host::TextCompression::Gzip));
+        const auto frame = [&] {
+            const bool deep = argc > 2 && std::string(argv[2]) == "deep";
+            std::string envelope = Host::FromNativeOpText("changeScene", 0, deep ? std::string("1") : std::string(EnvelopeBytes, 'x'));
+            if (deep) {
+                envelope.pop_back();
+                envelope += R"(,"pad":)" + std::string(EnvelopeBytes / 2, '[') + "}";
+            }
+            return Host::HostFrame(Host::BridgeDataPacket(3, envelope, Host::TextCompression::Gzip));
+        }();
+        const long atStart = StatusKb("VmRSS");
+        ResetPeak();
         if (status == 0) host.SendBurstThenClose(frame, frames);
         if (status == 0 && !StepUntil(engine, [] { return App::Current().State() == App::AppState::Unloaded; })) status = 2;
         Log::QuenLogger::UnsubscribeLines(token);
         std::printf("burst of %zu frames, %zu log lines, state %d\n", frames, lines.load(), static_cast<int>(App::Current().State()));
+        std::printf("memory: %ld kB as the burst began, peak %ld kB after\n", atStart, StatusKb("VmHWM"));
     }
     host.Stop();
     std::filesystem::remove_all(root);
