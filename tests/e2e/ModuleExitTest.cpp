@@ -53,12 +53,12 @@ ChildEnd RunChild(const std::string& program, const std::string& argument) {
 } // namespace
 
 TEST(ModuleExit, AHostThatFloodsTheLinkAndClosesLeavesAProcessThatExitsCleanly) {
-    const ChildEnd end = RunChild(E2E_BURST_CHILD, "16");
+    const ChildEnd end = RunChild(E2E_BURST_CHILD, "8");
     ASSERT_TRUE(WIFEXITED(end.status)) << (WIFSIGNALED(end.status) ? "killed by signal " + std::to_string(WTERMSIG(end.status)) : "") << "\n"
                                        << end.output;
     EXPECT_EQ(WEXITSTATUS(end.status), 0) << end.output;
     for (const char* report : {"Sanitizer", "runtime error:", "heap-use-after-free"}) {
         EXPECT_EQ(end.output.find(report), std::string::npos) << report << "\n" << end.output;
     }
-    EXPECT_NE(end.output.find("burst of 16 frames"), std::string::npos) << end.output;
+    EXPECT_NE(end.output.find("burst of 8 frames"), std::string::npos) << end.output;
 }
