@@ -496,18 +496,21 @@ TEST_F(BridgeProxyLoopback, AHostAheadOfTheCodecThreadIsHeldBackAndNothingIsLost
     const auto hold = Log::QuenLogger::SubscribeLines([released](Log::LogLevel, const std::string& message) {
         if (message.rfind("OnBridgeDataReceived, type=3", 0) == 0) released.wait();
     });
-    constexpr int Frames = 20;
-    constexpr size_t TextBytes = 3'000'000;  // inflated; a few kilobytes on the wire
+    // Plain texts near the largest a frame holds: one read of the link completes at most one of
+    // them, so the link stops within one text of the limit.
+    constexpr int Frames = 150;
+    constexpr size_t TextBytes = 60'000;
     std::string text = OpText("initServerEnv", "7");
     text.pop_back();
     text += R"(,"pad":")" + std::string(TextBytes, 'p') + "\"}";
-    const auto frame = Host::HostFrame(Host::BridgeDataPacket(3, text, Host::TextCompression::Gzip));
+    const auto frame = Host::HostFrame(Host::BridgeDataPacket(3, text, Host::TextCompression::Plain));
     for (int i = 0; i < Frames; ++i) peer.SendRaw(frame);
     peer.SendEcho(42);
 
     ASSERT_TRUE(QuenTest::WaitUntil([&] { return proxy->HoldsBackHost(); }, Guard)) << "the link never stopped reading";
-    // One read's frames may still come in after the stop, then nothing more.
-    EXPECT_LE(proxy->QueuedBytes(), BridgeProxy::MaxQueuedBytes + 3 * static_cast<int64_t>(TextBytes + 64));
+    // The text that crossed the limit, perhaps one more in the same read, then nothing.
+    EXPECT_LE(proxy->QueuedBytes(), BridgeProxy::MaxQueuedBytes + 2 * static_cast<int64_t>(text.size()));
+    EXPECT_LT(proxy->QueuedBytes(), Frames * static_cast<int64_t>(text.size()) / 2);
     EXPECT_FALSE(peer.WaitForFrame(Host::IsPacket(Host::PacketType::EchoReply), std::chrono::milliseconds(0)).has_value())
         << "the echo behind the envelopes was read while the codec thread was behind";
 
