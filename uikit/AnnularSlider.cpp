@@ -23,7 +23,21 @@ float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.
 AnnularSlider::AnnularSlider(const AnnularSlider& other)
     : Selectable(other), _fillImage(other._fillImage), _fillOrigin(other._fillOrigin), _clockwise(other._clockwise),
       _wholeNumbers(other._wholeNumbers), _minValue(other._minValue), _maxValue(other._maxValue), _maxAngle(other._maxAngle),
-      _value(other._value), _handleRect(other._handleRect), _radius(other._radius), _towardCenter(other._towardCenter) {}
+      _value(other._value), _handleRect(other._handleRect), _radius(other._radius), _towardCenter(other._towardCenter),
+      _onValueChanged(other._onValueChanged), _onBeginDragged(other._onBeginDragged), _onDragging(other._onDragging),
+      _onEndDragged(other._onEndDragged), _fillImagePath(other._fillImagePath), _handleRectPath(other._handleRectPath) {}
+
+void AnnularSlider::Awake() {
+    _onValueChanged.Bind(*this);
+    _onBeginDragged.Bind(*this);
+    _onDragging.Bind(*this);
+    _onEndDragged.Bind(*this);
+    if (!_fillImagePath.empty()) {
+        TesselEngine::Transform* fill = transform()->Find(_fillImagePath);
+        _fillImage = fill != nullptr ? fill->GetComponent<TesselEngine::Image>() : nullptr;
+    }
+    if (!_handleRectPath.empty()) _handleRect = dynamic_cast<TesselEngine::RectTransform*>(transform()->Find(_handleRectPath));
+}
 
 void AnnularSlider::SetFillImage(Image* image) {
     if (image == _fillImage.Get()) return;

@@ -12,7 +12,13 @@
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Image.h"
 #include "engine/UI/Selectable.h"
-#include "engine/UI/UIEvent.h"
+#include "uikit/UI/AuthoredEvent.h"
+
+#include <string>
+
+namespace TesselEngine {
+class ComponentRegistry;
+}
 
 class AnnularSlider final : public TesselEngine::Selectable,
                             public TesselEngine::IPointerDownHandler,
@@ -20,8 +26,8 @@ class AnnularSlider final : public TesselEngine::Selectable,
                             public TesselEngine::IPointerUpHandler {
 public:
     enum class FillOrigin { Bottom = 0, Right = 1, Top = 2, Left = 3 };
-    using DragValueEvent = TesselEngine::UIEvent<float>;
-    using DragEvent = TesselEngine::UIEvent<>;
+    using DragValueEvent = QuenFramework::UI::AuthoredEvent<float>;
+    using DragEvent = QuenFramework::UI::AuthoredEvent<>;
 
     AnnularSlider() = default;
     AnnularSlider(const AnnularSlider& other);
@@ -63,7 +69,15 @@ public:
     void OnDrag(TesselEngine::PointerEventData& eventData) override;
     void OnPointerUp(TesselEngine::PointerEventData& eventData) override;
 
+    // Template fields (the fill image and handle are paths from the slider's object; the events
+    // lists of calls, see AuthoredEvent):
+    //   {"type": "AnnularSlider", "interactable": true, "_fillImage": "Fill", "_fillOrigin": "Bottom", "_clockwise": false,
+    //    "_wholeNumbers": false, "_minValue": 0, "_maxValue": 1, "_maxAngle": 360, "_value": 0, "_handleRect": "Handle",
+    //    "_radius": 10, "_towardCenter": false, "_onValueChanged": [...], "_onBeginDragged": [...], "_onDragging": [...], "_onEndDragged": [...]}
+    static void Register(TesselEngine::ComponentRegistry& registry);
+
 protected:
+    void Awake() override;
     void OnEnable() override;
     void Update() override;
 
@@ -88,4 +102,6 @@ private:
     DragEvent _onBeginDragged;
     DragEvent _onDragging;
     DragEvent _onEndDragged;
+    std::string _fillImagePath;   // from the template, resolved when the slider wakes
+    std::string _handleRectPath;
 };

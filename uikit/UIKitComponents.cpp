@@ -4,9 +4,7 @@
 #include "engine/Templates/TemplateJson.h"
 #include "framework/Scenes/SceneDebugViews.h"
 #include "framework/UI/UriImage.h"
-#include "uikit/AttributedText/TextPro.h"
-#include "uikit/AttributedText/TextProQuad.h"
-#include "uikit/UI/UriRoundedImage.h"
+#include "uikit/UIKitReaders.h"
 #include "uikit/overlays/DebugViews.h"
 #include "uikit/overlays/LoadUI.h"
 #include "uikit/overlays/ToastAnimUI.h"
@@ -46,22 +44,6 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
         });
     }
     using Json = TesselEngine::ComponentRegistry::Json;
-    if (!registry.IsRegistered("TextExpand")) {
-        registry.Register<TextExpand::TextExpand>("TextExpand", [](TextExpand::TextExpand& e, const Json& j) {
-            namespace TJ = TesselEngine::TemplateJson;
-            e.useGradientColor = TJ::Bool(j, "useGradientColor", e.useGradientColor);
-            e.useAlign = TJ::Bool(j, "useAlign", e.useAlign);
-            e.wordSpace = TJ::Float(j, "wordSpace", e.wordSpace);
-            e.lineSpace = TJ::Float(j, "lineSpace", e.lineSpace);
-            e.useUnderline = TJ::Bool(j, "useUnderline", e.useUnderline);
-            e.ignoreBreakSign = TJ::Bool(j, "ignoreBreakSign", e.ignoreBreakSign);
-            e.SetLineHeight(TJ::Float(j, "lineHeight", e.lineHeight()));
-            e.lineHeightJustify = TJ::Bool(j, "lineHeightJustify", e.lineHeightJustify);
-            e.lineOffset = TJ::Float(j, "lineOffset", e.lineOffset);
-            e.lineAlignToMiddle = TJ::Bool(j, "lineAlignToMiddle", e.lineAlignToMiddle);
-            e.useCustomLineIndexArray = TJ::Bool(j, "useCustomLineIndexArray", e.useCustomLineIndexArray);
-        });
-    }
     if (!registry.IsRegistered("ScrollText")) registry.Register<TextExpand::ScrollText>("ScrollText");
     if (!registry.IsRegistered("ImageFrameAnimation")) {
         registry.Register<ImageFrameAnimation::ImageFrameAnimation>("ImageFrameAnimation", [](ImageFrameAnimation::ImageFrameAnimation& player, const Json& j) {
@@ -78,6 +60,11 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
         registry.Register<QuenFrameWrok::UI::RefreshControl::RefreshHeader>("RefreshHeader", [readDistance](auto& c, const Json& j) { readDistance(c, j); });
     }
     GDropDown::Register(registry);
+    RegisterInputComponents(registry);
+    RegisterImageComponents(registry);
+    RegisterAttributedTextComponents(registry);
+    RegisterTextEffectComponents(registry);
+    RegisterShapedWidgetComponents(registry);
     // The SVGA player and the rendering effects carry no authored fields of their own.
     auto add = [&registry]<typename T>(const char* name) {
         if (!registry.IsRegistered(name)) registry.Register<T>(name);
@@ -86,10 +73,7 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
     auto asEngine = [&registry]<typename T>(const char* name, const char* engineType) {
         if (!registry.IsRegistered(name)) registry.Register<T>(name, [&registry, engineType](T& c, const Json& j) { registry.Read(engineType, c, j); });
     };
-    asEngine.operator()<AttributedText::TextPro>("TextPro", "Text");
-    add.operator()<AttributedText::TextProQuad>("TextProQuad");
     asEngine.operator()<UriImage>("UriImage", "Image");
-    asEngine.operator()<UriRoundedImage>("UriRoundedImage", "Image");
     add.operator()<Svga::SvgaPlayer>("SvgaPlayer");
     add.operator()<Svga::SvgaLoader>("SvgaLoader");
     add.operator()<ShaderPropertyController>("ShaderPropertyController");

@@ -1,7 +1,10 @@
-// An animation clip: its length, whether it loops, and its events (a named receiver called on
-// the animated object's behaviours when playback passes the event's time). A clip is shared
-// by every state and object that plays it, its events included.
+// An animation clip: its length, whether it loops, its events (a named receiver called on the
+// animated object's behaviours when playback passes the event's time) and its root motion (the
+// average speed of its root in the object's local space, in metres per second of playback). A
+// clip is shared by every state and object that plays it, its events included.
 #pragma once
+
+#include "engine/Objects/Vector.h"
 
 #include <memory>
 #include <string>
@@ -25,6 +28,8 @@ public:
     [[nodiscard]] float length() const { return _length; }
     [[nodiscard]] bool isLooping() const { return _isLooping; }
     void SetLooping(bool looping) { _isLooping = looping; }
+    [[nodiscard]] Vector3 averageSpeed() const { return _averageSpeed; }
+    void SetAverageSpeed(Vector3 speed) { _averageSpeed = speed; }
 
     [[nodiscard]] const std::vector<AnimationEvent>& events() const { return _events; }
     void AddEvent(AnimationEvent event) { _events.push_back(std::move(event)); }
@@ -34,6 +39,7 @@ private:
     std::string _name;
     float _length;
     bool _isLooping;
+    Vector3 _averageSpeed;
     std::vector<AnimationEvent> _events;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/Animation/Animator.h"
 
 #include "engine/Animation/AnimationSystem.h"
+#include "engine/Animation/AnimatorHandlers.h"
 #include "engine/Debug/Console.h"
+#include "engine/Objects/GameObject.h"
 
 #include <algorithm>
 #include <cmath>
@@ -85,15 +87,19 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
 
 void Animator::CrossFade(const std::string& stateName, float normalizedDuration, int layer, float normalizedTimeOffset,
                          float normalizedTransitionTime) {
+    CrossFade(StringToHash(stateName), normalizedDuration, layer, normalizedTimeOffset, normalizedTransitionTime);
+}
+
+void Animator::CrossFade(int stateHash, float normalizedDuration, int layer, float normalizedTimeOffset, float normalizedTransitionTime) {
     int l = layer;
     int index = 0;
-    if (!Find(StringToHash(stateName), l, index)) {
+    if (!Find(stateHash, l, index)) {
         Console::LogWarning("Animator.GotoState: State could not be found");
         return;
     }
     const AnimatorState* current = State(l, _layers[static_cast<size_t>(l)].current.state);
     const float currentLength = current != nullptr && current->motion ? current->motion->length() : 0;
-    StartFade(StringToHash(stateName), l, normalizedDuration * currentLength, normalizedTimeOffset, true, normalizedTransitionTime);
+    StartFade(stateHash, l, normalizedDuration * currentLength, normalizedTimeOffset, true, normalizedTransitionTime);
 }
 
 void Animator::CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer, float fixedTimeOffset) {
@@ -157,12 +163,14 @@ bool Animator::IsInTransition(int layer) const {
 
 void Animator::Advance(float deltaTime) {
     const float dt = deltaTime * _speed;
+    const Vector3 rootSpeed = RootSpeed();  // what played during this frame
+    Ref<Animator> self(this);
     const uint64_t generation = _generation;
     for (int l = 0; l < layerCount(); ++l) {
-        if (!AdvancePlaying(l, _layers[static_cast<size_t>(l)].current, dt) || generation != _generation) return;
+        if (!AdvancePlaying(l, _layers[static_cast<size_t>(l)].current, dt) || generation != _generation) break;
         LayerRun& run = _layers[static_cast<size_t>(l)];
         if (run.next.state < 0) continue;
-        if (!AdvancePlaying(l, run.next, dt) || generation != _generation) return;
+        if (!AdvancePlaying(l, run.next, dt) || generation != _generation) break;
         LayerRun& fading = _layers[static_cast<size_t>(l)];
         fading.fadeElapsed += std::fabs(dt);
         if (fading.fadeElapsed + 1e-6f < fading.fadeDuration) continue;
@@ -170,7 +178,60 @@ void Animator::Advance(float deltaTime) {
         fading.next = {};
         fading.fadeDuration = fading.fadeElapsed = 0;
     }
+    if (!self || !isActiveAndEnabled()) return;
+    _deltaPosition = transform()->TransformDirection(rootSpeed) * dt;
+    _velocity = deltaTime > 0 ? _deltaPosition / deltaTime : Vector3{};
+    MoveAndIK();
 }
+
+Vector3 Animator::RootSpeed() const {
+    Vector3 sum;
+    for (int l = 0; l < layerCount(); ++l) {
+        const LayerRun& run = _layers[static_cast<size_t>(l)];
+        const auto speedOf = [&](const Playing& playing) {
+            const AnimatorState* state = State(l, playing.state);
+            return state != nullptr && state->motion ? state->motion->averageSpeed() * state->speed : Vector3{};
+        };
+        const float w = run.next.state >= 0 && run.fadeDuration > 0 ? std::clamp(run.fadeElapsed / run.fadeDuration, 0.0f, 1.0f) : 0.0f;
+        sum = sum + speedOf(run.current) * (1 - w) + speedOf(run.next) * w;
+    }
+    return sum;
+}
+
+bool Animator::MoveAndIK() {
+    GameObject* object = gameObject();
+    Ref<Animator> self(this);
+    const auto receivers = [&]<typename T>(T*) {
+        std::vector<Ref<Behaviour>> found;
+        for (auto* behaviour : object->GetComponents<Behaviour>()) {
+            if (behaviour->isActiveAndEnabled() && dynamic_cast<T*>(behaviour) != nullptr) found.emplace_back(behaviour);
+        }
+        return found;
+    };
+    const auto movers = receivers(static_cast<IAnimatorMoveHandler*>(nullptr));
+    if (movers.empty()) {
+        if (_applyRootMotion) transform()->SetPosition(transform()->position() + _deltaPosition);
+    }
+    for (const auto& mover : movers) {
+        if (!self || !isActiveAndEnabled()) return false;
+        if (auto* handler = dynamic_cast<IAnimatorMoveHandler*>(mover.Get()); handler != nullptr && mover->isActiveAndEnabled()) handler->OnAnimatorMove();
+    }
+    if (!self || !isActiveAndEnabled() || !_controller) return false;
+    const auto controller = _controller;  // a callback may swap it
+    for (int l = 0; l < static_cast<int>(controller->layers().size()); ++l) {
+        if (!controller->layers()[static_cast<size_t>(l)].iKPass) continue;
+        ++_ikPassCount;
+        for (const auto& ik : receivers(static_cast<IAnimatorIKHandler*>(nullptr))) {
+            if (!self || !isActiveAndEnabled()) return false;
+            if (auto* handler = dynamic_cast<IAnimatorIKHandler*>(ik.Get()); handler != nullptr && ik->isActiveAndEnabled()) handler->OnAnimatorIK(l);
+        }
+    }
+    return true;
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) { Goal(goal).positionWeight = std::clamp(weight, 0.0f, 1.0f); }
+
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) { Goal(goal).rotationWeight = std::clamp(weight, 0.0f, 1.0f); }
 
 bool Animator::AdvancePlaying(int layer, Playing& playing, float dt) {
     const AnimatorState* state = State(layer, playing.state);

@@ -2,6 +2,13 @@
 // cross-fade a next state; time advances once per frame by the scaled frame time x the
 // animator's speed x the state's speed (after Update and routines, before LateUpdate), and
 // clip events whose time is passed call their receiver on the object's behaviours.
+//
+// Root motion: each frame the playing clips' average speeds, blended by the cross-fades and
+// summed over the layers, turned by the object's rotation, give deltaPosition (and velocity =
+// deltaPosition / frame time). Behaviours implementing IAnimatorMoveHandler then get
+// OnAnimatorMove and move the object themselves; without one, applyRootMotion (off unless the
+// template asks for it) moves it by deltaPosition. Then each layer with an IK pass calls OnAnimatorIK, where scripts set the IK
+// goals; the headless animator poses no bones and keeps the goals for whoever reads them.
 #pragma once
 
 #include "engine/Animation/AnimatorController.h"
@@ -9,6 +16,8 @@
 #include "engine/Animation/AnimatorStateInfo.h"
 #include "engine/Objects/Behaviour.h"
 
+#include <array>
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -16,12 +25,23 @@
 
 namespace TesselEngine {
 
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+
 class Animator final : public Behaviour {
 public:
     static constexpr float KeepTime = -std::numeric_limits<float>::infinity();
 
     Animator() = default;
-    Animator(const Animator& other) : Behaviour(other), _controller(other._controller), _speed(other._speed) {}
+    Animator(const Animator& other)
+        : Behaviour(other), _controller(other._controller), _speed(other._speed), _applyRootMotion(other._applyRootMotion) {}
+
+    // One IK goal as the scripts set it in their IK pass.
+    struct IKGoal {
+        Vector3 position;
+        Quaternion rotation;
+        float positionWeight = 0;
+        float rotationWeight = 0;
+    };
 
     [[nodiscard]] static int StringToHash(std::string_view name) { return AnimatorController::StringToHash(name); }
 
@@ -42,6 +62,7 @@ public:
     // normalizedTransitionTime (0..1) of the way through, so 0.5 blends in over the second half.
     void CrossFade(const std::string& stateName, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0,
                    float normalizedTransitionTime = 0);
+    void CrossFade(int stateHash, float normalizedDuration, int layer = -1, float normalizedTimeOffset = 0, float normalizedTransitionTime = 0);
     void CrossFadeInFixedTime(const std::string& stateName, float seconds, int layer = -1, float fixedTimeOffset = 0);
 
     [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
@@ -56,7 +77,28 @@ public:
     void ResetTrigger(std::string_view name) { _parameters.ResetTrigger(name); }
     [[nodiscard]] const AnimatorParameters& parameters() const { return _parameters; }
 
-    // Advances by deltaTime seconds (the animation system calls this once per frame).
+    // Root motion.
+    [[nodiscard]] bool applyRootMotion() const { return _applyRootMotion; }
+    void SetApplyRootMotion(bool apply) { _applyRootMotion = apply; }
+    // The root motion of the last frame (world metres) and its speed.
+    [[nodiscard]] Vector3 deltaPosition() const { return _deltaPosition; }
+    [[nodiscard]] Vector3 velocity() const { return _velocity; }
+
+    // IK goals, set in OnAnimatorIK; weights 0 ... 1 (clamped).
+    void SetIKPosition(AvatarIKGoal goal, Vector3 position) { Goal(goal).position = position; }
+    void SetIKRotation(AvatarIKGoal goal, Quaternion rotation) { Goal(goal).rotation = rotation; }
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+    [[nodiscard]] Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
+    [[nodiscard]] Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
+    [[nodiscard]] float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
+    [[nodiscard]] float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+    [[nodiscard]] const IKGoal& ikGoal(AvatarIKGoal goal) const { return Goal(goal); }
+    // IK passes run so far (each layer with an IK pass counts once per frame).
+    [[nodiscard]] int64_t ikPassCount() const { return _ikPassCount; }
+
+    // Advances by deltaTime seconds, then runs the root-motion and IK callbacks (the animation
+    // system calls this once per frame).
     void Advance(float deltaTime);
 
 protected:
@@ -83,9 +125,19 @@ private:
     // False when the animator changed under the events (then the rest of this advance stops).
     bool AdvancePlaying(int layer, Playing& playing, float deltaTime);
     bool FireEvents(const AnimationClip& clip, float from, float to, bool includeFrom);
+    [[nodiscard]] Vector3 RootSpeed() const;  // local, summed over the layers
+    // False when the animator was destroyed or switched off by a callback.
+    bool MoveAndIK();
+    [[nodiscard]] IKGoal& Goal(AvatarIKGoal goal) { return _ikGoals[static_cast<size_t>(goal) & 3]; }
+    [[nodiscard]] const IKGoal& Goal(AvatarIKGoal goal) const { return _ikGoals[static_cast<size_t>(goal) & 3]; }
 
     std::shared_ptr<AnimatorController> _controller;
     float _speed = 1;
+    bool _applyRootMotion = false;
+    Vector3 _deltaPosition;
+    Vector3 _velocity;
+    std::array<IKGoal, 4> _ikGoals{};
+    int64_t _ikPassCount = 0;
     std::vector<LayerRun> _layers;
     uint64_t _generation = 0;
     AnimatorParameters _parameters;  // bumped by every Play / CrossFade / controller change

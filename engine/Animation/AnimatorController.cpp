@@ -12,7 +12,7 @@ int AnimatorController::StringToHash(std::string_view name) {
 }
 
 AnimatorControllerLayer& AnimatorController::AddLayer(std::string name) {
-    _layers.push_back({std::move(name), {}, 0});
+    _layers.push_back({std::move(name), {}, 0, false});
     return _layers.back();
 }
 

@@ -28,6 +28,7 @@ struct AnimatorControllerLayer {
     std::string name;
     std::vector<AnimatorState> states;
     int defaultState = 0;
+    bool iKPass = false;  // the layer's animators call OnAnimatorIK for it each frame
 };
 
 class AnimatorController final {

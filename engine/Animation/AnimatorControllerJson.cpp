@@ -29,6 +29,7 @@ std::shared_ptr<AnimationClip> ReadClip(const Json& state, Clips& clips) {
     const float length = TJ::Float(clip, "length", 1);
     if (!(length > 0)) throw TemplateException("clip \"" + name + "\" needs a positive length");
     auto made = std::make_shared<AnimationClip>(name, length, TJ::Bool(clip, "loop", false));
+    made->SetAverageSpeed(TJ::Vec3(clip, "averageSpeed", {}));
     clips[name] = made;
     return made;
 }
@@ -37,6 +38,7 @@ std::shared_ptr<AnimationClip> ReadClip(const Json& state, Clips& clips) {
 void ReadLayer(AnimatorController& controller, const Json& layer, Clips& clips, bool named) {
     if (!layer.is_object()) throw TemplateException("a controller layer must be an object");
     auto& added = controller.AddLayer(named ? TJ::String(layer, "name", "Base Layer") : "Base Layer");
+    added.iKPass = TJ::Bool(layer, "ikPass", false);
     const auto states = layer.find("states");
     if (states == layer.end() || !states->is_array()) throw TemplateException("a controller layer needs a \"states\" array");
     for (const Json& state : *states) {

@@ -7,7 +7,9 @@
 //
 // "states" at the top level stands for one layer "Base Layer". A clip may also be given by
 // name only ("clip": "growA"): it then reuses the clip of that name declared earlier in the
-// same controller. Throws TemplateException on a malformed shape.
+// same controller. A layer may ask for an IK pass ("ikPass": true); a clip may carry root
+// motion as its average local speed ("averageSpeed": [0, 0, 1.2], metres per second).
+// Throws TemplateException on a malformed shape.
 #pragma once
 
 #include "engine/Animation/AnimatorController.h"

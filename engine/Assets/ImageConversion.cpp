@@ -24,4 +24,13 @@ std::shared_ptr<Texture2D> ImageConversion::Decode(std::span<const uint8_t> byte
     return nullptr;
 }
 
+int64_t ImageConversion::DeclaredPixels(std::span<const uint8_t> bytes) {
+    std::optional<ImageDecoders::ImageSize> size;
+    if (ImageDecoders::LooksLikePng(bytes)) size = ImageDecoders::ReadPngSize(bytes);
+    else if (ImageDecoders::LooksLikeJpeg(bytes)) size = ImageDecoders::ReadJpegSize(bytes);
+    if (!size) return 0;
+    if (!ImageDecoders::SizeRefusal(size->width, size->height, {MaxDimension, MaxPixels}).empty()) return 0;
+    return int64_t{size->width} * int64_t{size->height};
+}
+
 } // namespace TesselEngine

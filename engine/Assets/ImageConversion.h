@@ -21,6 +21,11 @@ public:
     static constexpr int64_t MaxPixels = int64_t{4096} * 4096;
 
     [[nodiscard]] static std::shared_ptr<Texture2D> Decode(std::span<const uint8_t> bytes, std::string& error);
+
+    // The pixels Decode would give these bytes, read from the image's header alone (0 when the
+    // header does not read or the size is refused), so that a caller with many images can
+    // budget them before decoding any.
+    [[nodiscard]] static int64_t DeclaredPixels(std::span<const uint8_t> bytes);
 };
 
 } // namespace TesselEngine

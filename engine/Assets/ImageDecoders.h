@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -20,6 +21,15 @@ struct SizeLimit {
 
 [[nodiscard]] bool LooksLikePng(std::span<const uint8_t> bytes);
 [[nodiscard]] bool LooksLikeJpeg(std::span<const uint8_t> bytes);
+
+// The size a file declares in its header, read without decoding it; nullopt when the header
+// does not read.
+struct ImageSize {
+    unsigned width;
+    unsigned height;
+};
+[[nodiscard]] std::optional<ImageSize> ReadPngSize(std::span<const uint8_t> bytes);
+[[nodiscard]] std::optional<ImageSize> ReadJpegSize(std::span<const uint8_t> bytes);
 
 // Null, with the reason in `error`, when the bytes do not decode.
 [[nodiscard]] std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes, SizeLimit limit, std::string& error);

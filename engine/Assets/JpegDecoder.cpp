@@ -4,8 +4,11 @@
 #include <cstddef>
 #include <cstdio>  // jpeglib.h needs FILE and size_t declared first
 #include <jpeglib.h>
+#include <jerror.h>
 
+#include <algorithm>
 #include <new>
+#include <string>
 
 namespace TesselEngine::ImageDecoders {
 
@@ -28,7 +31,12 @@ extern "C" void OnJpegError(j_common_ptr info) {
     std::longjmp(errors->jump, 1);
 }
 
-extern "C" void OnJpegMessage(j_common_ptr, int) {}  // warnings are not ours to print
+// Warnings are not ours to print, but one of them means the file ends before its image does:
+// libjpeg would fill the rest with grey and call it done, so it is refused as damaged.
+extern "C" void OnJpegMessage(j_common_ptr info, int level) {
+    if (level >= 0 || info->err->msg_code != JWRN_JPEG_EOF) return;
+    OnJpegError(info);
+}
 
 extern "C" void OnJpegProgress(j_common_ptr info) {
     auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
@@ -38,6 +46,30 @@ extern "C" void OnJpegProgress(j_common_ptr info) {
     }
 }
 
+// What libjpeg may take on top of the texture: files read in several scans (progressive ones)
+// keep every coefficient of the image until the last scan, 128 bytes per 8 x 8 block of each
+// component, which for a 4:4:4 colour image is one and a half times the texture. They may take
+// as much as the texture itself (small images a few megabytes), so that the peak of an image
+// stays within twice its texture; the row buffers and tables of any file get the slack.
+constexpr size_t SmallImageCoefficientBytes = size_t{4} << 20;
+constexpr size_t WorkingSlackBytes = size_t{4} << 20;
+
+size_t CoefficientBudget(size_t textureBytes) { return std::max(textureBytes, SmallImageCoefficientBytes); }
+
+// The whole-image coefficient buffers libjpeg makes for this file, read from its header: none
+// for a single-scan file, which decodes a few rows at a time.
+size_t CoefficientBytes(j_decompress_ptr info) {
+    if (!jpeg_has_multiple_scans(info)) return 0;
+    size_t bytes = 0;
+    for (int ci = 0; ci < info->num_components; ++ci) {
+        const jpeg_component_info& c = info->comp_info[ci];
+        const size_t columns = (size_t{c.width_in_blocks} + c.h_samp_factor - 1) / c.h_samp_factor * c.h_samp_factor;
+        const size_t rows = (size_t{c.height_in_blocks} + c.v_samp_factor - 1) / c.v_samp_factor * c.v_samp_factor;
+        bytes += columns * rows * sizeof(JBLOCK);
+    }
+    return bytes;
+}
+
 // Where the pixels go: asked for once the size is known, so that no C++ object is made inside
 // the region the error jump can leave.
 struct JpegTarget {
@@ -45,10 +77,17 @@ struct JpegTarget {
     std::shared_ptr<Texture2D> texture;
     std::string refusal;
 
-    uint8_t* Allocate(JDIMENSION width, JDIMENSION height) noexcept {
+    uint8_t* Allocate(JDIMENSION width, JDIMENSION height, size_t coefficientBytes) noexcept {
         try {
             refusal = SizeRefusal(width, height, limit);
             if (!refusal.empty()) return nullptr;
+            const size_t textureBytes = size_t{width} * height * 4;
+            if (coefficientBytes > CoefficientBudget(textureBytes)) {
+                refusal = "image size " + std::to_string(width) + "x" + std::to_string(height) + " read in several scans needs " +
+                          std::to_string(coefficientBytes) + " bytes of coefficients, more than " +
+                          std::to_string(CoefficientBudget(textureBytes));
+                return nullptr;
+            }
             texture = std::make_shared<Texture2D>(static_cast<int>(width), static_cast<int>(height));
             return texture->GetRawTextureData().data();
         } catch (const std::bad_alloc&) {
@@ -81,11 +120,15 @@ JpegOutcome ReadJpeg(const uint8_t* data, size_t size, JpegTarget& target, char 
     jpeg_read_header(&info, TRUE);
     headerRead = true;
     info.out_color_space = JCS_EXT_RGBA;
-    uint8_t* pixels = target.Allocate(info.image_width, info.image_height);
+    const size_t coefficients = CoefficientBytes(&info);
+    uint8_t* pixels = target.Allocate(info.image_width, info.image_height, coefficients);
     if (pixels == nullptr) {
         jpeg_destroy_decompress(&info);
         return JpegOutcome::Refused;
     }
+    // A bound on libjpeg's own memory besides the check above: what would not fit is an error
+    // (it has no backing store), never a larger allocation.
+    info.mem->max_memory_to_use = static_cast<long>(coefficients + WorkingSlackBytes);
     jpeg_start_decompress(&info);
     const size_t stride = size_t{info.output_width} * 4;
     while (info.output_scanline < info.output_height) {
@@ -97,7 +140,34 @@ JpegOutcome ReadJpeg(const uint8_t* data, size_t size, JpegTarget& target, char 
     return JpegOutcome::Decoded;
 }
 
+// The header alone: the same error jump as a decode, and nothing allocated but libjpeg's own.
+bool ReadJpegHeader(const uint8_t* data, size_t size, JDIMENSION& width, JDIMENSION& height) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.manager);
+    errors.manager.error_exit = OnJpegError;
+    errors.manager.emit_message = OnJpegMessage;
+    if (setjmp(errors.jump) != 0) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&info, TRUE);
+    width = info.image_width;
+    height = info.image_height;
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
 } // namespace
+
+std::optional<ImageSize> ReadJpegSize(std::span<const uint8_t> bytes) {
+    JDIMENSION width = 0;
+    JDIMENSION height = 0;
+    if (!ReadJpegHeader(bytes.data(), bytes.size(), width, height)) return std::nullopt;
+    return ImageSize{width, height};
+}
 
 bool LooksLikeJpeg(std::span<const uint8_t> bytes) { return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF; }
 

@@ -29,6 +29,12 @@ bool LooksLikePng(std::span<const uint8_t> bytes) {
     return bytes.size() >= sizeof signature && std::memcmp(bytes.data(), signature, sizeof signature) == 0;
 }
 
+std::optional<ImageSize> ReadPngSize(std::span<const uint8_t> bytes) {
+    PngImage png;
+    if (png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) == 0) return std::nullopt;
+    return ImageSize{png.image.width, png.image.height};
+}
+
 std::shared_ptr<Texture2D> DecodePng(std::span<const uint8_t> bytes, SizeLimit limit, std::string& error) {
     PngImage png;
     if (png_image_begin_read_from_memory(&png.image, bytes.data(), bytes.size()) == 0) {

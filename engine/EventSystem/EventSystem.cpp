@@ -4,7 +4,10 @@
 #include "engine/EventSystem/EventHandlers.h"
 #include "engine/EventSystem/ExecuteEvents.h"
 #include "engine/Input/Input.h"
+#include "engine/Objects/RectTransform.h"
+#include "engine/Rendering/Camera.h"
 #include "engine/UI/Canvas.h"
+#include "engine/UI/CanvasGroup.h"
 #include "engine/UI/Graphic.h"
 #include "engine/UI/RaycastFilter.h"
 #include "engine/UI/UISystem.h"
@@ -31,6 +34,35 @@ void CollectHits(const GameObject& object, int sortingOrder, Vector2 point, int&
     for (const auto& child : object.children()) CollectHits(*child, sortingOrder, point, depth, hits);
 }
 
+// A world-space canvas is hit through the camera: the ray through the screen point meets each
+// graphic's rectangle in its plane. Graphics turned away from the camera are not hit.
+void CollectWorldHits(const GameObject& object, const Camera& camera, const Ray& ray, Vector2 point, int& depth, std::vector<RaycastResult>& hits) {
+    if (!object.activeSelf()) return;
+    const Vector3 cameraForward = camera.transform()->forward();
+    for (auto* graphic : object.GetComponents<Graphic>()) {
+        ++depth;
+        if (!graphic->isActiveAndEnabled() || !graphic->raycastTarget()) continue;
+        const RectTransform* rect = graphic->rectTransform();
+        if (rect == nullptr) continue;
+        const Vector3 normal = rect->forward();
+        if (Vector3::Dot(cameraForward, normal) <= 0) continue;
+        const float facing = Vector3::Dot(ray.direction, normal);
+        if (facing == 0) continue;
+        const float distance = Vector3::Dot(rect->position() - ray.origin, normal) / facing;
+        if (distance < 0) continue;
+        const Vector3 local = rect->InverseTransformPoint(ray.GetPoint(distance));
+        if (!rect->rect().Contains({local.x, local.y}) || !CanvasGroup::BlocksRaycasts(graphic->gameObject())) continue;
+        RaycastResult hit;
+        hit.gameObject = graphic->gameObject();
+        hit.depth = depth;
+        hit.distance = distance;
+        hit.worldSpace = true;
+        hit.screenPosition = point;
+        hits.push_back(hit);
+    }
+    for (const auto& child : object.children()) CollectWorldHits(*child, camera, ray, point, depth, hits);
+}
+
 } // namespace
 
 EventSystem* EventSystem::current() { return UISystem::Current().CurrentEventSystem(); }
@@ -42,12 +74,22 @@ void EventSystem::OnDisable() { UISystem::Current().RemoveEventSystem(*this); }
 void EventSystem::RaycastAll(const PointerEventData& eventData, std::vector<RaycastResult>& results) const {
     results.clear();
     Canvas::ForceUpdateCanvases();
+    const Camera* camera = Camera::main();
     for (auto* canvas : UISystem::Current().Canvases()) {
-        if (!canvas->isRootCanvas() || canvas->renderMode() == RenderMode::WorldSpace) continue;
+        if (!canvas->isRootCanvas()) continue;
         int depth = 0;
-        CollectHits(*canvas->gameObject(), canvas->sortingOrder(), eventData.position, depth, results);
+        if (canvas->renderMode() != RenderMode::WorldSpace) {
+            CollectHits(*canvas->gameObject(), canvas->sortingOrder(), eventData.position, depth, results);
+            continue;
+        }
+        if (camera == nullptr) continue;
+        const Ray ray = camera->ScreenPointToRay({eventData.position.x, eventData.position.y, 0});
+        CollectWorldHits(*canvas->gameObject(), *camera, ray, eventData.position, depth, results);
     }
+    // The screen's canvases lie over the world; in the world the nearest graphic is on top.
     std::stable_sort(results.begin(), results.end(), [](const RaycastResult& a, const RaycastResult& b) {
+        if (a.worldSpace != b.worldSpace) return !a.worldSpace;
+        if (a.worldSpace && a.distance != b.distance) return a.distance < b.distance;
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder > b.sortingOrder;
         return a.depth > b.depth;
     });

@@ -1,7 +1,8 @@
 // Turns the frame's touches (or, without touches, the mouse) into pointer events on the UI:
 // ray-casts the graphics under the pointer, top-most first (higher canvas sorting order, then
 // later in the hierarchy), skipping inactive or disabled graphics and those that are no ray-cast
-// target; delivers pointer down to the first down handler walking up from the hit, pointer up
+// target; world-space canvases (name plates over avatars) are hit through the main camera,
+// below every screen canvas and nearest first; delivers pointer down to the first down handler walking up from the hit, pointer up
 // to what got the press, and a click when the release lands on the same click handler; drags
 // and the wheel as DragHandlers.h says.
 #pragma once

@@ -10,6 +10,8 @@ struct RaycastResult {
     Ref<GameObject> gameObject;
     int sortingOrder = 0;   // of the hit's canvas
     int depth = 0;          // drawing order inside the canvas
+    float distance = 0;     // from the camera, for graphics on world-space canvases
+    bool worldSpace = false;
     Vector2 screenPosition;
     [[nodiscard]] bool isValid() const { return static_cast<bool>(gameObject); }
 };

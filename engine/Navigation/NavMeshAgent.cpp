@@ -1,5 +1,6 @@
 #include "engine/Navigation/NavMeshAgent.h"
 
+#include "engine/Debug/Console.h"
 #include "engine/Navigation/NavMeshAgentSystem.h"
 #include "engine/Navigation/NavMeshWorld.h"
 #include "engine/Objects/Transform.h"
@@ -18,9 +19,58 @@ constexpr float Arrived = 1e-4f;
 NavMeshAgent::NavMeshAgent(const NavMeshAgent& other)
     : Behaviour(other), _speed(other._speed), _acceleration(other._acceleration), _angularSpeed(other._angularSpeed),
       _radius(other._radius), _height(other._height), _stoppingDistance(other._stoppingDistance), _autoBraking(other._autoBraking),
-      _updateRotation(other._updateRotation), _isStopped(other._isStopped) {}
+      _updateRotation(other._updateRotation), _isStopped(other._isStopped), _baseOffset(other._baseOffset),
+      _updatePosition(other._updatePosition) {}
 
-void NavMeshAgent::OnEnable() { NavMeshAgentSystem::Current().Add(*this); }
+void NavMeshAgent::OnEnable() {
+    _simulated = transform()->position() - Vector3::up() * _baseOffset;
+    NavMeshAgentSystem::Current().Add(*this);
+}
+
+Vector3 NavMeshAgent::AgentPosition() const {
+    // A disabled agent simulates nothing: it is where its object is.
+    if (_updatePosition || !isActiveAndEnabled()) return transform()->position() - Vector3::up() * _baseOffset;
+    return _simulated;
+}
+
+void NavMeshAgent::PlaceAt(Vector3 agentPosition) {
+    _simulated = agentPosition;
+    if (_updatePosition) transform()->SetPosition(agentPosition + Vector3::up() * _baseOffset);
+}
+
+void NavMeshAgent::SetBaseOffset(float offset) {
+    // An agent not yet walking (a template being read, a disabled one) takes its point from
+    // its object when enabled; a walking one keeps its point and its object rises or sinks.
+    if (!isActiveAndEnabled()) {
+        _baseOffset = offset;
+        return;
+    }
+    const Vector3 at = AgentPosition();
+    _baseOffset = offset;
+    PlaceAt(at);
+}
+
+void NavMeshAgent::SetUpdatePosition(bool update) {
+    if (update == _updatePosition) return;
+    if (!isActiveAndEnabled()) {
+        _updatePosition = update;
+        return;
+    }
+    if (!update) {
+        _simulated = AgentPosition();
+        _updatePosition = false;
+        return;
+    }
+    _updatePosition = true;
+    transform()->SetPosition(_simulated + Vector3::up() * _baseOffset);
+}
+
+Vector3 NavMeshAgent::nextPosition() const { return AgentPosition() + Vector3::up() * _baseOffset; }
+
+void NavMeshAgent::SetNextPosition(Vector3 position) {
+    if (!isActiveAndEnabled()) return;  // a disabled agent stays still
+    PlaceAt(position - Vector3::up() * _baseOffset);
+}
 
 void NavMeshAgent::OnDisable() {
     NavMeshAgentSystem::Current().Remove(*this);
@@ -29,9 +79,13 @@ void NavMeshAgent::OnDisable() {
 }
 
 bool NavMeshAgent::SetDestination(Vector3 target) {
+    if (!isActiveAndEnabled()) {
+        Console::LogError("\"SetDestination\" can only be called on an active agent that has been placed on a NavMesh.");
+        return false;
+    }
     _destination = target;
     NavMeshPath path;
-    if (!NavMesh::CalculatePath(transform()->position(), target, NavMesh::AllAreas, path)) {
+    if (!NavMesh::CalculatePath(AgentPosition(), target, NavMesh::AllAreas, path)) {
         ResetPath();
         return false;
     }
@@ -49,27 +103,28 @@ void NavMeshAgent::ResetPath() {
 }
 
 bool NavMeshAgent::Warp(Vector3 position) {
+    if (!isActiveAndEnabled()) return false;
     NavMeshHit hit;
     if (!NavMesh::SamplePosition(position, hit, _height)) return false;
     ResetPath();
     _velocity = {};
-    transform()->SetPosition(hit.position);
+    PlaceAt(hit.position);
     return true;
 }
 
 bool NavMeshAgent::isOnNavMesh() const {
     NavMeshHit hit;
-    return NavMesh::SamplePosition(transform()->position(), hit, _height);
+    return NavMesh::SamplePosition(AgentPosition(), hit, _height);
 }
 
 float NavMeshAgent::remainingDistance() const {
     if (!_hasPath) return 0;
-    float distance = Vector3::Distance(transform()->position(), _path.corners[_corner]);
+    float distance = Vector3::Distance(AgentPosition(), _path.corners[_corner]);
     for (size_t i = _corner + 1; i < _path.corners.size(); ++i) distance += Vector3::Distance(_path.corners[i - 1], _path.corners[i]);
     return distance;
 }
 
-Vector3 NavMeshAgent::steeringTarget() const { return _hasPath ? _path.corners[_corner] : transform()->position(); }
+Vector3 NavMeshAgent::steeringTarget() const { return _hasPath ? _path.corners[_corner] : AgentPosition(); }
 
 void NavMeshAgent::Move(float dt) {
     if (dt <= 0) return;
@@ -78,7 +133,7 @@ void NavMeshAgent::Move(float dt) {
         const float slowed = std::max(0.0f, current - _acceleration * dt);
         _velocity = current > 0 ? _velocity * (slowed / current) : Vector3{};
         if (!_hasPath || slowed == 0) return;
-        transform()->SetPosition(transform()->position() + _velocity * dt);
+        PlaceAt(AgentPosition() + _velocity * dt);
         return;
     }
     const float remaining = remainingDistance();
@@ -91,7 +146,7 @@ void NavMeshAgent::Move(float dt) {
     if (_autoBraking) wanted = std::min(wanted, std::sqrt(2 * _acceleration * remaining));
     const float speed = current < wanted ? std::min(wanted, current + _acceleration * dt) : wanted;
     float step = speed * dt;
-    Vector3 position = transform()->position();
+    Vector3 position = AgentPosition();
     Vector3 heading;
     while (step > 0 && _corner < _path.corners.size()) {
         const Vector3 toCorner = _path.corners[_corner] - position;
@@ -107,7 +162,7 @@ void NavMeshAgent::Move(float dt) {
         if (_corner + 1 == _path.corners.size()) break;
         ++_corner;
     }
-    transform()->SetPosition(position);
+    PlaceAt(position);
     _velocity = heading * speed;
     if (_updateRotation && (heading.x != 0 || heading.z != 0)) {
         const auto facing = Quaternion::LookRotation({heading.x, 0, heading.z});

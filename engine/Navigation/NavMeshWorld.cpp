@@ -112,6 +112,21 @@ void NavMeshWorld::Rebuild() {
     }
 }
 
+std::optional<float> NavMeshWorld::SurfaceBelow(Vector3 point) {
+    std::optional<float> best;
+    for (const auto& polygon : Polygons()) {
+        const auto& v = polygon.vertices;
+        bool inside = true;
+        for (size_t i = 0; i < v.size() && inside; ++i) inside = Cross2(v[i], v[(i + 1) % v.size()], point) >= -1e-6f;
+        if (!inside || polygon.normal.y <= 1e-6f) continue;
+        const Vector3 n = polygon.normal;
+        const float height = v[0].y - (n.x * (point.x - v[0].x) + n.z * (point.z - v[0].z)) / n.y;
+        if (height > point.y + 1e-4f) continue;
+        if (!best || height > *best) best = height;
+    }
+    return best;
+}
+
 std::optional<std::pair<int, Vector3>> NavMeshWorld::Nearest(Vector3 point, float maxDistance) {
     const auto& polygons = Polygons();
     std::optional<std::pair<int, Vector3>> best;

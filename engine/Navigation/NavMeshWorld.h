@@ -33,6 +33,9 @@ public:
     [[nodiscard]] const std::vector<Polygon>& Polygons();
     // The polygon nearest to point within maxDistance and the nearest point on it.
     [[nodiscard]] std::optional<std::pair<int, Vector3>> Nearest(Vector3 point, float maxDistance);
+    // The height of the highest polygon straight below (or at) point, seen from above: where a
+    // character standing there rests on the walkable mesh.
+    [[nodiscard]] std::optional<float> SurfaceBelow(Vector3 point);
     // Polygon indices from first to last along the cheapest corridor (A* over polygon centres
     // and the end points); empty when none joins them.
     [[nodiscard]] std::vector<int> Corridor(int first, int last, Vector3 from, Vector3 to);

@@ -56,4 +56,16 @@ bool BoxCollider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance
     return true;
 }
 
+ColliderShape BoxCollider::WorldShape() const {
+    const Transform* t = transform();
+    const Vector3 scale = t->lossyScale();
+    ColliderShape box;
+    box.kind = ColliderShape::Kind::Box;
+    box.center = t->TransformPoint(_center);
+    const Vector3 local[3] = {Vector3::right(), Vector3::up(), Vector3::forward()};
+    for (int i = 0; i < 3; ++i) box.axes[i] = t->TransformDirection(local[i]);
+    box.halfExtents = {std::fabs(_size.x * scale.x) / 2, std::fabs(_size.y * scale.y) / 2, std::fabs(_size.z * scale.z) / 2};
+    return box;
+}
+
 } // namespace TesselEngine

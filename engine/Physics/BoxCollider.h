@@ -17,6 +17,7 @@ public:
     void SetSize(Vector3 size) { _size = size; }
 
     [[nodiscard]] bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const override;
+    [[nodiscard]] ColliderShape WorldShape() const override;
 
 private:
     Vector3 _center;

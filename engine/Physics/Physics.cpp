@@ -51,4 +51,8 @@ bool Physics::RaycastFromScreenPoint(const Camera& camera, Vector3 screenPoint, 
     return Raycast(camera.ScreenPointToRay(screenPoint), hitInfo, maxDistance, layerMask);
 }
 
+Vector3 Physics::gravity() { return PhysicsWorld::Current().gravity(); }
+
+void Physics::SetGravity(Vector3 gravity) { PhysicsWorld::Current().SetGravity(gravity); }
+
 } // namespace TesselEngine

@@ -1,5 +1,6 @@
 // Ray casts into the physics world of the running engine: every enabled collider on an active
-// object whose layer is in the mask. Layer 2 ("Ignore Raycast") is left out by default.
+// object whose layer is in the mask, trigger areas and character controllers included. Layer 2
+// ("Ignore Raycast") is left out by default: trigger areas that must not catch taps go there.
 //
 //   RaycastHit hit;
 //   if (Physics::Raycast(Camera::main()->ScreenPointToRay(touch), hit)) tapped = hit.gameObject();
@@ -30,6 +31,10 @@ public:
     // The ray from the camera's near plane through the screen point (pixels from the bottom-left).
     static bool RaycastFromScreenPoint(const Camera& camera, Vector3 screenPoint, RaycastHit& hitInfo, float maxDistance = Infinity,
                                        int layerMask = DefaultRaycastLayers);
+
+    // The running engine's 3D gravity (metres per second squared), (0, -9.81, 0) at start.
+    [[nodiscard]] static Vector3 gravity();
+    static void SetGravity(Vector3 gravity);
 };
 
 } // namespace TesselEngine

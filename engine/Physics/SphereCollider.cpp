@@ -30,4 +30,11 @@ bool SphereCollider::Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDista
     return true;
 }
 
+ColliderShape SphereCollider::WorldShape() const {
+    const Transform* t = transform();
+    const Vector3 scale = t->lossyScale();
+    const float radius = std::fabs(_radius) * std::max({std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)});
+    return ColliderShape::Sphere(t->TransformPoint(_center), radius);
+}
+
 } // namespace TesselEngine

@@ -17,6 +17,7 @@ public:
     void SetRadius(float radius) { _radius = radius; }
 
     [[nodiscard]] bool Raycast(const Ray& ray, RaycastHit& hitInfo, float maxDistance) const override;
+    [[nodiscard]] ColliderShape WorldShape() const override;
 
 private:
     Vector3 _center;

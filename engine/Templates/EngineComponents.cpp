@@ -2,16 +2,24 @@
 #include "engine/Templates/ComponentRegistry.h"
 
 #include "engine/Animation/Animator.h"
+#include "engine/Audio/AudioListener.h"
 #include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
+#include "engine/Kits/Cloth/OrbitCamera.h"
+#include "engine/Kits/Cloth/TouchInput.h"
+#include "engine/Kits/MeshCombine/SkinnedMeshCombiner.h"
 #include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Physics/BoxCollider.h"
+#include "engine/Physics/CapsuleCollider.h"
+#include "engine/Physics/CharacterController.h"
 #include "engine/Physics/Rigidbody2D.h"
 #include "engine/Physics/SphereCollider.h"
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/LineRenderer.h"
+#include "engine/Rendering/TextMesh.h"
 #include "engine/Rendering/Projector.h"
 #include "engine/Rendering/Renderer.h"
 #include "engine/Rendering/Skybox.h"
@@ -124,6 +132,7 @@ void ReadCanvasScaler(CanvasScaler& scaler, const Json& j) {
 
 void ReadAnimator(Animator& animator, const Json& j) {
     animator.SetSpeed(TJ::Float(j, "speed", animator.speed()));
+    animator.SetApplyRootMotion(TJ::Bool(j, "applyRootMotion", animator.applyRootMotion()));
     // Inline, so that every instance of the template shares the one controller and its clips.
     if (const auto controller = j.find("controller"); controller != j.end()) animator.SetRuntimeAnimatorController(ReadAnimatorController(*controller));
 }
@@ -258,6 +267,9 @@ void ReadNavMeshAgent(NavMeshAgent& a, const Json& j) {
     a.SetHeight(TJ::Float(j, "height", a.height()));
     a.SetStoppingDistance(TJ::Float(j, "stoppingDistance", a.stoppingDistance()));
     a.SetAutoBraking(TJ::Bool(j, "autoBraking", a.autoBraking()));
+    a.SetUpdateRotation(TJ::Bool(j, "updateRotation", a.updateRotation()));
+    a.SetUpdatePosition(TJ::Bool(j, "updatePosition", a.updatePosition()));
+    a.SetBaseOffset(TJ::Float(j, "baseOffset", a.baseOffset()));
 }
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
@@ -285,8 +297,18 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<HorizontalLayoutGroup>("HorizontalLayoutGroup", [](HorizontalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<VerticalLayoutGroup>("VerticalLayoutGroup", [](VerticalLayoutGroup& g, const Json& j) { ReadLinearGroup(g, j); });
     registry.Register<GridLayoutGroup>("GridLayoutGroup", ReadGrid);
-    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetSize(TJ::Vec3(j, "size", c.size())); });
-    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const Json& j) { c.SetCenter(TJ::Vec3(j, "center", c.center())); c.SetRadius(TJ::Float(j, "radius", c.radius())); });
+    registry.Register<BoxCollider>("BoxCollider", [](BoxCollider& c, const Json& j) {
+        c.SetIsTrigger(TJ::Bool(j, "isTrigger", c.isTrigger()));
+        c.SetCenter(TJ::Vec3(j, "center", c.center()));
+        c.SetSize(TJ::Vec3(j, "size", c.size()));
+    });
+    registry.Register<SphereCollider>("SphereCollider", [](SphereCollider& c, const Json& j) {
+        c.SetIsTrigger(TJ::Bool(j, "isTrigger", c.isTrigger()));
+        c.SetCenter(TJ::Vec3(j, "center", c.center()));
+        c.SetRadius(TJ::Float(j, "radius", c.radius()));
+    });
+    CapsuleCollider::Register(registry);
+    CharacterController::Register(registry);
     Rigidbody2D::Register(registry);
     registry.Register<ParticleSystem>("ParticleSystem", [](ParticleSystem& p, const Json& j) {
         p.SetDuration(TJ::Float(j, "duration", p.duration()));
@@ -303,6 +325,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<ParticleSystemRenderer>("ParticleSystemRenderer");
     registry.Register<Projector>("Projector");
     registry.Register<Skybox>("Skybox");
+    TextMesh::Register(registry);
+    LineRenderer::Register(registry);
+    AudioListener::Register(registry);
+    Kits::SkinnedMeshCombiner::Register(registry);
+    Kits::Cloth::OrbitCamera::Register(registry);
+    Kits::Cloth::TouchInput::Register(registry);
 }
 
 } // namespace TesselEngine

@@ -156,6 +156,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     _verts.clear();
     _characters.clear();
     _lineInfos.clear();
+    _quadCharacters.clear();
     if (settings.fontSize < 1) return false;
     if (text.empty()) return true;
     const auto elements = Elements(text, settings);
@@ -179,6 +180,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     const float top = (1 - settings.pivot.y) * boxHeight;
     float y = top - (boxHeight - shownHeight) * static_cast<float>(settings.verticalAlignment) / 2;
     std::vector<UIVertex> quads;
+    std::vector<int> placeholderCharacters;
     int unit = 0;
     for (size_t l = 0; l < lines.size(); ++l) {
         const Line& line = lines[l];
@@ -190,13 +192,16 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
             const Element& e = elements[i];
             _characters.push_back({{x, y}, e.advance});
             for (int k = 1; k < e.units; ++k) _characters.push_back({{x + e.advance, y}, 0});
+            const int first = unit;
             unit += e.units;
             if (visible) {
                 _visibleCharacters += e.units;
                 if (e.kind == Element::Kind::Glyph) {
                     AddQuad(_verts, x, baseline - (Text::LineHeightPerFontSize - 1) * e.height, x + e.advance, baseline + e.height, e.color);
+                    _quadCharacters.push_back(first);
                 } else if (e.kind == Element::Kind::Quad) {
                     AddQuad(quads, x, baseline, x + e.advance, baseline + e.height, settings.color);
+                    placeholderCharacters.push_back(first);
                     ++_quadCount;
                 }
             }
@@ -205,6 +210,7 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
         y -= line.height;
     }
     _verts.insert(_verts.end(), quads.begin(), quads.end());
+    _quadCharacters.insert(_quadCharacters.end(), placeholderCharacters.begin(), placeholderCharacters.end());
     return true;
 }
 

@@ -65,6 +65,9 @@ public:
     // Glyph quads of the visible lines in text order, then one quad per visible placeholder.
     [[nodiscard]] const std::vector<UIVertex>& verts() const { return _verts; }
     [[nodiscard]] int quadCount() const { return _quadCount; }
+    // For every quad of verts(), in the same order: the first UTF-16 unit of the character or
+    // placeholder tag it draws (line breaks and other tags draw none).
+    [[nodiscard]] const std::vector<int>& quadCharacters() const { return _quadCharacters; }
     // Every UTF-16 unit of the text, and the visible lines.
     [[nodiscard]] const std::vector<UICharInfo>& characters() const { return _characters; }
     [[nodiscard]] const std::vector<UILineInfo>& lines() const { return _lineInfos; }
@@ -78,6 +81,7 @@ private:
     int _visibleCharacters = 0;
     int _lines = 0;
     int _quadCount = 0;
+    std::vector<int> _quadCharacters;
     float _allLinesHeight = 0;
     float _widest = 0;
     std::vector<UIVertex> _verts;

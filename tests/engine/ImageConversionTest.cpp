@@ -3,6 +3,7 @@
 #include "engine/Assets/Sprite.h"
 
 #include "tests/engine/support/AssetTestSupport.h"
+#include "tests/engine/support/JpegWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -164,6 +165,89 @@ TEST(ImageConversion, RefusesSmallFilesThatDeclareTooManyPixels) {
         std::string error;
         EXPECT_EQ(ImageConversion::Decode(c.bytes, error), nullptr);
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+}
+
+// A file cut short decodes with libjpeg's warning only, the missing rows grey: it is refused as
+// a damaged image, as a PNG cut short is.
+TEST(ImageConversion, RefusesJpegFilesCutShort) {
+    const auto pattern = [](int x, int y, int c) { return (x * 7 + y * 13 + c * 50) % 256; };
+    struct Case { const char* name; JpegWriter::Options options; };
+    const Case cases[] = {
+        {"baseline", {64, 64, 3, false, 2, 90}},
+        {"progressive", {64, 64, 3, true, 2, 90}},
+        {"grey", {64, 64, 1, false, 1, 90}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto bytes = JpegWriter::Write(c.options, pattern);
+        std::string error;
+        ASSERT_NE(ImageConversion::Decode(bytes, error), nullptr) << error;
+        bytes.resize(bytes.size() * 2 / 3);
+        EXPECT_EQ(ImageConversion::Decode(bytes, error), nullptr);
+        EXPECT_NE(error.find("damaged"), std::string::npos) << error;
+        EXPECT_NE(error.find("Premature end of JPEG file"), std::string::npos) << error;
+    }
+}
+
+// A file read in several scans (progressive) keeps the coefficients of the whole image until
+// its last scan: 6 bytes a pixel for 4:4:4 colour on top of the texture's 4. Such a file is
+// taken while they fit in the texture's own size (or a few megabytes for small images), so no
+// image peaks beyond twice its texture; a single-scan file of any subsampling is taken.
+TEST(ImageConversion, TakesMultiScanJpegsWhileTheirCoefficientsFitTheTexture) {
+    const auto grey = [](int x, int y, int) { return (x + y) % 256; };
+    struct Case { const char* name; JpegWriter::Options options; bool taken; };
+    const Case cases[] = {
+        {"progressive 4:2:0, 1.5 bytes of coefficients a pixel", {1024, 1024, 3, true, 2, 75}, true},
+        {"progressive grey, 2 bytes a pixel", {1024, 1024, 1, true, 1, 75}, true},
+        {"progressive 4:4:4, small", {256, 256, 3, true, 1, 75}, true},
+        {"progressive 4:4:4, 6 bytes a pixel", {1024, 1024, 3, true, 1, 75}, false},
+        {"baseline 4:4:4", {1024, 1024, 3, false, 1, 75}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto bytes = JpegWriter::Write(c.options, grey);
+        std::string error;
+        const auto texture = ImageConversion::Decode(bytes, error);
+        if (!c.taken) {
+            EXPECT_EQ(texture, nullptr);
+            EXPECT_NE(error.find("image size 1024x1024 read in several scans needs"), std::string::npos) << error;
+            continue;
+        }
+        ASSERT_NE(texture, nullptr) << error;
+        EXPECT_EQ(texture->width(), c.options.width);
+        const auto pixels = texture->GetRawTextureData();
+        const size_t at = (static_cast<size_t>(c.options.width) * 50 + 100) * 4;   // pixel (100, 50)
+        EXPECT_LE(std::abs(pixels[at] - 150), 8);
+    }
+
+    // At the size limit the refusal comes from the header, before any pixel memory.
+    const auto small = JpegWriter::Solid({16, 16, 3, true, 1, 75}, 10, 20, 30);
+    std::string error;
+    EXPECT_EQ(ImageConversion::Decode(JpegWriter::WithDeclaredSize(small, 4096, 4096), error), nullptr);
+    EXPECT_NE(error.find("image size 4096x4096 read in several scans needs 100663296 bytes of coefficients, more than 67108864"),
+              std::string::npos) << error;
+}
+
+// What a decode would take, read from the header alone: a caller budgets many images with it.
+TEST(ImageConversion, DeclaredPixelsComeFromTheHeaderAlone) {
+    const auto jpeg = JpegWriter::Solid({24, 10, 3, true, 2, 75}, 1, 2, 3);
+    auto cut = jpeg;
+    cut.resize(40);  // inside the header
+    struct Case { const char* name; std::vector<uint8_t> bytes; int64_t pixels; };
+    const Case cases[] = {
+        {"PNG", AssetTest::Png(30, 7, std::vector<uint8_t>(30 * 7 * 4, 1)), 210},
+        {"PNG without its pixel data", AssetTest::Png(4096, 4096, {}), 4096 * 4096},
+        {"progressive JPEG", jpeg, 240},
+        {"JPEG declaring another size", JpegWriter::WithDeclaredSize(jpeg, 4000, 3000), 12'000'000},
+        {"JPEG cut inside its header", cut, 0},
+        {"beyond the pixel limit", AssetTest::Png(8192, 4097, {}), 0},
+        {"not an image", AssetTest::Bytes("GIF89a"), 0},
+        {"empty", {}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ImageConversion::DeclaredPixels(c.bytes), c.pixels);
     }
 }
 

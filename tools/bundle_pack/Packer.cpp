@@ -1,5 +1,8 @@
 #include "tools/bundle_pack/Packer.h"
 
+#include "tools/bundle_pack/OutfitPacker.h"
+#include "tools/bundle_pack/PackDetail.h"
+
 #include "engine/Assets/BundleCompression.h"
 #include "engine/Assets/BundleFormat.h"
 #include "engine/Assets/ImageConversion.h"
@@ -18,20 +21,9 @@
 
 namespace BundlePack {
 
-namespace {
+namespace detail {
 
 namespace fs = std::filesystem;
-using TesselEngine::BundleEntry;
-using TesselEngine::BundleEntryType;
-using TesselEngine::BundleFormat;
-
-struct ManifestBundle {
-    int32_t bundleId = 0;
-    int32_t bundleType = 0;
-    std::string fileName;
-    bool remote = false;
-    std::string folder;
-};
 
 std::vector<uint8_t> ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -66,9 +58,10 @@ std::string Hex(const std::array<uint8_t, 16>& digest) {
     return text;
 }
 
-BundleEntryType TypeOf(const fs::path& file) {
+TesselEngine::BundleEntryType TypeOf(const fs::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    using TesselEngine::BundleEntryType;
     if (ext == ".prefab") return BundleEntryType::Template;
     if (ext == ".png" || ext == ".jpg" || ext == ".jpeg") return BundleEntryType::Image;
     if (ext == ".mat") return BundleEntryType::Material;
@@ -76,6 +69,36 @@ BundleEntryType TypeOf(const fs::path& file) {
     if (ext == ".mp3" || ext == ".wav" || ext == ".ogg") return BundleEntryType::AudioClip;
     return BundleEntryType::Text;
 }
+
+void CreateFolder(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) throw PackError("cannot create " + folder.string() + ": " + error.message());
+}
+
+void WriteJson(const fs::path& path, const nlohmann::ordered_json& json) {
+    const std::string text = json.dump();
+    WriteFile(path, text.data(), text.size());
+}
+
+} // namespace detail
+
+namespace {
+
+using namespace detail;
+
+namespace fs = std::filesystem;
+using TesselEngine::BundleEntry;
+using TesselEngine::BundleEntryType;
+using TesselEngine::BundleFormat;
+
+struct ManifestBundle {
+    int32_t bundleId = 0;
+    int32_t bundleType = 0;
+    std::string fileName;
+    bool remote = false;
+    std::string folder;
+};
 
 int32_t Int32(const nlohmann::json& object, const char* key, const std::string& where, bool required, int32_t fallback) {
     if (!object.contains(key)) {
@@ -157,17 +180,6 @@ std::vector<BundleEntry> CollectEntries(const fs::path& assets, const ManifestBu
     return entries;
 }
 
-void CreateFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error) throw PackError("cannot create " + folder.string() + ": " + error.message());
-}
-
-void WriteJson(const fs::path& path, const nlohmann::ordered_json& json) {
-    const std::string text = json.dump();
-    WriteFile(path, text.data(), text.size());
-}
-
 } // namespace
 
 PackResult Pack(const PackOptions& options) {
@@ -236,6 +248,8 @@ PackResult Pack(const PackOptions& options) {
     server["code"] = 0;
     server["list"] = std::move(remoteList);
     WriteJson(options.remote / "asset_bundle_cfg.json", server);
+
+    result.outfits = PackCharacterOutfits(options.assets, options.remote);
     return result;
 }
 

@@ -49,6 +49,7 @@ struct PackedBundle {
 struct PackResult {
     int64_t compileDt = 0;
     std::vector<PackedBundle> bundles;
+    std::vector<PackedBundle> outfits;  // the character outfits' bundles (OutfitPacker.h)
 };
 
 // Throws PackError with a readable reason: bad manifest, a bundle file name that is not one plain

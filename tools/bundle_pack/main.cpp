@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
                         bundle.remote ? "remote" : "local", bundle.fileName.c_str(), bundle.bundleType, bundle.entryCount,
                         static_cast<unsigned long long>(bundle.fileSize), static_cast<unsigned long long>(bundle.runtimeSize));
         }
+        std::printf("bundle_pack: %zu character outfit bundles\n", result.outfits.size());
         std::printf("bundle_pack: compile_dt=%lld\n", static_cast<long long>(result.compileDt));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "bundle_pack: %s\n", e.what());

@@ -1,4 +1,4 @@
-// The listener's asio side: one acceptor and at most one connection on an asio loop.
+// The listener's asio side: one acceptor and its connections on an asio loop.
 #include "tools/peer_common/LoopbackListener.h"
 
 #include <asio.hpp>
@@ -8,6 +8,7 @@
 #include <deque>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace QuenTools::Peer {
 
@@ -15,20 +16,23 @@ class LoopbackListener::Impl final {
 public:
     class Socket;
 
-    Impl(std::string owner, Handlers handlers) : _owner(std::move(owner)), _handlers(std::move(handlers)), _acceptor(_io) {}
+    Impl(std::string owner, Handlers handlers, Accepting accepting)
+        : _owner(std::move(owner)), _handlers(std::move(handlers)), _accepting(accepting), _acceptor(_io) {}
 
     void Start(std::uint16_t port);
     void Stop();
     void Write(std::vector<Bytes> pieces, bool closeAfter);
+    void WriteTo(std::size_t index, std::vector<Bytes> pieces);
 
     void Accept();
     void OnConnected(std::shared_ptr<Socket> connection);
 
     const std::string _owner;
     const Handlers _handlers;
+    const Accepting _accepting;
     asio::io_context _io;
     asio::ip::tcp::acceptor _acceptor;
-    std::shared_ptr<Socket> _connection;  // IO thread only
+    std::vector<std::shared_ptr<Socket>> _connections;  // IO thread only; the newest last
     std::size_t _accepted = 0;            // IO thread only
     std::thread _ioThread;
     std::atomic<std::uint16_t> _port{0};
@@ -40,6 +44,7 @@ public:
         : _owner(owner), _socket(std::move(socket)), _index(index), _cutter(owner._handlers.NewCutter()) {}
 
     [[nodiscard]] std::size_t Index() const override { return _index; }
+    [[nodiscard]] bool IsClosed() const { return _closed; }
     void Enqueue(Bytes bytes) override { Enqueue(std::move(bytes), false); }
 
     void StartReading() {
@@ -135,8 +140,8 @@ void LoopbackListener::Impl::Stop() {
     asio::post(_io, [this] {
         std::error_code ignored;
         _acceptor.close(ignored);
-        if (_connection) _connection->CloseNow();
-        _connection.reset();
+        for (auto& connection : std::vector(_connections)) connection->CloseNow();
+        _connections.clear();
         _io.stop();
     });
     _ioThread.join();
@@ -153,23 +158,40 @@ void LoopbackListener::Impl::Accept() {
 }
 
 void LoopbackListener::Impl::OnConnected(std::shared_ptr<Socket> connection) {
-    if (_connection) _connection->CloseNow();
-    _connection = std::move(connection);
-    if (_handlers.Connected) _handlers.Connected(*_connection);
-    _connection->StartReading();
-    if (_handlers.ReadingStarted) _handlers.ReadingStarted(*_connection);
+    std::erase_if(_connections, [](const auto& open) { return open->IsClosed(); });
+    if (_accepting == Accepting::ReplaceOlder) {
+        for (auto& older : std::vector(_connections)) older->CloseNow();
+        _connections.clear();
+    }
+    _connections.push_back(connection);
+    if (_handlers.Connected) _handlers.Connected(*connection);
+    connection->StartReading();
+    if (_handlers.ReadingStarted) _handlers.ReadingStarted(*connection);
 }
 
 void LoopbackListener::Impl::Write(std::vector<Bytes> pieces, bool closeAfter) {
     asio::post(_io, [this, pieces = std::move(pieces), closeAfter] {
-        if (!_connection) return;
-        for (const auto& piece : pieces) _connection->Enqueue(piece, false);
-        if (closeAfter) _connection->Enqueue({}, true);
+        std::shared_ptr<Socket> newest;
+        for (const auto& open : _connections) {
+            if (!open->IsClosed()) newest = open;
+        }
+        if (!newest) return;
+        for (const auto& piece : pieces) newest->Enqueue(piece, false);
+        if (closeAfter) newest->Enqueue({}, true);
     });
 }
 
-LoopbackListener::LoopbackListener(std::string owner, Handlers handlers)
-    : _impl(std::make_unique<Impl>(std::move(owner), std::move(handlers))) {}
+void LoopbackListener::Impl::WriteTo(std::size_t index, std::vector<Bytes> pieces) {
+    asio::post(_io, [this, index, pieces = std::move(pieces)] {
+        for (const auto& open : _connections) {
+            if (open->Index() != index || open->IsClosed()) continue;
+            for (const auto& piece : pieces) open->Enqueue(piece, false);
+        }
+    });
+}
+
+LoopbackListener::LoopbackListener(std::string owner, Handlers handlers, Accepting accepting)
+    : _impl(std::make_unique<Impl>(std::move(owner), std::move(handlers), accepting)) {}
 
 LoopbackListener::~LoopbackListener() { Stop(); }
 
@@ -178,5 +200,6 @@ void LoopbackListener::Stop() { _impl->Stop(); }
 bool LoopbackListener::IsStarted() const { return _impl->_ioThread.joinable(); }
 std::uint16_t LoopbackListener::Port() const { return _impl->_port; }
 void LoopbackListener::Write(std::vector<Bytes> pieces, bool closeAfter) { _impl->Write(std::move(pieces), closeAfter); }
+void LoopbackListener::WriteTo(std::size_t index, std::vector<Bytes> pieces) { _impl->WriteTo(index, std::move(pieces)); }
 
 } // namespace QuenTools::Peer

@@ -1,6 +1,7 @@
 // A peer's listening side on 127.0.0.1 with its own IO thread: accepts the module, again after
-// each disconnect (a newer connection replaces an older), cuts what it sends into frames and
-// writes what the peer queues, one write per piece, in call order.
+// each disconnect (a newer connection replaces an older, unless the peer keeps every one, as a
+// server of many modules does), cuts what it sends into frames and writes what the peer
+// queues, one write per piece, in call order.
 #pragma once
 
 #include "tools/peer_common/Bytes.h"
@@ -38,22 +39,27 @@ public:
         std::function<void(const Connection&, const std::string& broken)> Broken;
     };
 
+    // What a new connection does to the open ones.
+    enum class Accepting { ReplaceOlder, KeepEvery };
+
     // `owner` names the peer in the errors Start throws.
-    LoopbackListener(std::string owner, Handlers handlers);
+    LoopbackListener(std::string owner, Handlers handlers, Accepting accepting = Accepting::ReplaceOlder);
     ~LoopbackListener();
     LoopbackListener(const LoopbackListener&) = delete;
     LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     // Port 0: an ephemeral one. Throws std::logic_error when started already.
     void Start(std::uint16_t port);
-    // Closes the connection (its Disconnected is called) and joins the IO thread.
+    // Closes every open connection (their Disconnected is called) and joins the IO thread.
     void Stop();
     [[nodiscard]] bool IsStarted() const;
     [[nodiscard]] std::uint16_t Port() const;
 
-    // From any thread: the pieces, then a close when asked, for the connection open when the
-    // IO thread gets to it; nothing when none is.
+    // From any thread: the pieces, then a close when asked, for the newest connection open when
+    // the IO thread gets to it; nothing when none is.
     void Write(std::vector<Bytes> pieces, bool closeAfter);
+    // From any thread: the pieces for that connection while it is open; nothing once it closed.
+    void WriteTo(std::size_t index, std::vector<Bytes> pieces);
 
 private:
     class Impl;  // the asio side, so that includers need not see asio

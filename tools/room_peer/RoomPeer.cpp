@@ -6,9 +6,11 @@
 #include "tools/peer_common/LoopbackListener.h"
 #include "tools/peer_common/RawWrites.h"
 #include "tools/room_peer/FrameStream.h"
-#include "tools/room_peer/Replies.h"
+#include "tools/room_peer/Channel.h"
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 
@@ -30,7 +32,8 @@ public:
                                     .Disconnected = [this](const Connection& connection) { OnDisconnected(connection); },
                                     .Frame = [this](Connection& connection, Bytes raw) { OnFrame(connection, std::move(raw)); },
                                     .Broken = [this](const Connection& connection, const std::string& broken) { OnBroken(connection, broken); },
-                                }) {}
+                                },
+                    Peer::LoopbackListener::Accepting::KeepEvery) {}
 
     void Write(std::vector<Bytes> pieces, bool closeAfter) { _listener.Write(std::move(pieces), closeAfter); }
     [[nodiscard]] Bytes Frame(std::uint16_t code, const Bytes& payload, std::uint8_t packetType = 0) const {
@@ -41,11 +44,14 @@ public:
     void OnDisconnected(const Connection& connection);
     void OnFrame(Connection& connection, Bytes raw);
     void OnBroken(const Connection& connection, const std::string& broken);
+    // Each frame to its connection: the one being answered at once, the others behind it.
+    void Deliver(std::vector<Outgoing> out, Connection* answering);
 
     std::atomic<bool> _autoAliveAck{true};
     std::atomic<std::uint64_t> _sessionId{0};
     Observer _observer;  // fixed once started
-    ConnectionState _state;  // IO thread only: of the open connection, fresh for each
+    mutable std::mutex _roomMutex;  // guards _room; taken after _record's lock, never before
+    Channel _room;
 
     Peer::FrameRecord<ReceivedFrame> _record;
     Script _script;  // guarded by _record's lock
@@ -53,12 +59,15 @@ public:
 };
 
 void RoomPeer::Impl::OnConnected(const Connection& connection) {
-    _state = {};
     _record.Connected(connection.Index());
     if (_observer.Connected) _observer.Connected(connection.Index());
 }
 
 void RoomPeer::Impl::OnDisconnected(const Connection& connection) {
+    {
+        std::lock_guard lock(_roomMutex);
+        _room.Disconnected(connection.Index());
+    }
     _record.Disconnected(connection.Index());
     if (_observer.Disconnected) _observer.Disconnected(connection.Index());
 }
@@ -71,10 +80,24 @@ void RoomPeer::Impl::OnFrame(Connection& connection, Bytes raw) {
     if (_observer.FrameReceived) _observer.FrameReceived(frame);
 
     try {
-        for (auto& reply : ScriptedReplies(script, _autoAliveAck, frame, _state)) connection.Enqueue(std::move(reply));
+        std::vector<Outgoing> out;
+        {
+            std::lock_guard lock(_roomMutex);
+            out = _room.Answer(script, _autoAliveAck, frame);
+        }
+        Deliver(std::move(out), &connection);
     } catch (const std::exception& e) {
         _record.NoteProblem("answer to " + CodeText(frame.Code.value_or(0)) + ": " + e.what());
     }
+}
+
+void RoomPeer::Impl::Deliver(std::vector<Outgoing> out, Connection* answering) {
+    std::map<std::size_t, std::vector<Bytes>> others;
+    for (auto& frame : out) {
+        if (answering != nullptr && frame.Connection == answering->Index()) answering->Enqueue(std::move(frame.Frame));
+        else others[frame.Connection].push_back(std::move(frame.Frame));
+    }
+    for (auto& [connection, frames] : others) _listener.WriteTo(connection, std::move(frames));
 }
 
 void RoomPeer::Impl::OnBroken(const Connection& connection, const std::string& broken) {
@@ -98,6 +121,26 @@ void RoomPeer::SetScript(Script script) {
     _impl->_sessionId = script.SessionId;
     _impl->_autoAliveAck = script.AutoAliveAck;
     _impl->_record.Locked([&] { _impl->_script = std::move(script); });
+    std::lock_guard lock(_impl->_roomMutex);
+    _impl->_room.ResetWalkers();
+}
+
+std::size_t RoomPeer::StepWalkers() {
+    Script script;
+    _impl->_record.Locked([&] { script = _impl->_script; });
+    std::vector<Outgoing> out;
+    {
+        std::lock_guard lock(_impl->_roomMutex);
+        out = _impl->_room.StepWalkers(script);
+    }
+    const std::size_t frames = out.size();
+    _impl->Deliver(std::move(out), nullptr);
+    return frames;
+}
+
+std::vector<Member> RoomPeer::Members() const {
+    std::lock_guard lock(_impl->_roomMutex);
+    return _impl->_room.Members();
 }
 
 void RoomPeer::SetAutoAliveAck(bool on) { _impl->_autoAliveAck = on; }

@@ -10,14 +10,19 @@
 //     ASSERT_TRUE(peer.WaitForConnection(10s));
 //     auto reg = peer.WaitForFrame(QuenTools::Room::IsCode(QuenTools::Room::Code::Register), 10s);
 //
-// Every frame the module sends is recorded, raw and decoded. The module's 17502 is answered
-// with 17503 unless switched off; registrations, seat and role-action requests are answered as
-// the script says. Sends are queued on the IO thread in call order and written one write per
-// frame (a split frame: one write per piece); a send while no module is connected is dropped.
+// The peer plays the room of one channel: several modules may be connected at once, each
+// registered on its own seat (a second registration of a taken seat is refused with 5010003).
+// Every frame a module sends is recorded, raw and decoded. The module's 17502 is answered with
+// 17503 unless switched off; registrations, seat and role-action requests are answered as the
+// script says, the broadcasts going to every registered module; a module's walk reaches the
+// others as a 17507 under its seat. The Send calls below go to the newest connection, queued
+// on the IO thread in call order and written one write per frame (a split frame: one write per
+// piece); a send while no module is connected is dropped.
 #pragma once
 
 #include "tools/room_peer/Packets.h"
 #include "tools/room_peer/ReceivedFrame.h"
+#include "tools/room_peer/Channel.h"
 #include "tools/room_peer/Script.h"
 #include "tools/peer_common/PeerObserver.h"
 
@@ -91,6 +96,13 @@ public:
     void CloseMidFrame(const Bytes& frame, std::size_t bytesBeforeClose);
     // Closes the module's connection once the writes queued before it are out.
     void Close();
+
+    // One step of the script's walkers: their next poses in one 17507 to every registered module.
+    // Returns the frames sent, 0 once every walker has stopped. Call it every third physics step
+    // of the module's clock to walk them at the module's own rate.
+    std::size_t StepWalkers();
+    // The registered modules, by connection.
+    [[nodiscard]] std::vector<Member> Members() const;
 
     // A frame of the server's as this peer writes it, with the script's session id.
     [[nodiscard]] Bytes Frame(std::uint16_t code, const Bytes& payload = {}) const;

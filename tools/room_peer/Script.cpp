@@ -90,6 +90,29 @@ std::vector<std::vector<WalkEntry>> ReadSync(const Json& value) {
     return sync;
 }
 
+std::vector<WalkerScript> ReadWalkers(const Json& value) {
+    if (!value.is_array()) throw ScriptError("walkers must be an array");
+    std::vector<WalkerScript> walkers;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const std::string where = "walkers[" + std::to_string(i) + "]";
+        RequireObject(value[i], where, {"seat", "hands", "path"});
+        WalkerScript walker;
+        if (!value[i].contains("seat")) throw ScriptError(where + " needs a seat");
+        walker.SeatID = ReadInteger<std::uint8_t>(value[i]["seat"], where + ".seat");
+        if (value[i].contains("hands")) walker.InHandsState = ReadInteger<std::uint8_t>(value[i]["hands"], where + ".hands");
+        const Json& path = value[i].contains("path") ? value[i]["path"] : Json();
+        if (!path.is_array() || path.empty()) throw ScriptError(where + ".path must be a non-empty array of poses");
+        for (std::size_t j = 0; j < path.size(); ++j) {
+            const std::string at = where + ".path[" + std::to_string(j) + "]";
+            RequireObject(path[j], at, {"x", "y", "z", "yaw"});
+            const auto number = [&](const char* key) { return path[j].contains(key) ? ReadFloat(path[j][key], at + "." + key) : 0.0f; };
+            walker.Path.push_back(WalkEntry::FromPose(walker.SeatID, true, walker.InHandsState, number("x"), number("y"), number("z"), number("yaw")));
+        }
+        walkers.push_back(std::move(walker));
+    }
+    return walkers;
+}
+
 RequestScript ReadRequest(const Json& value, const std::string& where) {
     RequireObject(value, where, {"result", "broadcast"});
     RequestScript request;
@@ -106,7 +129,7 @@ RequestScript ReadRequest(const Json& value, const std::string& where) {
 Script Script::Parse(std::string_view text) {
     const Json root = Json::parse(text, nullptr, false);
     if (root.is_discarded()) throw ScriptError("script is not valid JSON");
-    RequireObject(root, "script", {"session_id", "auto_alive_ack", "registration", "sync", "seat", "action"});
+    RequireObject(root, "script", {"session_id", "auto_alive_ack", "registration", "sync", "seat", "action", "echo_walks", "walkers"});
 
     Script script;
     if (root.contains("session_id")) script.SessionId = ReadU64(root["session_id"], "session_id");
@@ -115,6 +138,8 @@ Script Script::Parse(std::string_view text) {
     if (root.contains("sync")) script.Sync = ReadSync(root["sync"]);
     if (root.contains("seat")) script.Seat = ReadRequest(root["seat"], "seat");
     if (root.contains("action")) script.Action = ReadRequest(root["action"], "action");
+    if (root.contains("echo_walks")) script.EchoWalks = ReadBool(root["echo_walks"], "echo_walks");
+    if (root.contains("walkers")) script.Walkers = ReadWalkers(root["walkers"]);
     return script;
 }
 

@@ -1,6 +1,7 @@
 // The room server's script: what a registration must carry and what it is answered with, the
-// sync played after a successful one, and the answers to seat and role-action requests. The
-// file format is in README.md.
+// sync played after a successful one, the answers to seat and role-action requests, whether a
+// module's walks come back to it, and the members the server walks itself. The file format is
+// in README.md.
 #pragma once
 
 #include "tools/room_peer/Packets.h"
@@ -36,6 +37,14 @@ struct RequestScript {
     bool Broadcast = true;
 };
 
+// A member the server walks by itself: one pose of its path each step, the last one as its
+// stop pose (not walking).
+struct WalkerScript {
+    std::uint8_t SeatID = 0;
+    std::uint8_t InHandsState = 0;
+    std::vector<WalkEntry> Path;  // poses in order; their seat and walking flags are set when sent
+};
+
 struct Script {
     std::uint64_t SessionId = 0;  // written in the header of every frame the peer sends
     bool AutoAliveAck = true;     // answer the module's 17502 with 17503
@@ -44,6 +53,10 @@ struct Script {
     std::vector<std::vector<WalkEntry>> Sync;
     RequestScript Seat;    // 17508 -> 17509, 17510
     RequestScript Action;  // 17511 -> 17512, 17513
+    // A module's 17515 goes to every other registered module as a 17507 under its seat; to the
+    // sender too when set.
+    bool EchoWalks = false;
+    std::vector<WalkerScript> Walkers;
 
     // Throws ScriptError naming the offending entry.
     [[nodiscard]] static Script Parse(std::string_view text);

@@ -1,6 +1,7 @@
 // web_peer: plays the maker's HTTP servers for a module on this machine. Prints its base
 // address and the MD5s of the served files, then one line per request, until SIGINT/SIGTERM.
 #include "tools/peer_common/PeerCli.h"
+#include "tools/web_peer/CharacterServer.h"
 #include "tools/web_peer/WebPeer.h"
 
 #include <csignal>
@@ -8,17 +9,28 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 #include <unistd.h>
 
 namespace {
 
-constexpr std::string_view Usage = "usage: web_peer [--port N] [--scenario file.json]\n";
+constexpr std::string_view Usage = "usage: web_peer [--port N] [--scenario file.json] [--character packed-outfits-dir]\n";
 
 } // namespace
 
 int main(int argc, char** argv) {
+    // "--character DIR" (bundle_pack's character folder) is taken out before the common options.
+    std::string characterFolder;
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && std::string_view(argv[i]) == "--character" && i + 1 < argc) {
+            characterFolder = argv[++i];
+            continue;
+        }
+        args.push_back(argv[i]);
+    }
     QuenTools::Peer::CliOptions options;
-    if (!QuenTools::Peer::ParseCliOptions(argc, argv, "--scenario", options)) {
+    if (!QuenTools::Peer::ParseCliOptions(static_cast<int>(args.size()), args.data(), "--scenario", options)) {
         std::cerr << Usage;
         return 2;
     }
@@ -34,6 +46,9 @@ int main(int argc, char** argv) {
     std::mutex outputMutex;
     try {
         if (!options.FilePath.empty()) peer.SetScenario(QuenTools::Web::Scenario::Load(options.FilePath));
+        if (!characterFolder.empty()) {
+            QuenTools::Web::ServeCharacterCatalogue(peer, QuenTools::Web::CharacterCatalogue::Load(characterFolder));
+        }
         peer.SetRequestObserver([&](const QuenTools::Web::CapturedRequest& request) {
             std::lock_guard lock(outputMutex);
             std::cout << "<- #" << request.Sequence << ' ' << request.Method << ' ' << request.Target << " (" << request.Body.size()

@@ -6,6 +6,7 @@
 #include "uikit/AttributedText/SpriteExtensions.h"
 
 #include <cctype>
+#include <map>
 #include <string_view>
 
 namespace QuenFramework::AttributedText {
@@ -87,9 +88,26 @@ void AppendPlain(std::string& out, std::string_view plain) {
 
 TextProQuad::TextProQuad(const TextProQuad& other)
     : Behaviour(other), tagStartChar(other.tagStartChar), tagEndChar(other.tagEndChar), tagSplitChar(other.tagSplitChar),
-      baseFontSize(other.baseFontSize), spriteDict(other.spriteDict), eventDict(other.eventDict) {}
+      baseFontSize(other.baseFontSize), spriteDict(other.spriteDict), eventDict(other.eventDict) {
+    // Events of its own (the authored calls copied, no listener of the original), in the
+    // dictionary and in its stored arrays alike.
+    std::map<const UI::AuthoredEvent<>*, std::shared_ptr<UI::AuthoredEvent<>>> copies;
+    auto own = [&copies](std::shared_ptr<UI::AuthoredEvent<>>& event) {
+        if (event == nullptr) return;
+        auto& copy = copies[event.get()];
+        if (copy == nullptr) copy = std::make_shared<UI::AuthoredEvent<>>(*event);
+        event = copy;
+    };
+    for (auto& entry : eventDict) own(entry.second);
+    if (eventDict.serializationValues) {
+        for (auto& event : *eventDict.serializationValues) own(event);
+    }
+}
 
 void TextProQuad::Awake() {
+    for (auto& entry : eventDict) {
+        if (entry.second != nullptr) entry.second->Bind(*this);
+    }
     _textPro = GetComponent<TextPro>();
     textProRT = dynamic_cast<RectTransform*>(transform());
     if (TextPro* pro = _textPro.Get()) pro->SetText(pro->text());
@@ -136,6 +154,7 @@ std::string TextProQuad::SetTextProText(const std::string& text) {
                 if (parts.size() > 1) {
                     const auto event = eventDict.find(std::string(Trim(parts[1])));
                     if (event != eventDict.end() && event->second != nullptr) {
+                        event->second->Bind(*this);
                         info.OnClick = [ev = event->second] { ev->Invoke(); };
                     } else {
                         const std::string objectName = gameObject() != nullptr ? gameObject()->name() : std::string();

@@ -10,7 +10,7 @@
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Sprite.h"
-#include "engine/UI/UIEvent.h"
+#include "uikit/UI/AuthoredEvent.h"
 #include "uikit/AttributedText/SerializationDict.h"
 #include "uikit/AttributedText/TextPro.h"
 
@@ -18,12 +18,16 @@
 #include <string>
 #include <vector>
 
+namespace TesselEngine {
+class ComponentRegistry;
+}
+
 namespace QuenFramework::AttributedText {
 
-// Sprite name to sprite, and event name to an authored event (shared, so that copies of the
-// dictionary reach the same listeners).
+// Sprite name to sprite, and event name to an authored event. A copied component gets events of
+// its own with the same authored calls, which it binds to its own object.
 class SerializationSpriteDict : public SerializationDict<std::string, std::shared_ptr<TesselEngine::Sprite>> {};
-class SerializationEventDict : public SerializationDict<std::string, std::shared_ptr<TesselEngine::UIEvent<>>> {};
+class SerializationEventDict : public SerializationDict<std::string, std::shared_ptr<QuenFramework::UI::AuthoredEvent<>>> {};
 
 class TextProQuad final : public TesselEngine::Behaviour {
 public:
@@ -48,6 +52,12 @@ public:
     // both dictionaries are rebuilt from their arrays after loading.
     void OnBeforeSerialize();
     void OnAfterDeserialize();
+
+    // Template fields: the tag characters (one character each), the base size, the sprites as a
+    // list (each keyed by its name) and the events by name, each a list of calls (AuthoredEvent):
+    //   {"type": "TextProQuad", "tagStartChar": "[", "tagEndChar": "]", "tagSplitChar": ",", "baseFontSize": 128,
+    //    "spriteDict": ["coin", {"name": "star", "size": [64, 64]}], "eventDict": {"pay": [{"target": "Pay", "method": "GameObject.SetActive", "argument": true}]}}
+    static void Register(TesselEngine::ComponentRegistry& registry);
 
 protected:
     void Awake() override;

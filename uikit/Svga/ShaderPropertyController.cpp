@@ -17,17 +17,22 @@ void ShaderPropertyController::Start() {
     }
 }
 
+ShaderPropertyController::Frame ShaderPropertyController::FrameOf(const Svga::FrameEntity& entity) {
+    Frame frame;
+    frame.alpha = entity.alpha();
+    if (entity.has_transform()) {
+        const auto& t = entity.transform();
+        frame.transform = {t.a(), t.b(), t.c(), t.d(), t.tx(), t.ty()};
+    }
+    return frame;
+}
+
 void ShaderPropertyController::DrawFrame(int currentFrame) {
     if (frameEntities.empty()) return;
     const auto index = static_cast<size_t>(std::clamp(currentFrame, 0, static_cast<int>(frameEntities.size()) - 1));
     const auto& frame = frameEntities[index];
-    _alpha = frame.alpha();
-    if (frame.has_transform()) {
-        const auto& t = frame.transform();
-        _matrix32 = {t.a(), t.b(), t.c(), t.d(), t.tx(), t.ty()};
-    } else {
-        _matrix32 = {1, 0, 0, 1, 0, 0};
-    }
+    _alpha = frame.alpha;
+    _matrix32 = frame.transform;
     UpdateMatrix32();
 }
 

@@ -19,12 +19,20 @@ class Image;
 
 class ShaderPropertyController final : public TesselEngine::Behaviour {
 public:
+    // What drawing reads of a movie frame: its opacity and its transform (a, b, c, d, tx, ty;
+    // the identity when the frame has none). Shapes, layouts and clip paths stay in the movie.
+    struct Frame {
+        float alpha = 0;
+        std::array<float, 6> transform{1, 0, 0, 1, 0, 0};
+    };
+    [[nodiscard]] static Frame FrameOf(const Svga::FrameEntity& entity);
+
     // A frame past the sprite's last entry shows its last entry; a sprite without entries is
     // left as it is.
     void DrawFrame(int currentFrame);
     void UpdateMatrix32();
 
-    std::vector<Svga::FrameEntity> frameEntities;
+    std::vector<Frame> frameEntities;
 
     [[nodiscard]] const std::array<float, 6>& Matrix32() const { return _matrix32; }
     [[nodiscard]] float Alpha() const { return _alpha; }

@@ -1,9 +1,11 @@
 #include "uikit/Svga/SvgaFile.h"
 
 #include "uikit/Svga/SvgaLimits.h"
+#include "uikit/Svga/SvgaWireScan.h"
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <string>
 
 namespace Svga::SvgaFile {
@@ -35,18 +37,22 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> file) {
     z.next_in = const_cast<Bytef*>(body.data());
     z.avail_in = static_cast<uInt>(std::min<size_t>(body.size(), UINT32_MAX));
 
-    std::vector<uint8_t> out;
-    uint8_t chunk[64 * 1024];
+    // Inflated straight into the result, grown by doubling up to one byte past the cap (so that
+    // a stream that goes on is seen), never further.
+    constexpr size_t limit = SvgaLimits::MaxInflatedBytes;
+    std::vector<uint8_t> out(std::min(std::max(body.size() * 4, size_t{64} << 10), limit + 1));
+    size_t used = 0;
     for (;;) {
-        z.next_out = chunk;
-        z.avail_out = sizeof chunk;
+        if (used == out.size()) out.resize(std::min(out.size() * 2, limit + 1));
+        z.next_out = out.data() + used;
+        z.avail_out = static_cast<uInt>(out.size() - used);
         const int rc = inflate(&z, Z_NO_FLUSH);
-        const size_t produced = sizeof chunk - z.avail_out;
-        if (out.size() + produced > SvgaLimits::MaxInflatedBytes) {
-            throw SvgaFileException("SVGA file inflates beyond " + std::to_string(SvgaLimits::MaxInflatedBytes) + " bytes");
+        used = out.size() - z.avail_out;
+        if (used > limit) throw SvgaFileException("SVGA file inflates beyond " + std::to_string(limit) + " bytes");
+        if (rc == Z_STREAM_END) {
+            out.resize(used);
+            return out;
         }
-        out.insert(out.end(), chunk, chunk + produced);
-        if (rc == Z_STREAM_END) return out;
         if (rc == Z_OK) continue;
         if (rc == Z_BUF_ERROR && z.avail_in == 0) throw SvgaFileException("SVGA deflate stream is truncated");
         throw SvgaFileException(std::string("SVGA deflate stream is damaged: ") + (z.msg != nullptr ? z.msg : "error " + std::to_string(rc)));
@@ -54,21 +60,14 @@ std::vector<uint8_t> Inflate(std::span<const uint8_t> file) {
 }
 
 MovieEntity Parse(std::span<const uint8_t> inflated) {
-    MovieEntity movie;
-    if (inflated.size() > SvgaLimits::MaxInflatedBytes || !movie.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()))) {
-        throw SvgaFileException("SVGA file is not a movie message");
+    if (inflated.size() > SvgaLimits::MaxInflatedBytes) {
+        throw SvgaFileException("SVGA file inflates beyond " + std::to_string(SvgaLimits::MaxInflatedBytes) + " bytes");
     }
+    (void)SvgaWireScan::Scan(inflated);  // every count bounded before an object is made
+    MovieEntity movie;
+    if (!movie.ParseFromArray(inflated.data(), static_cast<int>(inflated.size()))) throw SvgaFileException("SVGA file is not a movie message");
     if (movie.has_params() && (movie.params().frames() < 0 || movie.params().frames() > SvgaLimits::MaxFrames)) {
         throw SvgaFileException("SVGA movie frame count " + std::to_string(movie.params().frames()) + " is out of range");
-    }
-    if (movie.sprites_size() > SvgaLimits::MaxSprites) {
-        throw SvgaFileException("SVGA movie has " + std::to_string(movie.sprites_size()) + " sprites, more than allowed");
-    }
-    if (movie.images_size() > SvgaLimits::MaxImages) {
-        throw SvgaFileException("SVGA movie has " + std::to_string(movie.images_size()) + " images, more than allowed");
-    }
-    for (const auto& sprite : movie.sprites()) {
-        if (sprite.frames_size() > SvgaLimits::MaxFrames) throw SvgaFileException("SVGA sprite \"" + sprite.imagekey() + "\" has too many frames");
     }
     return movie;
 }

@@ -1,6 +1,7 @@
 #include "uikit/Svga/SvgaPlayer.h"
 
 #include "engine/Assets/ImageConversion.h"
+#include "engine/Debug/Console.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Image.h"
@@ -51,7 +52,11 @@ void SvgaPlayer::GetSpritesDic() {
         std::string error;
         const std::span<const uint8_t> encoded(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         auto texture = ImageConversion::Decode(encoded, error);
-        if (texture == nullptr) throw SvgaFileException("SVGA image \"" + key + "\" does not decode: " + error);
+        if (texture == nullptr) {
+            // The sprite still stands, over the empty texture the image would have filled.
+            Console::LogWarning("SVGA image \"" + key + "\" does not decode: " + error);
+            texture = std::make_shared<Texture2D>(1, 1);
+        }
         texture->SetName(key);
         const Rect whole{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
         _spriteImages[key] = Sprite::Create(std::move(texture), whole, {0.5f, 0.5f}, 100, {});
@@ -84,7 +89,8 @@ void SvgaPlayer::InitialView() {
         childRect->SetLocalScale(transform()->localScale());
         childRect->SetSizeDelta({sprite->second->rect.width, sprite->second->rect.height});
 
-        controller->frameEntities.assign(spriteEntity.frames().begin(), spriteEntity.frames().end());
+        controller->frameEntities.reserve(static_cast<size_t>(spriteEntity.frames_size()));
+        for (const auto& frame : spriteEntity.frames()) controller->frameEntities.push_back(ShaderPropertyController::FrameOf(frame));
         _subSpritesList.emplace_back(controller);
         _isStageInited = true;
     }

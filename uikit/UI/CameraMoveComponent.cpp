@@ -1,6 +1,7 @@
 #include "uikit/UI/CameraMoveComponent.h"
 
 #include "engine/Input/Input.h"
+#include "engine/Physics/Physics.h"
 #include "engine/Rendering/Camera.h"
 #include "framework/Utils/TesselEngineUtils.h"
 
@@ -101,7 +102,10 @@ void CameraMoveComponent::LateUpdate() {
     }
 
     if (pointer.down) {
-        // Without colliders to hit, the grab keeps its previous depth.
+        // The grab depth is that of the ground under the finger; a ray that hits nothing keeps
+        // the previous depth.
+        RaycastHit hit;
+        if (Physics::Raycast(camera->ScreenPointToRay(pointer.position), hit)) _cameraHitDistance = Vector3::Dot(hit.point - c, f);
         _mouseMoveBegin = worldUnderPointer(_cameraHitDistance);
     } else if (pointer.held && Vector3::Dot(_mouseMoveBegin, _mouseMoveBegin) >= Zero) {
         const Vector3 w = worldUnderPointer(_cameraHitDistance);

@@ -89,16 +89,20 @@ protected:
             TesselEngine::Console::LogWarning(TypeName() + " on " + name() + ": no AdaptManager is set up; the adapter follows no turn");
             return;
         }
+        _manager = manager;
         manager->Register(this);
     }
+    // Leaves the manager it registered with (a later manager never listed it), if that one still exists.
     void OnDestroy() override {
-        if (AdaptManager* manager = AdaptManager::Instance()) manager->Remove(this);
+        if (AdaptManager* manager = _manager.Get()) manager->Remove(this);
+        _manager = nullptr;
     }
 
     std::unordered_map<std::type_index, TesselEngine::Ref<TesselEngine::Component>> ComponentDict;
 
 private:
     TesselEngine::Ref<T1> _mComponent;
+    TesselEngine::Ref<AdaptManager> _manager;  // the manager it registered with
 };
 
 } // namespace ScreenAdapt

@@ -58,7 +58,10 @@ void Read(AnimatorAdaptConfig& c, const Json& j) {
     }
 }
 
-void Read(CallbackAdaptConfig& c, const Json& j) { c.param = TJ::String(j, "param", c.param); }
+void Read(CallbackAdaptConfig& c, const Json& j) {
+    c.param = TJ::String(j, "param", c.param);
+    c.changeCallback.Read(j, "changeCallback");
+}
 
 void Read(CameraAdaptConfig& c, const Json& j) { c.orthographicSize = TJ::Float(j, "orthographicSize", c.orthographicSize); }
 

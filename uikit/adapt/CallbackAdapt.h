@@ -1,15 +1,16 @@
 // Calls an event with a fixed string per orientation (for layouts that react in code).
 #pragma once
 
-#include "engine/UI/UIEvent.h"
+#include "uikit/UI/AuthoredEvent.h"
 #include "uikit/adapt/AdaptBase.h"
 
 #include <string>
 
 namespace ScreenAdapt {
 
-// An event with one string argument, as layouts bind them.
-using TesselEventString = TesselEngine::UIEvent<std::string>;
+// An event with one string argument, its listeners bound in the layout (AuthoredEvent):
+//   "LandscapeConfig": {"param": "wide", "changeCallback": [{"target": "Title", "method": "Text.text"}]}
+using TesselEventString = QuenFramework::UI::AuthoredEvent<std::string>;
 
 struct CallbackAdaptConfig {
     std::string param;
@@ -24,6 +25,14 @@ public:
     void ApplyConfig(CallbackAdaptConfig& config) override {
         AdaptBase::ApplyConfig(config);
         config.changeCallback.Invoke(config.param);
+    }
+
+protected:
+    // The layout's listeners resolve from this object before the first configuration applies.
+    void Awake() override {
+        if (LandscapeConfig) LandscapeConfig->changeCallback.Bind(*this);
+        if (PortraitConfig) PortraitConfig->changeCallback.Bind(*this);
+        AdaptBase::Awake();
     }
 };
 

@@ -42,6 +42,17 @@ public:
     RenderingScope& operator=(const RenderingScope&) = delete;
 };
 
+// The side the textures are made with: authored sizes outside 1 to 1024 are clamped, so that
+// a size of 0 still gives working textures and a working blur.
+int TextureSide(int authored) { return std::clamp(authored, 1, 1024); }
+
+// Gives a mirror texture's pixel memory back: the shader globals may still name it, but it
+// holds nothing until it is drawn into again.
+void Free(std::shared_ptr<RenderTexture>& texture) {
+    if (texture != nullptr) texture->Release();
+    texture = nullptr;
+}
+
 std::shared_ptr<RenderTexture> MirrorTexture(int size, const std::string& name) {
     auto rt = std::make_shared<RenderTexture>(size, size, 16);
     rt->SetName(name);
@@ -88,9 +99,9 @@ void PlanarReflection::LateUpdate() {
 
 void PlanarReflection::OnDisable() {
     if (m_RTReflectionColor == nullptr) return;
-    m_RTReflectionColor = nullptr;
-    m_RTOriginalReflectionColor = nullptr;
-    m_RTHeightAtten = nullptr;
+    Free(m_RTReflectionColor);
+    Free(m_RTOriginalReflectionColor);
+    Free(m_RTHeightAtten);
     if (m_ReflectionCamera) Object::DestroyImmediate(m_ReflectionCamera->gameObject());
     m_ReflectionCamera = nullptr;
 }
@@ -166,7 +177,8 @@ void PlanarReflection::Blur() {
         Console::LogWarning(std::string("PlanarReflection has no blur material \"") + (goss ? "Blur" : "BlurNoise") + "\": not blurred");
         return;
     }
-    auto temp = RenderTexture::GetTemporary(m_TextureSize, m_TextureSize, 0, m_RTReflectionColor->format());
+    const int side = TextureSide(m_TextureSize);
+    auto temp = RenderTexture::GetTemporary(side, side, 0, m_RTReflectionColor->format());
     if (goss) {
         for (int i = 0; i < m_Iterations; ++i) {
             m_BlurMat->SetFloat("_Radius", m_Interpolation + m_Interpolation * static_cast<float>(i));
@@ -193,7 +205,10 @@ void PlanarReflection::CreateMirrorObjects() {
         m_ReflectionCamera = camera;
     }
     if (m_RTReflectionColor != nullptr && m_OldReflectionTextureSize == m_TextureSize) return;
-    const int size = std::clamp(m_TextureSize, 1, 1024);
+    const int size = TextureSide(m_TextureSize);
+    Free(m_RTReflectionColor);
+    Free(m_RTHeightAtten);
+    Free(m_RTOriginalReflectionColor);
     m_RTReflectionColor = MirrorTexture(size, "RPR_RTColor_" + id);
     m_OldReflectionTextureSize = m_TextureSize;
     m_RTHeightAtten = MirrorTexture(size, "RPR_RTAtten_" + id);

@@ -33,6 +33,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -275,6 +276,9 @@ private:
     void UpdatePosition(bool forceRender, int index);
     [[nodiscard]] Vector2 CellPosition(int line, int column) const;
     void BindCell(int index, RectTransform* cell);
+    // Raises the item-render event for one cell, with the list's own binding as its run-time listener.
+    void RenderItem(int index, RectTransform* cell);
+    void StartRebuild(int index);
     [[nodiscard]] int NearestLoopIndex(int record) const;
     [[nodiscard]] Vector2 CalculateClosestPosition(int target) const;
     void StartAutoScroll(int index, float duration);
@@ -356,6 +360,10 @@ private:
     size_t _loopCellsOutsidePool = 0;  // made by SetLoop, pooled at the next SetPrefab
     float _builtViewLength = 0;        // viewport length along the axis at the last capacity
     bool _pitchLogged = false;
+    // A ResetList whose rebuild has not completed: its start index. A rebuild that deactivation
+    // stopped (or that an inactive list could not start) runs when the list is enabled again.
+    std::optional<int> _pendingRebuild;
+    bool _rebuildRunning = false;
 
     // Paths of the viewport, content, cell template and bars, from the template, resolved when the list wakes.
     struct PartPaths {

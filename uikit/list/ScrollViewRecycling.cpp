@@ -127,6 +127,15 @@ void ScrollView::ResetRecords(std::vector<std::shared_ptr<ItemData>> records, in
     itemDatas = std::move(records);
     m_NumItems = static_cast<uint32_t>(itemDatas.size());
     SetIsSlide(m_NumItems != 0);
+    _pendingRebuild = index;
+    StartRebuild(index);
+}
+
+// An inactive list cannot run the rebuild now: it stays pending until the list is enabled.
+void ScrollView::StartRebuild(int index) {
+    GameObject* object = gameObject();
+    if (object == nullptr || !object->activeInHierarchy()) return;
+    _rebuildRunning = true;
     StartCoroutine(RebuildRoutine(index));
 }
 
@@ -162,7 +171,7 @@ void ScrollView::RefreshList(bool IsRender) {
     for (auto& item : m_VirtualItems) {
         if (item.actualIndex == NoSlot) continue;
         item.UpdateActive();
-        BindCell(item.actualIndex, item.transform.Get());
+        RenderItem(item.actualIndex, item.transform.Get());
         item.renderable = false;
     }
 }
@@ -201,6 +210,8 @@ Routine ScrollView::RebuildRoutine(int index) {
         if (auto* group = m_Content->GetComponent<LayoutGroup>()) group->SetEnabled(true);
     }
     m_HasInit = true;
+    _rebuildRunning = false;
+    _pendingRebuild.reset();
     SetNumItems(m_NumItems, index);
 }
 
@@ -374,7 +385,8 @@ void ScrollView::UpdatePosition(bool forceRender, int index) {
     const auto perLine = static_cast<int64_t>(std::max<uint32_t>(m_FixedCount, 1));
     const int64_t start = perLine * line;
     int64_t end = start + m_MaxInit;
-    if (!m_Loop) end = std::min<int64_t>(end, m_NumItems);
+    // A loop over no records has no slot to show: every cell is hidden.
+    if (!m_Loop || m_NumItems == 0) end = std::min<int64_t>(end, m_NumItems);
     m_StartIdx = ClampToInt(start);
     m_EndIdx = ClampToInt(end);
     tmpContains.clear();
@@ -419,14 +431,16 @@ void ScrollView::UpdatePosition(bool forceRender, int index) {
     }
     for (auto& item : m_VirtualItems) {
         item.UpdateActive();
-        if (item.renderable) {
-            m_OnItemRender.RemoveAllListeners();
-            m_OnItemRender.AddListener([this](int record, RectTransform* cell) { BindCell(record, cell); });
-            m_OnItemRender.Invoke(item.actualIndex, item.transform.Get());
-        }
+        if (item.renderable) RenderItem(item.actualIndex, item.transform.Get());
         item.renderable = false;
     }
     IsUpdate = false;
+}
+
+void ScrollView::RenderItem(int index, RectTransform* cell) {
+    m_OnItemRender.RemoveAllListeners();
+    m_OnItemRender.AddListener([this](int record, RectTransform* bound) { BindCell(record, bound); });
+    m_OnItemRender.Invoke(index, cell);
 }
 
 void ScrollView::BindCell(int index, RectTransform* cell) {

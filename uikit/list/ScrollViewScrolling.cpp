@@ -89,9 +89,12 @@ void ScrollView::OnEnable() {
         if (!m_ViewPort) m_ViewPort = AsRect(this);
     }
     CanvasUpdateRegistry::RegisterCanvasElementForLayoutRebuild(*this);
+    if (_pendingRebuild && !_rebuildRunning) StartRebuild(*_pendingRebuild);
 }
 
 void ScrollView::OnDisable() {
+    // Deactivation stops the list's routines, a pending rebuild's included.
+    if (GameObject* object = gameObject(); object == nullptr || !object->activeInHierarchy()) _rebuildRunning = false;
     CanvasUpdateRegistry::UnRegisterCanvasElementForRebuild(*this);
     UnhookScrollbars();
     m_HasRebuiltLayout = false;

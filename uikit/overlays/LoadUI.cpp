@@ -43,7 +43,14 @@ void LoadUI::Hidden() {
     if (auto* anim = _anim.Get()) anim->SetEnabled(false);
 }
 
-LoadUI* Load::loadUI() { return Slot().overlay.Get(); }
+// An overlay whose destruction is pending (its object destroyed this frame, its scene going)
+// is no longer the live one: the next Show makes a new overlay instead of showing the dying one.
+LoadUI* Load::loadUI() {
+    LoadUI* overlay = Slot().overlay.Get();
+    if (overlay == nullptr || overlay->IsDestroyPending()) return nullptr;
+    const TesselEngine::GameObject* object = overlay->gameObject();
+    return object != nullptr && !object->IsDestroyPending() ? overlay : nullptr;
+}
 
 void Load::Prepare() {
     if (loadUI() != nullptr) return;

@@ -50,7 +50,10 @@ void ToastAnimUI::UpdateIPadResolution() {
 
 ToastAnimUI* ToastAnim::toastAnim() {
     ToastAnimUI* toast = Slot().toast.Get();
-    return toast != nullptr && !toast->IsDestroyPending() ? toast : nullptr;
+    if (toast == nullptr || toast->IsDestroyPending()) return nullptr;
+    // Dismiss destroys the toast's object, not the behaviour itself.
+    const TesselEngine::GameObject* object = toast->gameObject();
+    return object != nullptr && !object->IsDestroyPending() ? toast : nullptr;
 }
 
 void ToastAnim::PrepareAnim() {

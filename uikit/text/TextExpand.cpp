@@ -68,17 +68,38 @@ float TextExpand::Base(int k) const {
     return base;
 }
 
-float TextExpand::CursorX(int c, float firstCharOffset) const {
+float TextExpand::CursorX(int c) const {
     float x = characters[static_cast<size_t>(c)].cursorPos.x / pixelsPerUnit;
-    if (useAlign) x += wordSpace * static_cast<float>(c) - firstCharOffset;
+    if (useAlign && static_cast<size_t>(c) < columns.size()) x += wordSpace * static_cast<float>(columns[static_cast<size_t>(c)]);
     return x;
 }
 
-void TextExpand::Segment(int start, int end, float firstCharOffset, float base) {
+// Per character, the glyphs before it on its line: a tag or a line break draws no glyph, so it
+// widens nothing.
+void TextExpand::CountColumns(const std::vector<int>& quadCharacters) {
+    std::vector<bool> draws(characters.size(), false);
+    for (int c : quadCharacters) {
+        if (c >= 0 && static_cast<size_t>(c) < draws.size()) draws[static_cast<size_t>(c)] = true;
+    }
+    columns.assign(characters.size(), 0);
+    int column = 0;
+    int line = -1;
+    for (size_t c = 0; c < characters.size(); ++c) {
+        const int k = LineOf(static_cast<int>(c));
+        if (k != line) {
+            line = k;
+            column = 0;
+        }
+        columns[c] = column;
+        if (draws[c]) ++column;
+    }
+}
+
+void TextExpand::Segment(int start, int end, float base) {
     if (ignoreBreakSign && end >= 0 && static_cast<size_t>(end) < textChars.size() && textChars[static_cast<size_t>(end)]) end -= 1;
     if (end < start || start < 0 || static_cast<size_t>(end) >= characters.size()) return;
-    const float x0 = CursorX(start, firstCharOffset);
-    const float x1 = CursorX(end, firstCharOffset) + characters[static_cast<size_t>(end)].charWidth / pixelsPerUnit;
+    const float x0 = CursorX(start);
+    const float x1 = CursorX(end) + characters[static_cast<size_t>(end)].charWidth / pixelsPerUnit;
     const float top = base + (lineHeightJustify ? _lineHeightHalf : 0);
     const float bottom = top - _lineHeight;
     const Vector2 corners[6] = {{x0, top}, {x1, top}, {x1, bottom}, {x0, top}, {x1, bottom}, {x0, bottom}};
@@ -95,7 +116,7 @@ void TextExpand::AllLines() {
         const int end = last ? characterCountVisible - 1 : lines[k + 1].startCharIdx - 1;
         if (!last && lines[k + 1].startCharIdx == start) continue;
         if (last && characterCountVisible == 0) continue;
-        Segment(start, end, wordSpace * static_cast<float>(start), Base(static_cast<int>(k)));
+        Segment(start, end, Base(static_cast<int>(k)));
     }
 }
 
@@ -107,15 +128,14 @@ void TextExpand::CustomRanges() {
         const int ls = LineOf(start);
         const int le = LineOf(end);
         if (ls < 0 || le < 0) continue;
-        auto offset = [&](int k) { return wordSpace * static_cast<float>(lines[static_cast<size_t>(k)].startCharIdx); };
         if (ls == le) {
-            Segment(start, end, offset(ls), Base(ls));
+            Segment(start, end, Base(ls));
             continue;
         }
         for (int k = ls; k <= le; ++k) {
             const int from = k == ls ? start : lines[static_cast<size_t>(k)].startCharIdx;
             const int to = k == le ? end : lines[static_cast<size_t>(k) + 1].startCharIdx - 1;
-            Segment(from, to, offset(k), Base(k));
+            Segment(from, to, Base(k));
         }
     }
 }
@@ -139,18 +159,19 @@ void TextExpand::ModifyMesh(VertexHelper& vh) {
     stream = TriangleStream(vh);
     vh.Clear();
 
+    // Quad g of the mesh draws character quadCharacters[g]: line breaks and tags draw none.
+    const std::vector<int>& quadCharacters = generator.quadCharacters();
+    if (useAlign) CountColumns(quadCharacters);
     if (useAlign || useGradientColor) {
         gradientColors = {gradientColor1, gradientColor2, gradientColor4, gradientColor4, gradientColor3, gradientColor1};
-        int column = 0;
         for (size_t g = 0; g * 6 + 5 < stream.size(); ++g) {
-            const int c = static_cast<int>(g);
             Vector3 shift;
             bool move = false;
-            if (useAlign) {
+            if (useAlign && g < quadCharacters.size()) {
+                const int c = quadCharacters[g];
                 const int k = LineOf(c);
                 if (k >= 0) {
-                    column = lines[static_cast<size_t>(k)].startCharIdx == c ? 0 : column + 1;
-                    shift = {wordSpace * static_cast<float>(column), lineSpace * static_cast<float>(k), 0};
+                    shift = {wordSpace * static_cast<float>(columns[static_cast<size_t>(c)]), lineSpace * static_cast<float>(k), 0};
                     move = true;
                 }
             }

@@ -49,8 +49,9 @@ public:
 private:
     [[nodiscard]] int LineOf(int c) const;
     [[nodiscard]] float Base(int k) const;
-    [[nodiscard]] float CursorX(int c, float firstCharOffset) const;
-    void Segment(int start, int end, float firstCharOffset, float base);
+    [[nodiscard]] float CursorX(int c) const;
+    void CountColumns(const std::vector<int>& quadCharacters);
+    void Segment(int start, int end, float base);
     void AllLines();
     void CustomRanges();
 
@@ -63,6 +64,7 @@ private:
     std::vector<TesselEngine::UILineInfo> lines;
     std::array<Color32, 6> gradientColors{};
     std::vector<bool> textChars;  // per character: a line feed
+    std::vector<int> columns;     // per character: the glyphs before it on its line
     std::vector<TesselEngine::UIVertex> stream;
     int characterCountVisible = 0;
     float pixelsPerUnit = 1;

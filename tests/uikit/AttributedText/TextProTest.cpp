@@ -153,7 +153,7 @@ TEST_F(RichTextScreen, PicturesSitOnTheirPlaceholdersAfterTheCanvasUpdate) {
 }
 
 TEST_F(RichTextScreen, TappingAPictureRunsItsEvent) {
-    auto event = std::make_shared<UIEvent<>>();
+    auto event = std::make_shared<QuenFramework::UI::AuthoredEvent<>>();
     Image* during = nullptr;
     int runs = 0;
     event->AddListener([&] {

@@ -2,6 +2,7 @@
 // play counts, pause and resume, and the "_Matrix32" it hands each sprite's material.
 #include "uikit/Svga/SvgaPlayer.h"
 
+#include "engine/Debug/Console.h"
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <vector>
 
 using namespace TesselEngine;
@@ -81,6 +84,10 @@ TEST(SvgaPlayer, BuildsOneChildPerSpriteInOrderWithItsOwnMaterialCopy) {
         EXPECT_EQ(rect->pivot(), (Vector2{0, 1}));
         EXPECT_EQ(rect->sizeDelta(), (Vector2{4, 2}));
         EXPECT_EQ(children[i]->frameEntities.size(), 3u);
+        // The frame list holds what drawing reads, by value; shapes and layouts stay in the movie.
+        EXPECT_TRUE(std::is_trivially_copyable_v<std::decay_t<decltype(children[i]->frameEntities[0])>>);
+        EXPECT_FLOAT_EQ(children[i]->frameEntities[2].alpha, 0.02f);
+        EXPECT_EQ(children[i]->frameEntities[2].transform, (std::array<float, 6>{1, 0, 0, 1, 2, 0}));
     }
     // Shared image, separate materials.
     EXPECT_NE(s.object->children()[0]->GetComponent<Image>()->material(), s.object->children()[2]->GetComponent<Image>()->material());
@@ -172,7 +179,7 @@ TEST(SvgaPlayer, HandsEachSpriteItsFrameMatrixAboutItsPositionAndItsAlpha) {
     t->set_b(-2);
     t->set_c(2);
     t->set_d(0);
-    controller->frameEntities[1] = movie.sprites(0).frames(1);
+    controller->frameEntities[1] = ShaderPropertyController::FrameOf(movie.sprites(0).frames(1));
     controller->DrawFrame(1);
     const Matrix4x4 m = image->material()->GetMatrix("_Matrix32");
     EXPECT_FLOAT_EQ(m(0, 3), 5 + 200 - 0 * 200 - (-2) * 300);
@@ -217,19 +224,56 @@ TEST(SvgaPlayer, PlayWithoutAMovieEndsAtOnce) {
     EXPECT_EQ(s.player->TotalFrame(), 0);
 }
 
-TEST(SvgaPlayer, RefusesAMovieWithoutParamsOrWithAnImageThatDoesNotDecode) {
+TEST(SvgaPlayer, RefusesAMovieWithoutParamsOrWithASpriteWithoutItsImage) {
     Stage s;
     MovieEntity noParams = SvgaFixture::Movie(2, {"a"});
     noParams.clear_params();
     EXPECT_THROW(s.Load(noParams), SvgaFileException);
     EXPECT_TRUE(s.object->children().empty());
 
-    MovieEntity badImage = SvgaFixture::Movie(2, {"a"});
-    (*badImage.mutable_images())["a"] = "not an image";
-    EXPECT_THROW(s.Load(badImage), SvgaFileException);
-
     MovieEntity missingImage = SvgaFixture::Movie(2, {"a", "b"});
     missingImage.mutable_images()->erase("b");
     EXPECT_THROW(s.Load(missingImage), SvgaFileException);
     EXPECT_EQ(s.object->children().size(), 1u);  // built before the failing sprite
+}
+
+// One image whose bytes do not decode costs only its own picture: its sprite stands over an
+// empty texture, the others show, and a line says which image it was.
+TEST(SvgaPlayer, AnImageThatDoesNotDecodeLeavesItsSpriteEmpty) {
+    Stage s;
+    Console::SetEcho(false);
+    Console::Clear();
+    MovieEntity movie = SvgaFixture::Movie(2, {"good", "bad", "header only"});
+    (*movie.mutable_images())["bad"] = "not an image";
+    (*movie.mutable_images())["header only"] = SvgaFixture::PngHeader(64, 64);
+    s.Load(movie);
+    Console::SetEcho(true);
+    ASSERT_EQ(s.player->SubSprites().size(), 3u);
+    EXPECT_EQ(s.player->SpriteImages().at("good")->texture->width(), 4);
+    for (const char* key : {"bad", "header only"}) {
+        SCOPED_TRACE(key);
+        const auto& sprite = s.player->SpriteImages().at(key);
+        EXPECT_EQ(sprite->texture->width(), 1);
+        EXPECT_EQ(sprite->texture->height(), 1);
+        bool logged = false;
+        for (const auto& line : Console::Lines()) logged |= line.text.find(std::string("SVGA image \"") + key + "\" does not decode") != std::string::npos;
+        EXPECT_TRUE(logged);
+    }
+    s.player->Play(1, {});
+    EXPECT_TRUE(s.player->IsPlaying());
+}
+
+// The images' pixels are budgeted from their headers: past the budget nothing is decoded.
+TEST(SvgaPlayer, RefusesImagesBeyondThePixelBudgetBeforeDecodingAny) {
+    Stage s;
+    MovieEntity movie = SvgaFixture::Movie(2, {"a"});
+    for (int i = 0; i < 48; ++i) (*movie.mutable_images())["big" + std::to_string(i)] = SvgaFixture::PngHeader(4096, 4096);
+    try {
+        s.Load(movie);
+        ADD_FAILURE() << "loaded";
+    } catch (const SvgaFileException& e) {
+        EXPECT_NE(std::string(e.what()).find("image pixels in all"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(s.player->SpriteImages().empty());
+    EXPECT_TRUE(s.object->children().empty());
 }

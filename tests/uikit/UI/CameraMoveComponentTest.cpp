@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
 #include "engine/Objects/GameObject.h"
+#include "engine/Physics/BoxCollider.h"
 #include "engine/Rendering/Camera.h"
 #include "uikit/UI/CameraMoveComponent.h"
 
@@ -130,4 +131,31 @@ TEST(CameraMoveComponent, FocusOnKeepsTheHeightAndTheBox) {
     // A level camera never reaches another height: the point keeps its x and z.
     scene.camera->transform()->SetRotation({});
     ExpectNear(scene.mover->FocusOn(1, 0, -9), {1, 5, -9});
+}
+
+// A press over ground takes the grab depth from the ground under the finger (its distance along
+// the view), so the drag pans at the ground's rate; a press over nothing keeps the last depth.
+TEST(CameraMoveComponent, GrabDepthIsTheGroundUnderTheFinger) {
+    CameraScene scene;
+    auto* ground = GameObject::Create("Ground")->AddComponent<BoxCollider>();
+    ground->SetCenter({0, -0.5f, 0});
+    ground->SetSize({40, 1, 40});
+    // The centre's ray runs along the view, 30 degrees down from a height of 5: it meets y = 0
+    // 10 m ahead.
+    InputScript::QueueTouch(0, TouchPhase::Began, {540, 960});
+    scene.engine.Step();
+    EXPECT_NEAR(scene.mover->_cameraHitDistance, 10, 1e-3);
+    const Vector3 grabbed = scene.mover->_mouseMoveBegin;
+    ExpectNear(grabbed, scene.camera->ScreenToWorldPoint({540, 960, 10}));
+    const Vector3 under = scene.camera->ScreenToWorldPoint({640, 960, 10});
+    InputScript::QueueTouch(0, TouchPhase::Moved, {640, 960});
+    scene.engine.Step();
+    EXPECT_NEAR(scene.Position().x, scene.start.x - (under.x - grabbed.x), 1e-3);
+    InputScript::QueueTouch(0, TouchPhase::Ended, {640, 960});
+    scene.engine.Step();
+
+    // Above the horizon the ray meets nothing: the depth stays 10.
+    InputScript::QueueTouch(0, TouchPhase::Began, {540, 1900});
+    scene.engine.Step();
+    EXPECT_NEAR(scene.mover->_cameraHitDistance, 10, 1e-3);
 }

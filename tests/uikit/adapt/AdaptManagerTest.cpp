@@ -10,6 +10,7 @@
 #include "engine/Rendering/Camera.h"
 #include "engine/UI/Screen.h"
 #include "engine/UI/ScrollRect.h"
+#include "engine/UI/Text.h"
 #include "uikit/UIKitComponents.h"
 #include "uikit/adapt/AdaptManager.h"
 #include "uikit/adapt/AnimatorAdapt.h"
@@ -92,10 +93,16 @@ TEST(AdaptManager, RegistrationAppliesOnceAndOnlyOnce) {
     EXPECT_EQ(scene.Rect("A")->sizeDelta(), (Vector2{1, 1}));
     EXPECT_EQ(manager->adaptBases().size(), 2u);
 
-    // Destroyed, the manager is no longer handed out; adapters destroyed later leave quietly.
+    // Destroyed, the manager is no longer handed out; adapters destroyed later leave quietly,
+    // without touching the manager set up since, which never listed them.
     Object::DestroyImmediate(scene.root->GetComponent<AdaptManager>());
     EXPECT_EQ(AdaptManager::Instance(), nullptr);
+    auto* next = GameObject::Create("NextManager")->AddComponent<AdaptManager>();
+    ASSERT_EQ(AdaptManager::Instance(), next);
+    next->Register(scene.Get<RectTransformAdapt>("B"));
     Object::DestroyImmediate(scene.Rect("A")->gameObject());
+    EXPECT_EQ(scene.root->transform()->Find("A"), nullptr);
+    EXPECT_EQ(next->adaptBases(), (std::vector<IAdaptBase*>{scene.Get<RectTransformAdapt>("B")}));
 }
 
 // The rectangle adapter touches the active flag only with useIsActive, never applies the local
@@ -176,4 +183,38 @@ TEST(AdaptManager, CameraAndScrollAreaFollowTheTurn) {
     EXPECT_EQ(scene.Get<Camera>("Camera")->orthographicSize(), 3);
     EXPECT_FALSE(scene.Get<ScrollRect>("Scroll")->vertical());
     EXPECT_TRUE(scene.Get<ScrollRect>("Scroll")->horizontal());
+}
+
+// An adapter leaves the manager it registered with, also once a later manager is the current
+// one: the first manager never calls a destroyed adapter on its next turn.
+TEST(AdaptManager, DestroyedAdapterLeavesTheManagerItRegisteredWith) {
+    AdaptScene scene(TwoPanels);
+    AdaptManager* first = AdaptManager::Instance();
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->adaptBases().size(), 2u);
+    auto* second = GameObject::Create("SecondManager")->AddComponent<AdaptManager>();
+    ASSERT_EQ(AdaptManager::Instance(), second);
+
+    Object::DestroyImmediate(scene.Rect("A")->gameObject());
+    EXPECT_EQ(first->adaptBases(), (std::vector<IAdaptBase*>{scene.Get<RectTransformAdapt>("B")}));
+    EXPECT_TRUE(second->adaptBases().empty());
+    scene.Turn(1920, 1080);
+    EXPECT_EQ(scene.Rect("B")->sizeDelta(), (Vector2{900, 50}));
+}
+
+// The callback adapter's listeners come from the layout: each orientation's call runs on the
+// copy's own objects with that orientation's parameter, at set-up and on every turn.
+TEST(AdaptManager, CallbackAdapterCallsTheListenersOfItsLayout) {
+    AdaptScene scene(R"(
+      {"name": "Title", "components": [{"type": "RectTransform"}, {"type": "Text"}, {"type": "CallbackAdapt",
+         "LandscapeConfig": {"param": "wide", "changeCallback": [{"method": "Text.text"}, {"target": "Mark", "method": "GameObject.SetActive", "argument": true}]},
+         "PortraitConfig": {"param": "tall", "changeCallback": [{"method": "Text.text"}]}}],
+       "children": [{"name": "Mark", "active": false, "components": [{"type": "RectTransform"}]}]})");
+    auto* title = scene.root->transform()->Find("Title")->GetComponent<Text>();
+    EXPECT_EQ(title->text(), "tall");
+    scene.Turn(1920, 1080);
+    EXPECT_EQ(title->text(), "wide");
+    EXPECT_TRUE(scene.root->transform()->Find("Title/Mark")->gameObject()->activeSelf());
+    scene.Turn(1080, 1920);
+    EXPECT_EQ(title->text(), "tall");
 }

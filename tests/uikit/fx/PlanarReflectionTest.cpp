@@ -221,6 +221,58 @@ TEST(PlanarReflection, DisablingFreesTexturesAndCameraAndEnablingResumes) {
     EXPECT_EQ(r.MirrorRenders().size(), 1u);
 }
 
+// The room's low quality level disables the reflection to get its memory back: the three
+// textures give up their pixels, even though the floor's globals still name them.
+TEST(PlanarReflection, DisablingReleasesTheTexturesPixelMemory) {
+    Room r;
+    RenderSystem::Current().AddShader("Realtime Planar Reflections/Height Atten");
+    r.reflection->m_EnableHeightSharp = true;
+    auto& rs = RenderSystem::Current();
+    const int before = rs.LiveTextureCount();
+    r.engine.Step();
+    const auto color = r.reflection->m_RTReflectionColor;
+    ASSERT_NE(color, nullptr);
+    EXPECT_EQ(rs.LiveTextureCount(), before + 3);
+
+    r.reflection->SetEnabled(false);
+    EXPECT_EQ(rs.LiveTextureCount(), before);
+    EXPECT_EQ(Shader::GetGlobalTexture("_ReflectionTex"), ShaderTexture(color));
+    EXPECT_FALSE(color->IsCreated());
+
+    r.reflection->SetEnabled(true);
+    r.engine.Step();
+    EXPECT_EQ(rs.LiveTextureCount(), before + 3);
+    r.reflection->m_TextureSize = 256;  // remade: the old three go at once
+    r.engine.Step();
+    EXPECT_EQ(rs.LiveTextureCount(), before + 3);
+}
+
+// Sizes outside 1 to 1024 are clamped for the blur's texture as for the mirror textures.
+TEST(PlanarReflection, BlursAtTheClampedSize) {
+    for (const int size : {0, -5, 4000}) {
+        SCOPED_TRACE(size);
+        Room r;
+        auto& rs = RenderSystem::Current();
+        rs.AddMaterialResource("Blur", std::make_shared<Material>(rs.AddShader("Realtime Planar Reflections/Blur", 2)));
+        r.reflection->B_EnableBlur = true;
+        r.reflection->blurtype = PlanarReflection::Blurtype::GossBlur;
+        r.reflection->m_TextureSize = size;
+        for (int frame = 0; frame < 2; ++frame) {
+            r.engine.Step();
+            EXPECT_EQ(r.MirrorRenders().size(), 1u);
+            int blurs = 0;
+            for (const auto& e : FrameLog::From("Graphics", FrameLog::Kind::Blit)) {
+                if (e.command.material == nullptr) continue;
+                ++blurs;
+                ASSERT_NE(e.command.target.texture, nullptr);
+                EXPECT_EQ(e.command.target.texture->width(), r.reflection->m_RTReflectionColor->width());
+            }
+            EXPECT_EQ(blurs, 2);
+        }
+        for (const auto& line : Console::Lines()) EXPECT_EQ(line.text.find("render texture size"), std::string::npos) << line.text;
+    }
+}
+
 TEST(PlanarReflection, AFailedRenderDoesNotStopLaterOnes) {
     Room r;
     r.engine.Step();

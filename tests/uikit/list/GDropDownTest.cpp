@@ -122,3 +122,19 @@ TEST(GDropDown, SelectionIsClampedAndSurvivesRemoval) {
     screen.dropDown->RemoveValue("blue");
     EXPECT_EQ(screen.dropDown->options().back()->text(), "cyan");
 }
+
+// The open list re-bound in place (a new selection tag, a forced refresh) fills its option cells
+// through the drop-down's own listener on the item-render event.
+TEST(GDropDown, OptionCellsAreRefilledWhenTheirListRebindsThem) {
+    DropScreen screen;
+    screen.Tap({540, 960});
+    ASSERT_TRUE(screen.dropDown->isOpen());
+    auto* list = screen.root->transform()->Find("List")->GetComponent<QuenFramework::UI::RecyclerView::ScrollView>();
+    auto* title = screen.root->transform()->Find("List/Viewport/Content/0/title")->GetComponent<Text>();
+    title->SetText("stale");
+    list->RefreshList(true);
+    EXPECT_EQ(screen.CellTitle(0), "red");
+    title->SetText("stale");
+    list->SetSelectedTag(list->DataContext->SelectedTag + 1);
+    EXPECT_EQ(screen.CellTitle(0), "red");
+}

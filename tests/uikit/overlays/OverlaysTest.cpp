@@ -173,6 +173,9 @@ TEST(DebugViews, PingViewShowsTheRoundTripOfItsAddress) {
     auto* silent = GameObject::Create("silent")->AddComponent<PingView>();
     auto* view = GameObject::Create("ping")->AddComponent<PingView>();
     view->IP = "127.0.0.1";
+    // Not a plain IPv4 literal: the ping is refused at once with -1, which the view must show.
+    auto* named = GameObject::Create("named")->AddComponent<PingView>();
+    named->IP = "localhost";
     engine.Step();
     EXPECT_EQ(GUISystem::Current().LabelStartingWith("0"), "0ms");
     EXPECT_FALSE(silent->pinging());
@@ -183,7 +186,10 @@ TEST(DebugViews, PingViewShowsTheRoundTripOfItsAddress) {
     }
     ASSERT_FALSE(view->pinging());
     EXPECT_TRUE(view->delayTime() >= 0 || view->delayTime() == -1) << view->delayTime();
+    EXPECT_FALSE(named->pinging());
+    EXPECT_EQ(named->delayTime(), -1);
     engine.Step();
+    EXPECT_EQ(GUISystem::Current().LabelStartingWith("-"), "-1ms");
     const std::string shown = GUISystem::Current().items().back().text;
     EXPECT_EQ(shown.substr(shown.size() - 2), "ms");
 }

@@ -60,6 +60,57 @@ inline std::string Png(int width, int height, uint8_t r = 255, uint8_t g = 0, ui
     return PngOf(width, height, [&](int, int, int ch) { return rgba[ch]; });
 }
 
+// A PNG that declares its size and holds no pixel data: it passes a header read and fails to
+// decode.
+inline std::string PngHeader(int width, int height) {
+    std::string out = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    Put32(header, static_cast<uint32_t>(width));
+    Put32(header, static_cast<uint32_t>(height));
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    Chunk(out, "IHDR", header);
+    Chunk(out, "IDAT", Deflate(""));
+    Chunk(out, "IEND", "");
+    return out;
+}
+
+// Message bytes written from the format's field numbers alone, as an independent writer would,
+// so that a test can repeat a field as often as it likes for a few bytes each.
+namespace Wire {
+
+inline std::string Varint(uint64_t v) {
+    std::string out;
+    while (v >= 0x80) {
+        out.push_back(static_cast<char>((v & 0x7f) | 0x80));
+        v >>= 7;
+    }
+    out.push_back(static_cast<char>(v));
+    return out;
+}
+
+// A length-delimited field: a string, bytes or a message.
+inline std::string Len(uint32_t field, const std::string& bytes) { return Varint(field << 3 | 2) + Varint(bytes.size()) + bytes; }
+
+inline std::string VarintField(uint32_t field, uint64_t value) { return Varint(field << 3) + Varint(value); }
+
+inline std::string Repeat(const std::string& piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// MovieEntity fields: 2 params, 3 images, 4 sprites, 5 audios.
+inline std::string Params(int frames) {
+    return Len(2, std::string("\x0d\x00\x00\x96\x43", 5) + VarintField(4, static_cast<uint64_t>(frames)));  // viewBoxWidth 300
+}
+inline std::string Image(const std::string& key, const std::string& bytes) { return Len(3, Len(1, key) + Len(2, bytes)); }
+inline std::string Sprite(const std::string& key, const std::string& frames) { return Len(4, Len(1, key) + frames); }
+inline std::string EmptyFrames(size_t n) { return Repeat(Len(2, ""), n); }  // SpriteEntity field 2
+inline std::string Audios(size_t n) { return Repeat(Len(5, ""), n); }
+
+} // namespace Wire
+
 struct Frame {
     float alpha = 1;
     std::optional<std::array<float, 6>> transform;  // a, b, c, d, tx, ty

@@ -117,3 +117,36 @@ TEST(TextExpand, DoesNothingWithEveryOptionOff) {
     EXPECT_EQ(mesh.vertices().size(), 8u);
     EXPECT_EQ(mesh.indices().size(), 12u);
 }
+
+// Spacing follows the glyphs the mesh holds: a line break and rich-text tags draw no glyph, so
+// they neither take a glyph's place nor widen the line.
+TEST(TextExpand, SpacingSkipsLineBreaksAndTags) {
+    struct Case {
+        const char* name;
+        const char* content;
+        bool richText;
+        std::vector<Vector2> shifts;  // of every glyph's top left, in mesh order
+    };
+    const Case cases[] = {
+        {"line break", "ab\ncde", false, {{0, 0}, {2, 0}, {0, 3}, {2, 3}, {4, 3}}},
+        {"colour tag", "a<color=red>b</color>c", true, {{0, 0}, {2, 0}, {4, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Label label(c.content);
+        label.text->SetSupportRichText(c.richText);
+        label.text->Rebuild();
+        std::vector<Vector3> plain;
+        for (size_t g = 0; g * 4 < label.text->mesh().vertices().size(); ++g) plain.push_back(label.text->mesh().vertices()[g * 4].position);
+        ASSERT_EQ(plain.size(), c.shifts.size());
+        label.effect->useAlign = true;
+        label.effect->wordSpace = 2;
+        label.effect->lineSpace = 3;
+        const auto& mesh = label.Rebuild();
+        ASSERT_EQ(mesh.vertices().size(), 6 * c.shifts.size());
+        for (size_t g = 0; g < c.shifts.size(); ++g) {
+            EXPECT_FLOAT_EQ(mesh.vertices()[g * 6].position.x, plain[g].x + c.shifts[g].x) << g;
+            EXPECT_FLOAT_EQ(mesh.vertices()[g * 6].position.y, plain[g].y + c.shifts[g].y) << g;
+        }
+    }
+}

@@ -8,13 +8,19 @@
 #include "engine/EventSystem/EventHandlers.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Transform.h"
-#include "engine/UI/UIEvent.h"
+#include "uikit/UI/AuthoredEvent.h"
+
+#include <string>
 
 #include <climits>
 
+namespace TesselEngine {
+class ComponentRegistry;
+}
+
 namespace Joystick::Runtime {
 
-using JoystickEvent = TesselEngine::UIEvent<TesselEngine::Vector2>;
+using JoystickEvent = QuenFramework::UI::AuthoredEvent<TesselEngine::Vector2>;
 
 class Joystick final : public TesselEngine::Behaviour,
                        public TesselEngine::IPointerDownHandler,
@@ -27,7 +33,8 @@ public:
     Joystick() = default;
     Joystick(const Joystick& other)
         : Behaviour(other), maxRadius(other.maxRadius), activatedAxis(other.activatedAxis), dynamic(other.dynamic),
-          showDirectionArrow(other.showDirectionArrow), knob(other.knob), backGround(other.backGround), arrow(other.arrow), showScale(other.showScale) {}
+          showDirectionArrow(other.showDirectionArrow), valueChanged(other.valueChanged), pointerDown(other.pointerDown), pointerUp(other.pointerUp),
+          knob(other.knob), backGround(other.backGround), arrow(other.arrow), showScale(other.showScale), _paths(other._paths) {}
 
     float maxRadius = 100;
     Direction activatedAxis = Direction::Both;
@@ -56,11 +63,23 @@ public:
     void OnDrag(TesselEngine::PointerEventData& eventData) override;
     void OnPointerUp(TesselEngine::PointerEventData& eventData) override;
 
+    // Template fields (the parts are paths from the joystick's object; the events lists of calls,
+    // see AuthoredEvent):
+    //   {"type": "Joystick", "maxRadius": 100, "activatedAxis": "Both", "dynamic": true, "showDirectionArrow": true,
+    //    "knob": "BackGround/Knob", "backGround": "BackGround", "arrow": "BackGround/Arrow", "showScale": "BackGround/Scale",
+    //    "valueChanged": [...], "pointerDown": [...], "pointerUp": [...]}
+    static void Register(TesselEngine::ComponentRegistry& registry);
+
 protected:
+    void Awake() override;
     void OnDisable() override;
     void FixedUpdate() override;
 
 private:
+    struct PartPaths {
+        std::string knob, backGround, arrow, showScale;
+    } _paths;
+
     void Reset();
     void SetDecorationScale(float scale);
 };

@@ -1,0 +1,1 @@
+target_link_libraries(bench_OutfitFetch PRIVATE quen_character web_peer quen_packed_assets)

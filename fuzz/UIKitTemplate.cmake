@@ -1,0 +1,1 @@
+set(lib quen_uikit)

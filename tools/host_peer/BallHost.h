@@ -1,0 +1,87 @@
+// The host's masked-ball side, played from a state the peer keeps: one room with its room
+// server's address and channel, the members in it on their seats with their outfits and wines,
+// and the users' masked cards. The signed-in user joins on the first free seat (or the one the
+// room keeps for it) and leaves on exit. A scenario's "ball" object chooses the starting state
+// (format in README.md).
+//
+//     BallHost ball(BallHost::Parse(scenarioBallJson, masterID));
+//     ball.SetRoomServer("127.0.0.1", roomPeer.Port());
+//     auto answers = ball.Answer("joinMaskedBall", joinParameters);
+//
+// Thread-safe: the peer's IO thread answers while a test reads the state.
+#pragma once
+
+#include "tools/host_peer/Envelope.h"
+#include "tools/host_peer/Scenario.h"
+
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QuenTools::Host {
+
+class BallHost final {
+public:
+    // The peer's refusals.
+    static constexpr int RoomFull = 1600901;  // no free seat left
+
+    struct Outfit {
+        std::int32_t Type = 0;
+        std::int32_t Part = 0;
+        std::int32_t ID = 0;
+    };
+    struct Member {
+        std::int32_t MaskedID = 0;
+        std::int32_t RoleID = 0;
+        std::int32_t Gender = 1;
+        std::int32_t Seat = 0;
+        std::string Name;    // the masked name
+        std::string Avatar;  // the masked avatar's file name
+        std::vector<Outfit> Outfits;
+        std::int32_t WineID = 0;
+        std::int32_t WineCnt = 0;
+    };
+    struct Card {
+        std::int32_t UserID = 0;
+        std::string Name;
+        std::string Avatar;
+        std::int32_t FreeCnt = 1;  // free edits left
+    };
+    struct State {
+        std::int32_t MasterID = 0;
+        std::int32_t RoomID = 1;
+        std::int32_t SceneID = 1;
+        std::int32_t DurationAdmin = 0;
+        std::string GrsIP = "127.0.0.1";
+        std::int32_t GrsPort = 0;
+        std::uint64_t GrsChannelID = 900001;
+        std::int32_t Seats = 50;      // seat numbers 1 to Seats
+        std::int32_t MasterSeat = 0;  // the seat kept for the signed-in user; 0: the first free one
+        std::vector<Member> Members;  // in the order they joined
+        std::vector<Card> Cards;
+    };
+
+    // The starting state from a scenario's "ball" object (null: an empty room). Throws ScenarioError.
+    [[nodiscard]] static State Parse(const Json* ball, std::int32_t masterID);
+
+    explicit BallHost(State state);
+
+    // Where the join answer sends the module: the room peer that plays the room server.
+    void SetRoomServer(std::string ip, std::int32_t port);
+    // The request's answers (empty when the request is none of the room's); the state moves on.
+    [[nodiscard]] std::vector<OutgoingEnvelope> Answer(const std::string& func, const Json& payload);
+    [[nodiscard]] State Snapshot() const;
+
+private:
+    [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> UserCard(const std::string& func) const;
+    [[nodiscard]] const Card* CardOf(std::int32_t userID) const;
+
+    mutable std::mutex _mutex;  // guards _state
+    State _state;
+};
+
+} // namespace QuenTools::Host
