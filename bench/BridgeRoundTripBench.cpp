@@ -2,7 +2,9 @@
 // bridge's IO loop, the host peer answers from its scenario, and the answer is decoded and handed
 // to its handler on the main thread, which the bench steps until the handler ran. The rival is a
 // raw loopback ping-pong of the same two frames between two plain no-delay sockets, the least
-// any link over TCP must do. Beside it: the process's CPU use while the open link idles.
+// any link over TCP must do. The second rival is the bare hand-off along the same threads (main,
+// codec loop, IO loop, the peer, and back) with nothing done on the way: what the module's own
+// work costs on top of its wake-ups. Beside it: the process's CPU use while the open link idles.
 #include "comm/Bridge/Impl/AndroidBridgeImpl.h"
 #include "comm/BridgeProxy.h"
 #include "engine/Engine.h"
@@ -13,6 +15,7 @@
 #include "framework/Timer/HashedWheelTimer.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Packets.h"
+#include "support/BareHandOff.h"
 #include "support/IdleCpu.h"
 
 #include <arpa/inet.h>
@@ -172,7 +175,22 @@ void RequestRawTcpPingPong(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+void RequestBareHandOff(benchmark::State& state) {
+    const Host::Bytes request = Host::ModuleFrame(Host::BridgeDataPacket(1, RequestText, Host::TextCompression::Plain));
+    const Host::Bytes answer = Host::HostFrame(Host::BridgeDataPacket(2, Answer.EnvelopeText(), Host::TextCompression::Plain));
+    LoadedModule module(0);  // the engine and the main thread's queue the round trip ends in
+    QuenBench::BareHandOff bare(request.size(), answer.size());
+    for (auto _ : state) {
+        if (!bare.RoundTrip(module.Engine())) {
+            state.SkipWithError("the link broke");
+            break;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
 } // namespace
 
 BENCHMARK(RequestQuen)->Name("BridgeRoundTrip/Request/Quen")->UseRealTime();
 BENCHMARK(RequestRawTcpPingPong)->Name("BridgeRoundTrip/Request/RawTcpPingPong")->UseRealTime();
+BENCHMARK(RequestBareHandOff)->Name("BridgeRoundTrip/Request/BareHandOff")->UseRealTime();

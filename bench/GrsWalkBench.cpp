@@ -2,8 +2,9 @@
 // its frame (header, then every entry into a pose record) against a plain hand-written loop
 // reading the same bytes into structs. Round trip: a walk update sent by the module, answered
 // by the room peer with a one-member broadcast that reaches the room manager on the main thread,
-// against a raw loopback ping-pong of the same byte counts over blocking sockets, and beside it
-// the process's CPU use while the open link idles.
+// against a raw loopback ping-pong of the same byte counts over blocking sockets and against the
+// bare hand-off along the same threads (main, codec loop, IO loop, the peer, and back) with
+// nothing done on the way, and beside it the process's CPU use while the open link idles.
 #include "comm/API/GRSResponse/PacketDef/WalkPackets.h"
 #include "comm/API/GRSResponse/PacketDef/WalkQuantization.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
@@ -18,6 +19,7 @@
 #include "framework/Main.h"
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Utils/PlayerLoopUtils.h"
+#include "support/BareHandOff.h"
 #include "support/IdleCpu.h"
 #include "tools/room_peer/RoomPeer.h"
 
@@ -143,8 +145,13 @@ struct RoundTripRig {
     Room::RoomPeer peer;
 };
 
-void RoundTripQuen(benchmark::State& state) {
+RoundTripRig& Rig() {
     static RoundTripRig rig;
+    return rig;
+}
+
+void RoundTripQuen(benchmark::State& state) {
+    auto& rig = Rig();
     for (auto _ : state) {
         const int before = rig.counter.count;
         API::GrsRequest::MaskedBallGrsRequest::SendTransform({1.5f, 0, -2}, {0, 90, 0}, 3, true, false, 0);
@@ -212,9 +219,21 @@ void RoundTripRawTcpPingPong(benchmark::State& state) {
     ::close(listener);
 }
 
+void RoundTripBareHandOff(benchmark::State& state) {
+    auto& rig = Rig();  // its engine and main-thread queue; its own link idles meanwhile
+    QuenBench::BareHandOff bare(UpdateBytes, BroadcastBytes);
+    for (auto _ : state) {
+        if (!bare.RoundTrip(rig.engine)) {
+            state.SkipWithError("the link broke");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(DecodeQuen)->Name("GrsWalk/Decode255/Quen");
 BENCHMARK(DecodePlainLoop)->Name("GrsWalk/Decode255/PlainLoop");
 BENCHMARK(RoundTripQuen)->Name("GrsWalk/RoundTrip/Quen")->UseRealTime();
 BENCHMARK(RoundTripRawTcpPingPong)->Name("GrsWalk/RoundTrip/RawTcpPingPong")->UseRealTime();
+BENCHMARK(RoundTripBareHandOff)->Name("GrsWalk/RoundTrip/BareHandOff")->UseRealTime();

@@ -12,6 +12,8 @@
 #include "framework/Log/QuenLogger.h"
 #include "framework/MainThreadDispatcher.h"
 
+#include <future>
+
 namespace QuenFramework {
 
 using Bridge::BridgeStatus;
@@ -39,7 +41,7 @@ BridgeProxy::BridgeProxy(EventBus& eventBus, std::unique_ptr<Bridge::BasePlatfor
         _bridge->BridgeFailure.Subscribe([this](const Network::IPEndPoint& endPoint) { OnBridgeFailure(endPoint); }),
         _bridge->BridgeConnected.Subscribe([this] { OnBridgeConnected(); }),
         _bridge->BridgeDisconnected.Subscribe([this] { OnBridgeDisconnected(); }),
-        _bridge->BridgeDataReceived.Subscribe([this](int type, const std::string& data) { OnBridgeDataReceived(type, data); }),
+        _bridge->BridgeDataReceived.Subscribe([this](int type, std::string& data) { OnBridgeDataReceived(type, data); }),
     };
     _dispatcher = std::make_unique<Bridge::BridgeDispatcher>(handlerClasses);
 }
@@ -49,7 +51,9 @@ BridgeProxy::~BridgeProxy() {
     _bridge->BridgeConnected.Unsubscribe(_bridgeTokens[1]);
     _bridge->BridgeDisconnected.Unsubscribe(_bridgeTokens[2]);
     _bridge->BridgeDataReceived.Unsubscribe(_bridgeTokens[3]);
-    // Queued sends still reach the bridge, which outlives the codec loop.
+    // Queued sends still reach the bridge, which outlives the codec loop; received texts still
+    // queued are not decoded any more.
+    ++_receiveEpoch;
     _codecScheduler.reset();
 }
 
@@ -81,6 +85,18 @@ void BridgeProxy::Disconnect() {
     // An attempt still under way is aborted too, so that no link opens after teardown.
     _bridge->Disconnect();
     if (status == BridgeStatus::Connecting) _bridge->SetStatus(BridgeStatus::Disconnected);
+}
+
+void BridgeProxy::AwaitLinkThreads() {
+    // Whether the teardown or the host closed the link, its threads finish with it here, while
+    // everything they use is still in place: first the IO thread (nothing more is read), then
+    // the codec thread (what the link left queued is dropped unread).
+    _bridge->Drain();
+    ++_receiveEpoch;
+    std::promise<void> drained;
+    auto done = drained.get_future();
+    _codecScheduler->Run([&drained] { drained.set_value(); });
+    done.wait();
 }
 
 void BridgeProxy::SendCppRequest(std::string funcName, ParamDict reqParams) {
@@ -136,8 +152,33 @@ void BridgeProxy::OnBridgeDisconnected() {
     });
 }
 
-void BridgeProxy::OnBridgeDataReceived(int type, const std::string& data) {
-    _codecScheduler->Run([this, type, data] { _dispatcher->OnBridgeDataReceived(type, data); });
+void BridgeProxy::OnBridgeDataReceived(int type, std::string& data) {
+    const auto bytes = static_cast<int64_t>(data.size());
+    _queuedBytes += bytes;
+    // The texts of one link are decoded only while that link is the proxy's current one.
+    _codecScheduler->Run([this, type, data = std::move(data), bytes, epoch = _receiveEpoch.load()]() mutable {
+        struct Release {
+            BridgeProxy& proxy;
+            int64_t bytes;
+            ~Release() { proxy.ReleaseQueued(static_cast<size_t>(bytes)); }
+        } release{*this, bytes};  // also when the envelope fails to decode
+        if (epoch != _receiveEpoch.load()) return;
+        _dispatcher->OnBridgeDataReceived(type, std::move(data));
+    });
+    if (_queuedBytes.load() >= MaxQueuedBytes) HoldBackHost();
+}
+
+void BridgeProxy::HoldBackHost() {
+    _bridge->PauseReceiving();
+    _receivePaused.store(true);
+    // The codec thread may have caught up between the test and the flag: then no release will
+    // see the flag, and reading goes on from here.
+    if (_queuedBytes.load() < MaxQueuedBytes && _receivePaused.exchange(false)) _bridge->ResumeReceiving();
+}
+
+void BridgeProxy::ReleaseQueued(size_t bytes) {
+    const int64_t left = _queuedBytes -= static_cast<int64_t>(bytes);
+    if (left < MaxQueuedBytes && _receivePaused.exchange(false)) _bridge->ResumeReceiving();
 }
 
 } // namespace QuenFramework

@@ -14,6 +14,7 @@
 #include "framework/Core/EventLoopTaskScheduler.h"
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -34,7 +35,8 @@ public:
     // The given bridge (any platform) and handler table.
     BridgeProxy(EventBus& eventBus, std::unique_ptr<Bridge::BasePlatformBridge> bridge,
                 const std::vector<Bridge::BridgeDataClass>& handlerClasses);
-    // Finishes the codec work already queued; the bridge goes with the proxy.
+    // Finishes the sends already queued and drops the host's texts still waiting to be decoded;
+    // the bridge goes with the proxy.
     ~BridgeProxy();
     BridgeProxy(const BridgeProxy&) = delete;
     BridgeProxy& operator=(const BridgeProxy&) = delete;
@@ -46,10 +48,25 @@ public:
     // Main thread. While the link of an earlier load is still closing, connects once it has closed.
     void Connect();
     void Disconnect();
+    // Teardown, after Disconnect: returns once the link's IO thread has run what was queued
+    // (the close included) and the codec thread has finished what it was decoding. Received
+    // texts still waiting are dropped unread (the module is leaving, so no handler would run
+    // for them), so once the module's unload is done neither thread has work left.
+    void AwaitLinkThreads();
     // Any thread; dropped unless Connected. The parameters are written out later, on the codec
     // thread.
     void SendCppRequest(std::string funcName, ParamDict reqParams = nullptr);
     void SendToNativeOp(std::string opName, ParamDict opData = nullptr);
+
+    // Received text waiting for (or in) the codec thread is bounded by this: past it the link
+    // stops reading until the codec thread has caught up, so TCP holds the host back instead of
+    // the module's memory taking whatever the host sends. One text is at most 16 MiB (the
+    // inflation cap), so the wait holds about one such text beside the one being decoded.
+    static constexpr int64_t MaxQueuedBytes = 4 * 1024 * 1024;
+    // Any thread: the bytes of received texts not yet decoded, and whether the link was told to
+    // stop reading for them.
+    [[nodiscard]] int64_t QueuedBytes() const { return _queuedBytes.load(); }
+    [[nodiscard]] bool HoldsBackHost() const { return _receivePaused.load(); }
 
 private:
     [[nodiscard]] static std::unique_ptr<Bridge::BasePlatformBridge> CreateBridge();
@@ -57,7 +74,11 @@ private:
     void OnBridgeFailure(const Network::IPEndPoint& remoteEndPoint);
     void OnBridgeConnected();
     void OnBridgeDisconnected();
-    void OnBridgeDataReceived(int type, const std::string& data);
+    void OnBridgeDataReceived(int type, std::string& data);
+    // IO thread: stops the link's reading while the codec thread is behind.
+    void HoldBackHost();
+    // Codec thread: a decoded text no longer waits; reading goes on once the backlog is small.
+    void ReleaseQueued(size_t bytes);
 
     std::unique_ptr<Core::EventLoopTaskScheduler> _codecScheduler;
     EventBus& _eventBus;
@@ -74,6 +95,11 @@ private:
     // Main thread: the load whose Connect came while an earlier load's link was still closing
     // and runs once that close is in; 0 for none.
     uint64_t _connectAfterCloseLoad = 0;
+    // Bytes of received texts handed to the codec thread and not yet decoded.
+    std::atomic<int64_t> _queuedBytes{0};
+    std::atomic<bool> _receivePaused{false};  // the link was told to stop reading
+    // Bumped when a link is torn down: received texts queued under an older value are dropped.
+    std::atomic<uint64_t> _receiveEpoch{0};
 };
 
 } // namespace QuenFramework

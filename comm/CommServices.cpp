@@ -63,7 +63,10 @@ public:
 
     void RegisterGlobalManagers() override { Modules::Foundation::RegisterCommGlobalManagers(); }
 
-    void DisconnectBridge(BridgeProxy& bridgeProxy) override { bridgeProxy.Disconnect(); }
+    void DisconnectBridge(BridgeProxy& bridgeProxy) override {
+        bridgeProxy.Disconnect();
+        bridgeProxy.AwaitLinkThreads();
+    }
     // The final teardown also aborts a connect still in progress.
     void DisconnectGrsClient(GrsClient::GrsClientManager& grsClient) override { grsClient.Stop(); }
     void CancelAllHttp(TesselHttpService& http) override { http.CancelAll(); }

@@ -27,11 +27,18 @@ public:
     TesselEngine::Event<const Network::IPEndPoint&> BridgeFailure;
     TesselEngine::Event<> BridgeConnected;
     TesselEngine::Event<> BridgeDisconnected;
-    TesselEngine::Event<int, const std::string&> BridgeDataReceived;
+    // The received text; a subscriber may take it (move from it).
+    TesselEngine::Event<int, std::string&> BridgeDataReceived;
 
     virtual void Connect() = 0;
     virtual void Disconnect() = 0;
     virtual void SendBridgeData(int type, const std::string& data) = 0;
+    // Any thread. While paused the link reads nothing more from the host, whose sends then wait
+    // in TCP's flow control; the link stays up. Bridges without a link ignore both.
+    virtual void PauseReceiving() {}
+    virtual void ResumeReceiving() {}
+    // Returns once the link's IO thread has run what was queued before the call.
+    virtual void Drain() {}
 
 private:
     std::atomic<BridgeStatus> _status{BridgeStatus::Disconnected};

@@ -5,6 +5,7 @@
 #include "comm/Bridge/Model/EnvelopeJson.h"
 #include "comm/Bridge/PrimitiveText.h"
 #include "comm/Bridge/SessionMask.h"
+#include "comm/Network/Json/JsonDepth.h"
 #include "framework/App.h"
 #include "framework/Core/Exceptions.h"
 #include "framework/Log/QuenLogger.h"
@@ -19,9 +20,11 @@ using Log::QuenLogger;
 
 namespace {
 
-// The JSON reader's answer to an absent text.
+// The JSON reader's answer to an absent text. Nesting beyond the host's limit is refused
+// before a tree is built.
 Json ParseJsonText(const std::optional<std::string>& text) {
     if (!text) throw ArgumentNullException("value");
+    if (!Network::Json::NestsAtMost(*text)) throw InvalidDataException("Payload refused: " + Network::Json::TooDeepText());
     return Json::parse(*text);
 }
 
@@ -47,18 +50,29 @@ void BridgeDispatcher::InitSupportedFromNativeDataType() {
     };
 }
 
-void BridgeDispatcher::OnBridgeDataReceived(int type, const std::string& data) const {
-    // The speaking notices come many times a second while a room talks.
-    if (data.find("onMemberMaskedBallSpeaking") == std::string::npos)
-        QuenLogger::Info("OnBridgeDataReceived, type={0}, data={1}", type, MaskSessionValues(data));
+void BridgeDispatcher::OnBridgeDataReceived(int type, std::string data) const {
+    // The speaking notices come many times a second while a room talks. Only as much of the
+    // text as a log line can hold is masked and formatted, however long the envelope.
+    if (data.find("onMemberMaskedBallSpeaking") == std::string::npos) {
+        QuenLogger::Info("OnBridgeDataReceived, type={0}, data={1}", type,
+                         MaskSessionValues(QuenLogger::CutToBytes(data, QuenLogger::MaxLineBytes)));
+    }
 
+    // The envelope's text goes once its members are out, before the payload is decoded.
+    const auto release = [&data] { std::string().swap(data); };
     switch (static_cast<BridgeType>(type)) {
-    case BridgeType::FromNativeOp:
-        DispatchFromNativeOp(Model::FromNativeOpFromJson(data));
+    case BridgeType::FromNativeOp: {
+        auto nativeOp = Model::FromNativeOpFromJson(data);
+        release();
+        DispatchFromNativeOp(nativeOp);
         return;
-    case BridgeType::CppResponse:
-        DispatchCppResponse(Model::CppResponseFromJson(data));
+    }
+    case BridgeType::CppResponse: {
+        auto response = Model::CppResponseFromJson(data);
+        release();
+        DispatchCppResponse(response);
         return;
+    }
     default:
         QuenLogger::Info("OnBridgeDataReceived, unknown type={0}", type);
     }
@@ -103,7 +117,11 @@ std::any BridgeDispatcher::ParseFromNativeDataObject(const std::optional<std::st
     // A text payload is the data text itself, not a JSON string.
     if (targetType.ParameterType == std::type_index(typeid(std::string))) return data.value_or(std::string());
     std::any value = ConvertPrimitive(data, targetType.ParameterType);
-    if (!value.has_value()) throw ArgumentException("data=" + data.value_or(std::string()) + ", targetType=" + targetType.TypeName);
+    // The data text goes into a log line, so no more of it than a line can hold is copied.
+    if (!value.has_value()) {
+        throw ArgumentException("data=" + std::string(QuenLogger::CutToBytes(data ? std::string_view(*data) : std::string_view(), QuenLogger::MaxLineBytes)) +
+                                ", targetType=" + targetType.TypeName);
+    }
     return value;
 }
 

@@ -31,8 +31,8 @@ public:
     explicit BridgeDispatcher(const std::vector<BridgeDataClass>& handlerClasses);
 
     // Codec thread. An envelope that does not decode, or names no handler key, throws; the
-    // codec loop logs it and goes on.
-    void OnBridgeDataReceived(int type, const std::string& data) const;
+    // codec loop logs it and goes on. The text is taken (moved in) and freed once decoded.
+    void OnBridgeDataReceived(int type, std::string data) const;
     void DispatchCppResponse(const Model::CppResponse& response) const;
     void DispatchFromNativeOp(const Model::FromNativeOp& nativeOp) const;
     [[nodiscard]] std::any ParseFromNativeDataObject(const std::optional<std::string>& data, const ParameterInfo& targetType) const;

@@ -105,6 +105,10 @@ void ObjectWorld::UnloadSceneObjects(SceneData& scene) {
     if (_persistentScene == scene.handle) _persistentScene = 0;
 }
 
+void ObjectWorld::ForgetScene(int handle) {
+    std::erase_if(_scenes, [handle](const std::unique_ptr<SceneData>& scene) { return scene->handle == handle && !scene->isLoaded; });
+}
+
 void ObjectWorld::BeginSetup(SceneData& scene) {
     ++_setupDepth;
     _setupScene = scene.handle;

@@ -37,6 +37,11 @@ public:
     [[nodiscard]] int PersistentSceneHandle() const { return _persistentScene; }
     // Destroys the scene's objects (with their callbacks) and marks it unloaded.
     void UnloadSceneObjects(SceneData& scene);
+    // Drops the record of an unloaded scene, once its unload has been told: its handle then
+    // names no scene, as a scene that was never loaded. A loaded scene's record stays.
+    void ForgetScene(int handle);
+    // The scene records kept: the loaded scenes (the persistent one included).
+    [[nodiscard]] size_t SceneRecordCount() const { return _scenes.size(); }
     // While a scene is set up its new objects go there and nothing wakes; at the end the whole
     // scene wakes, root by root, depth first.
     void BeginSetup(SceneData& scene);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <vector>
 
 namespace TesselEngine {
 
@@ -59,7 +60,12 @@ void SceneSystem::EndOfFrame() {
     if (_unloadRequested) {
         _unloadRequested = false;
         _requests.clear();
-        for (auto* scene : _world.LoadedScenes(true)) Unload(*scene);
+        // By handle: each unload drops its scene's record, and its handlers may unload others.
+        std::vector<int> handles;
+        for (const auto* scene : _world.LoadedScenes(true)) handles.push_back(scene->handle);
+        for (const int handle : handles) {
+            if (auto* scene = _world.FindScene(handle); scene != nullptr && scene->isLoaded) Unload(*scene);
+        }
         return;
     }
     while (!_requests.empty()) {
@@ -117,12 +123,15 @@ void SceneSystem::Activate(const Request& request) {
 }
 
 void SceneSystem::Unload(SceneData& scene) {
+    const int handle = scene.handle;
     _world.UnloadSceneObjects(scene);
+    // The handlers still read the scene's name and index; its record goes after them.
     try {
-        _sceneUnloaded.Raise(Scene(scene.handle));
+        _sceneUnloaded.Raise(Scene(handle));
     } catch (const std::exception& e) {
         Console::LogError(std::string("A scene-unloaded handler threw: ") + e.what());
     }
+    _world.ForgetScene(handle);
 }
 
 } // namespace TesselEngine

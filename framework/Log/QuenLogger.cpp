@@ -7,7 +7,9 @@
 #include "framework/Core/Exceptions.h"
 #include "framework/Utils/EnvUtils.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 
 namespace QuenFramework::Log {
@@ -21,9 +23,16 @@ TesselEngine::Event<LogLevel, const std::string&>& Listeners() {
     return listeners;
 }
 
-std::string Message(std::string_view format, const std::vector<Utils::FormatArg>& args) {
-    if (args.empty()) return std::string(format);
-    return Utils::FormatArgs(format, args);
+static_assert(QuenLogger::MaxLineBytes == static_cast<size_t>(AsyncFileLogger::BufferContentSize));
+
+// The message, cut so that behind a prefix of prefixBytes its line and line feed fit the file
+// logger; a message without arguments is cut before it is copied.
+std::string Message(std::string_view format, const std::vector<Utils::FormatArg>& args, size_t prefixBytes) {
+    const size_t room = QuenLogger::MaxLineBytes - 1 - std::min(prefixBytes, QuenLogger::MaxLineBytes - 1);
+    if (args.empty()) return std::string(QuenLogger::CutToBytes(format, room));
+    std::string message = Utils::FormatArgs(format, args);
+    if (message.size() > room) message.resize(QuenLogger::CutToBytes(message, room).size());
+    return message;
 }
 
 // Local time as DateFormat shows it: "MM-dd HH:mm:ss.fff".
@@ -65,8 +74,16 @@ void QuenLogger::Write(LogLevel level, std::string_view format, const std::vecto
     WriteFile(level, format, args);
 }
 
+std::string_view QuenLogger::CutToBytes(std::string_view message, size_t maxBytes) {
+    if (message.size() <= maxBytes) return message;
+    size_t end = maxBytes;
+    // Never inside a character: back off over continuation bytes to the start of the one cut.
+    while (end > 0 && (static_cast<uint8_t>(message[end]) & 0xC0) == 0x80) --end;
+    return message.substr(0, end);
+}
+
 void QuenLogger::WriteConsole(LogLevel level, std::string_view format, const std::vector<Utils::FormatArg>& args) {
-    const std::string message = Message(format, args);
+    const std::string message = Message(format, args, 0);
     switch (level) {
     case LogLevel::Verbose:
     case LogLevel::Debug:
@@ -82,9 +99,11 @@ void QuenLogger::WriteFile(LogLevel level, std::string_view format, const std::v
     const std::string& threadName = TesselEngine::Thread::CurrentName();
     const int threadId = TesselEngine::Thread::CurrentManagedThreadId();
     if (static_cast<int>(level) > 4) throw ArgumentOutOfRangeException("level");
-    const std::string message = Message(format, args);
+    std::string line = Utils::Format(FileLogFormat, time, threadName, threadId, LogLevelName(level), std::string());
+    const std::string message = Message(format, args, line.size());
     Listeners().Raise(level, message);
-    FileLogger().WriteLog(Utils::Format(FileLogFormat, time, threadName, threadId, LogLevelName(level), message));
+    line += message;
+    FileLogger().WriteLog(line);
 }
 
 TesselEngine::EventToken QuenLogger::SubscribeLines(LineListener listener) { return Listeners().Subscribe(std::move(listener)); }

@@ -24,6 +24,10 @@ class QuenLogger final {
 public:
     static constexpr const char* DateFormat = "MM-dd HH:mm:ss.fff";
     static constexpr const char* FileLogFormat = "{0} - [{1}: {2}]/{3}: {4}";
+    // The longest line the file logger can ever keep (its buffer, line feed included). A longer
+    // message is cut so that its line fits, before any listener or the console sees it; a caller
+    // with a long text argument cuts it to this first, so the full text is never formatted.
+    static constexpr size_t MaxLineBytes = 153596;
 
     // Sets the level and starts the file logger in fileLogDir. Called once per process.
     static void Init(LogLevel level, const std::string& fileLogDir);
@@ -45,6 +49,9 @@ public:
 
     [[nodiscard]] static LogLevel CurrentLogLevel();
     [[nodiscard]] static AsyncFileLogger& FileLogger();
+
+    // The longest start of message, at a character boundary, that is at most maxBytes long.
+    [[nodiscard]] static std::string_view CutToBytes(std::string_view message, size_t maxBytes);
 
     // Every message that passes the level, as (level, message) — the demo prints life-cycle
     // lines from here and tests read what was logged. Called on the logging thread; a line

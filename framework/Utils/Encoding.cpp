@@ -33,4 +33,40 @@ std::string GetString(Encoding encoding, std::span<const uint8_t> bytes) {
     return Utf16::ToUtf8(units);
 }
 
+bool IsWellFormedUtf8(std::string_view text) {
+    const auto* at = reinterpret_cast<const uint8_t*>(text.data());
+    const size_t size = text.size();
+    size_t i = 0;
+    while (i < size) {
+        const uint8_t lead = at[i];
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        size_t length = 0;
+        uint8_t low = 0x80;
+        uint8_t high = 0xBF;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            if (lead == 0xE0) low = 0xA0;   // overlong
+            if (lead == 0xED) high = 0x9F;  // surrogates
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            if (lead == 0xF0) low = 0x90;   // overlong
+            if (lead == 0xF4) high = 0x8F;  // above U+10FFFF
+        } else {
+            return false;
+        }
+        if (size - i < length) return false;
+        if (at[i + 1] < low || at[i + 1] > high) return false;
+        for (size_t k = 2; k < length; ++k) {
+            if ((at[i + k] & 0xC0) != 0x80) return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
 } // namespace QuenFramework::Utils

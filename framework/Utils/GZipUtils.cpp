@@ -60,9 +60,19 @@ std::vector<uint8_t> GZipUtils::Compress(std::string_view text, Encoding encodin
     return Compress(GetBytes(encoding, text));
 }
 
-std::vector<uint8_t> GZipUtils::Decompress(std::span<const uint8_t> bytes, size_t maxOutputBytes) {
-    std::vector<uint8_t> out;
+namespace {
+
+// Inflates into out, which is grown in place: the trailer's length of the last member (capped)
+// sizes it first, so that a long text is neither copied on the way nor held twice.
+template <typename Out>
+Out Inflate(std::span<const uint8_t> bytes, size_t maxOutputBytes) {
+    Out out;
     if (bytes.empty()) return out;
+    if (bytes.size() >= 18) {
+        const auto* trailer = bytes.data() + bytes.size() - 4;
+        const size_t hint = trailer[0] | (trailer[1] << 8) | (trailer[2] << 16) | (static_cast<size_t>(trailer[3]) << 24);
+        out.reserve(std::min(hint, maxOutputBytes));
+    }
 
     z_stream stream{};
     if (inflateInit2(&stream, GzipWindowBits) != Z_OK) throw InvalidOperationException("inflateInit2 failed");
@@ -84,7 +94,8 @@ std::vector<uint8_t> GZipUtils::Decompress(std::span<const uint8_t> bytes, size_
         if (produced > maxOutputBytes - out.size()) {
             throw InvalidDataException("The decompressed data exceeds the limit of " + std::to_string(maxOutputBytes) + " bytes.");
         }
-        out.insert(out.end(), chunk.data(), chunk.data() + produced);
+        out.insert(out.end(), reinterpret_cast<const typename Out::value_type*>(chunk.data()),
+                   reinterpret_cast<const typename Out::value_type*>(chunk.data() + produced));
 
         if (status == Z_STREAM_END) {
             if (stream.avail_in == 0 && offset == bytes.size()) return out;
@@ -101,8 +112,18 @@ std::vector<uint8_t> GZipUtils::Decompress(std::span<const uint8_t> bytes, size_
     }
 }
 
+} // namespace
+
+std::vector<uint8_t> GZipUtils::Decompress(std::span<const uint8_t> bytes, size_t maxOutputBytes) {
+    return Inflate<std::vector<uint8_t>>(bytes, maxOutputBytes);
+}
+
 std::string GZipUtils::Decompress(std::span<const uint8_t> bytes, Encoding encoding, size_t maxOutputBytes) {
-    return GetString(encoding, Decompress(bytes, maxOutputBytes));
+    if (encoding != Encoding::UTF8) return GetString(encoding, Decompress(bytes, maxOutputBytes));
+    // Well-formed text, the usual case, is the inflated bytes themselves.
+    std::string text = Inflate<std::string>(bytes, maxOutputBytes);
+    if (IsWellFormedUtf8(text)) return text;
+    return GetString(encoding, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
 } // namespace QuenFramework::Utils

@@ -72,6 +72,13 @@ std::string OpText(const std::string& name, const std::string& data) {
     return Host::OutgoingEnvelope{Host::BridgeType::FromNativeOp, name, 0, data}.EnvelopeText();
 }
 
+// The envelope with one more key, whose value nests `depth` levels in all (the envelope's own
+// object included).
+std::string Nested(std::string envelope, int depth) {
+    envelope.pop_back();
+    return envelope + R"(,"pad":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+
 class BridgeProxyLoopback : public QuenTest::LoadedModuleTest {
 protected:
     void SetUp() override {
@@ -437,6 +444,14 @@ TEST_F(BridgeProxyLoopback, SurvivesTheHostsMalformedFramesAsSpecified) {
         {"oversize length", [&] { peer.SendOversizeLength(0xFFFE); }, true, {}, "TCP stream buffer is invalid, packet is too large, length=65534"},
         {"bad gzip", [&] { peer.SendBadGzip(Host::BridgeType::FromNativeOp); }, true, {}, ""},
         {"close in mid-frame", [&] { peer.CloseMidFrame(op, 5); }, true, {}, "Receive Error, receivedBytes=0"},
+        // Nesting: refused past the limit before any tree is built, like any envelope that does
+        // not decode; at the limit, in a key nobody reads, the envelope still works.
+        {"envelope nested at the limit", [&] { peer.SendBridgeData(3, Nested(OpText("initServerEnv", "7"), 128)); }, false,
+         {"initServerEnv(0, 7)"}, ""},
+        {"envelope nested too deep", [&] { peer.SendBridgeData(3, Nested(OpText("initServerEnv", "7"), 129)); }, false, {},
+         "QuenFramework::InvalidDataException: Envelope refused: JSON text nests deeper than 128 levels"},
+        {"payload nested too deep", [&] { peer.SendCppResponse("onGetName", 0, std::string(129, '[') + std::string(129, ']')); }, false, {},
+         "Payload refused: JSON text nests deeper than 128 levels"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -464,7 +479,46 @@ TEST_F(BridgeProxyLoopback, SurvivesTheHostsMalformedFramesAsSpecified) {
             EXPECT_TRUE(log.Contains(c.line)) << c.line;
             continue;
         }
+        if (!c.calls.empty()) continue;
         const auto messages = log.Messages();
         EXPECT_TRUE(std::any_of(messages.begin(), messages.end(), [](const auto& m) { return m.rfind("Receive Error, exception=", 0) == 0; }));
     }
+}
+
+// A host that sends faster than the codec thread decodes is held back by TCP, not by the module's
+// memory: while the codec thread is busy the link stops reading once about MaxQueuedBytes wait,
+// and once it catches up every envelope is decoded, none dropped, and the link reads on.
+TEST_F(BridgeProxyLoopback, AHostAheadOfTheCodecThreadIsHeldBackAndNothingIsLost) {
+    ConnectToPeer();
+    // Holds the codec thread at the first envelope it logs.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    const auto hold = Log::QuenLogger::SubscribeLines([released](Log::LogLevel, const std::string& message) {
+        if (message.rfind("OnBridgeDataReceived, type=3", 0) == 0) released.wait();
+    });
+    // Plain texts near the largest a frame holds: one read of the link completes at most one of
+    // them, so the link stops within one text of the limit.
+    constexpr int Frames = 150;
+    constexpr size_t TextBytes = 60'000;
+    std::string text = OpText("initServerEnv", "7");
+    text.pop_back();
+    text += R"(,"pad":")" + std::string(TextBytes, 'p') + "\"}";
+    const auto frame = Host::HostFrame(Host::BridgeDataPacket(3, text, Host::TextCompression::Plain));
+    for (int i = 0; i < Frames; ++i) peer.SendRaw(frame);
+    peer.SendEcho(42);
+
+    ASSERT_TRUE(QuenTest::WaitUntil([&] { return proxy->HoldsBackHost(); }, Guard)) << "the link never stopped reading";
+    // The text that crossed the limit, perhaps one more in the same read, then nothing.
+    EXPECT_LE(proxy->QueuedBytes(), BridgeProxy::MaxQueuedBytes + 2 * static_cast<int64_t>(text.size()));
+    EXPECT_LT(proxy->QueuedBytes(), Frames * static_cast<int64_t>(text.size()) / 2);
+    EXPECT_FALSE(peer.WaitForFrame(Host::IsPacket(Host::PacketType::EchoReply), std::chrono::milliseconds(0)).has_value())
+        << "the echo behind the envelopes was read while the codec thread was behind";
+
+    release.set_value();
+    Log::QuenLogger::UnsubscribeLines(hold);
+    EXPECT_TRUE(peer.WaitForFrame(Host::IsPacket(Host::PacketType::EchoReply), Guard).has_value()) << "the link never read on";
+    SyncReceived();
+    EXPECT_EQ(journal.size(), static_cast<size_t>(Frames)) << "every envelope decoded and its handler called";
+    EXPECT_EQ(proxy->QueuedBytes(), 0);
+    EXPECT_FALSE(proxy->HoldsBackHost());
 }

@@ -3,10 +3,11 @@
 // scene's bundles (shipped ones recompressed once per build, missing remote ones listed, the
 // download question answered with a tap, MD5-checked downloads), the loading scene and the target
 // scene; then unload, teardown and a second load that keeps the core services. Also the link
-// closed by the host, a connection that never comes up, a stale close of an earlier load's link,
+// closed by the host, a connection that never comes up, a link that teardown ends before the next load,
 // a bundle whose MD5 is wrong, and the splash's rough edges.
 #include "tests/e2e/support/E2eSupport.h"
 
+#include "comm/BridgeProxy.h"
 #include "comm/Scenes/Loading/EscapedText.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
@@ -147,86 +148,27 @@ TEST_F(ModuleBoot, HostClosingTheLinkUnloadsTheModule) {
     EXPECT_EQ(SceneControllerManager::Get<E2eSceneController>(), nullptr);
 }
 
-namespace {
-
-// Holds the thread that logs a given line inside that log call until released: the line comes
-// just before the thread hands its notice to the main thread, so the notice waits too.
-class LineHold {
-public:
-    explicit LineHold(std::string line) : _line(std::move(line)), _release(_releasePromise.get_future().share()) {
-        _token = Log::QuenLogger::SubscribeLines([this](Log::LogLevel, const std::string& message) {
-            if (message != _line || _held.exchange(true)) return;
-            _reached.set_value();
-            (void)_release.wait_for(Guard);
-        });
-    }
-    ~LineHold() {
-        Release();
-        Log::QuenLogger::UnsubscribeLines(_token);
-    }
-    LineHold(const LineHold&) = delete;
-    LineHold& operator=(const LineHold&) = delete;
-
-    [[nodiscard]] bool WaitUntilHeld() { return _reached.get_future().wait_for(Guard) == std::future_status::ready; }
-    void Release() {
-        if (!_released.exchange(true)) _releasePromise.set_value();
-    }
-
-private:
-    std::string _line;
-    std::promise<void> _reached;
-    std::promise<void> _releasePromise;
-    std::shared_future<void> _release;
-    std::atomic<bool> _held{false};
-    std::atomic<bool> _released{false};
-    TesselEngine::EventToken _token;
-};
-
-} // namespace
-
-// The first load's link reports its close only once the second load has begun: the second load
-// goes on; the close of its own link still ends it.
-TEST_F(ModuleBoot, AnEarlierLoadsLateLinkCloseDoesNotUnloadTheNextLoad) {
+// Teardown returns only once the link's threads have handled its close: the link is down before
+// the host can open the module again, so the next load connects at once, nothing of the first
+// link ends it, and the close of its own link still does.
+TEST_F(ModuleBoot, TeardownEndsTheLinkSoTheNextLoadConnectsAtOnce) {
     LoadModule();
     ASSERT_TRUE(BootToTarget());
-    LineHold lateClose("BridgeProxy.OnBridgeDisconnected");
     App::Current().Unload();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
-    ASSERT_TRUE(lateClose.WaitUntilHeld()) << "teardown did not close the link";
-    LoadModule();
-    lateClose.Release();  // the first link's close now reaches the main thread, during the second load
+    EXPECT_EQ(App::Current().BridgeProxy()->Status(), Bridge::BridgeStatus::Disconnected) << "teardown returned with the link up";
+    EXPECT_GE(IndexOf("OnHostDisconnected, remote=127.0.0.1:" + std::to_string(host.Port())), 0);
+    ASSERT_TRUE(host.WaitForDisconnection(Guard));
 
-    ASSERT_TRUE(BootToTarget()) << "the second load was ended by the first load's link";
-    EXPECT_GE(IndexOf("BridgeProxy.OnBridgeDisconnected of an earlier load, ignored"), 0);
+    LoadModule();
+    ASSERT_TRUE(BootToTarget()) << "the second load never connected";
+    EXPECT_EQ(IndexOf("BridgeProxy.Connect waits for the close of an earlier load's link"), -1);
     EXPECT_EQ(host.ConnectionCount(), 2u);
     engine->RunFrames(10);
     EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
 
     host.Close();
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; })) << "its own link's close must still unload";
-}
-
-// The host opens the module again before the first load's link has finished closing: the second
-// load's splash asks for its link while the first is still up, and connects once that one is closed.
-TEST_F(ModuleBoot, TheNextLoadConnectsOnceTheEarlierLoadsLinkHasClosed) {
-    LoadModule();
-    ASSERT_TRUE(BootToTarget());
-    LineHold closing("OnHostDisconnected, remote=127.0.0.1:" + std::to_string(host.Port()));  // before the bridge hears of it
-    App::Current().Unload();
-    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
-    ASSERT_TRUE(closing.WaitUntilHeld()) << "teardown did not close the link";
-    LoadModule();
-    const auto asked = [this] {
-        const auto messages = log.Messages();
-        return std::count(messages.begin(), messages.end(), "BridgeProxy.Connect");
-    };
-    ASSERT_TRUE(StepUntil([&] { return asked() == 2; })) << "the second splash never asked";
-    closing.Release();
-
-    ASSERT_TRUE(BootToTarget()) << "the second load never connected";
-    EXPECT_GE(IndexOf("BridgeProxy.Connect waits for the close of an earlier load's link"), 0);
-    EXPECT_EQ(host.ConnectionCount(), 2u);
-    EXPECT_EQ(App::Current().State(), App::AppState::AllInitialized);
 }
 
 TEST_F(ModuleBoot, FailedConnectShowsTheBootFailurePanelWhoseButtonUnloads) {

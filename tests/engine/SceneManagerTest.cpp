@@ -3,6 +3,7 @@
 #include "engine/Debug/Console.h"
 #include "engine/Engine.h"
 #include "engine/Objects/GameObject.h"
+#include "engine/Objects/ObjectWorld.h"
 #include "engine/Platform/Application.h"
 #include "engine/Scenes/SceneManager.h"
 #include "tests/engine/support/Probe.h"
@@ -163,4 +164,33 @@ TEST(SceneManager, ObjectsOfASceneWakeTogetherAfterItsSetup) {
     SceneManager::LoadScene("S");
     engine.Step();
     EXPECT_EQ(Take(log), (Log{"root in scene", "setup done", "root.Awake", "root.OnEnable", "child.Awake", "child.OnEnable", "loaded with 1 root"}));
+}
+
+// An unloaded scene leaves no record behind: however often scenes come and go (the persistent
+// one included), the world keeps only the loaded ones, and an old handle names no scene.
+TEST(SceneManager, UnloadedScenesLeaveNoRecordBehind) {
+    Scenes s;
+    auto& world = ObjectWorld::Current();
+    SceneManager::LoadScene("A");
+    s.engine.Step();
+    const Scene first = SceneManager::GetActiveScene();
+    ASSERT_TRUE(first.IsValid());
+    std::string unloadedName;
+    SceneManager::sceneUnloaded().Subscribe([&](Scene scene) {
+        if (scene == first) unloadedName = scene.name();
+    });
+    for (int round = 0; round < 20; ++round) {
+        SceneManager::LoadScene(round % 2 == 0 ? "B" : "A");
+        s.engine.Step();
+        Object::DontDestroyOnLoad(GameObject::Create("keeper"));
+        Application::Unload();
+        s.engine.Step();
+        SceneManager::LoadScene("A");
+        s.engine.Step();
+        EXPECT_EQ(world.SceneRecordCount(), 1u) << "round " << round;
+    }
+    EXPECT_EQ(unloadedName, "A") << "the unload's handlers still read the scene";
+    EXPECT_FALSE(first.IsValid());
+    EXPECT_EQ(first.name(), "");
+    EXPECT_FALSE(first.isLoaded());
 }

@@ -166,9 +166,17 @@ int main(int argc, char** argv) {
     if (options.logDir) RouteLogFolder(*options.logDir);
 
     TesselEngine::Console::SetEcho(options.verbose);  // the engine console is the device's log, as the module's lines are
+    // The subscription ends before main does, so nothing logged after it reaches this listener.
+    struct EndLines {
+        std::optional<TesselEngine::EventToken> token;
+        ~EndLines() {
+            if (token) Log::QuenLogger::UnsubscribeLines(*token);
+        }
+    } endLines;
     if (options.verbose) {
-        Log::QuenLogger::SubscribeLines(
-            [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str()); });
+        endLines.token = Log::QuenLogger::SubscribeLines(
+            [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s
+", Log::LogLevelName(level), message.c_str()); });
     }
     std::optional<QuenDemo::ScreenShots> shots;
     if (options.shotsDir) shots.emplace(*options.shotsDir);

@@ -250,6 +250,8 @@ void HostPeer::CloseMidFrame(const Bytes& frame, std::size_t bytesBeforeClose) {
     _impl->Write({Peer::HeadBeforeClose(frame, bytesBeforeClose)}, true);
 }
 
+void HostPeer::SendBurstThenClose(const Bytes& frame, std::size_t count) { _impl->Write(std::vector<Bytes>(count, frame), true); }
+
 void HostPeer::Close() { _impl->Write({}, true); }
 
 std::vector<ReceivedFrame> HostPeer::Frames() const { return _impl->_record.Frames(); }

@@ -93,6 +93,9 @@ public:
     void SendBadGzip(BridgeType bridgeType, const Bytes& notGzip = {'n', 'o', 't', ' ', 'g', 'z', 'i', 'p'});
     // The first `bytesBeforeClose` bytes of `frame`, then a close; 0 < bytesBeforeClose < frame size.
     void CloseMidFrame(const Bytes& frame, std::size_t bytesBeforeClose);
+    // A host that floods the link and leaves: `count` copies of `frame`, one write each, then a
+    // close once they are all out (so the close waits for the module to read them).
+    void SendBurstThenClose(const Bytes& frame, std::size_t count);
     // Closes the module's connection once the writes queued before it are out.
     void Close();
 

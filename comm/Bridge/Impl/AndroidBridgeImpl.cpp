@@ -17,7 +17,7 @@ AndroidBridgeImpl::AndroidBridgeImpl(Timer::ITimer& timer) : _tcpTransport(std::
     _tcpTransport->HostConnectTimeout.Subscribe([this](const Network::IPEndPoint& remote) { OnHostConnectTimeout(remote); });
     _tcpTransport->HostConnected.Subscribe([this] { OnHostConnected(); });
     _tcpTransport->HostDisconnected.Subscribe([this] { OnHostDisconnected(); });
-    _tcpTransport->BridgeDataReceived.Subscribe([this](int type, const std::string& data) { OnHostBridgeDataReceived(type, data); });
+    _tcpTransport->BridgeDataReceived.Subscribe([this](int type, std::string& data) { OnHostBridgeDataReceived(type, data); });
 }
 
 // The link closes before the events it raises on the way out lose their bridge.
@@ -62,6 +62,6 @@ void AndroidBridgeImpl::OnHostDisconnected() {
     BridgeDisconnected.Raise();
 }
 
-void AndroidBridgeImpl::OnHostBridgeDataReceived(int type, const std::string& data) { BridgeDataReceived.Raise(type, data); }
+void AndroidBridgeImpl::OnHostBridgeDataReceived(int type, std::string& data) { BridgeDataReceived.Raise(type, data); }
 
 } // namespace QuenFramework::Bridge::Impl

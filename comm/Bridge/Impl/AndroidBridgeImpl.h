@@ -25,13 +25,16 @@ public:
     void Connect() override;
     void Disconnect() override;
     void SendBridgeData(int type, const std::string& data) override;
+    void PauseReceiving() override { _tcpTransport->PauseReceiving(); }
+    void ResumeReceiving() override { _tcpTransport->ResumeReceiving(); }
+    void Drain() override { _tcpTransport->Drain(); }
 
 private:
     void OnHostConnectFailure(const Network::IPEndPoint& remoteEndPoint);
     void OnHostConnectTimeout(const Network::IPEndPoint& remoteEndPoint);
     void OnHostConnected();
     void OnHostDisconnected();
-    void OnHostBridgeDataReceived(int type, const std::string& data);
+    void OnHostBridgeDataReceived(int type, std::string& data);
 
     std::unique_ptr<Transport::TcpBridgeTransport> _tcpTransport;
     std::string _bridgeActivityClass;

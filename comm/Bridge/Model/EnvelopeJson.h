@@ -1,6 +1,8 @@
 // The envelopes as JSON texts. Writing gives every key in its fixed order, an absent text as
 // null. Reading ignores other keys, takes a missing "result" as 0 and a missing or null text as
-// absent; a text that is no JSON object, or a member of the wrong kind, fails with an exception.
+// absent; a text that is no JSON object, nests deeper than the host's limit, or has a member of
+// the wrong kind fails with an exception. Reading builds no tree: the members' texts are taken
+// straight from the reader.
 #pragma once
 
 #include "comm/Bridge/Model/CppRequest.h"

@@ -66,7 +66,7 @@ void TcpBridgeTransport::OnByteBuffersReceived(Network::Tcp::TcpConnection& conn
             break;
         case PacketType::BridgeData: {
             const int32_t bridgeType = reader.ReadInt32();
-            const std::string text = reader.ReadString(false);
+            std::string text = reader.ReadString(false);
             BridgeDataReceived.Raise(bridgeType, text);
             break;
         }

@@ -3,7 +3,7 @@
 // host's Alive and Echo packets. Received BridgeData texts are raised as BridgeDataReceived.
 //
 //   TcpBridgeTransport transport(GlobalWheelTimer::Current());
-//   transport.BridgeDataReceived.Subscribe([](int type, const std::string& text) { ... });
+//   transport.BridgeDataReceived.Subscribe([](int type, std::string& text) { ... });
 //   transport.Connect("127.0.0.1", port);
 #pragma once
 
@@ -27,7 +27,9 @@ public:
     [[nodiscard]] int AliveTime() const override { return 60; }
     void OnByteBuffersReceived(Network::Tcp::TcpConnection& connection, std::vector<Core::ByteBuffer>& packets) override;
 
-    TesselEngine::Event<int, const std::string&> BridgeDataReceived;
+    // The received text; a subscriber may take it (move from it), so one text is never copied
+    // on its way to the codec thread.
+    TesselEngine::Event<int, std::string&> BridgeDataReceived;
 };
 
 } // namespace QuenFramework::Bridge::Transport

@@ -5,6 +5,7 @@
 #include "framework/Timer/ITimerTask.h"
 
 #include <chrono>
+#include <future>
 #include <mutex>
 
 namespace QuenFramework::Bridge::Transport {
@@ -71,6 +72,14 @@ void TcpTransport::Shutdown() {
 void TcpTransport::Connect(const std::string& ip, int port) { _client->Connect(ip, port, false); }
 
 void TcpTransport::Disconnect() { _client->Disconnect(); }
+
+void TcpTransport::Drain() {
+    if (_scheduler == nullptr) return;
+    std::promise<void> ran;
+    auto done = ran.get_future();
+    _scheduler->Run([&ran] { ran.set_value(); });
+    done.wait();
+}
 
 void TcpTransport::OnHostConnectFailure(const Network::IPEndPoint& remote) {
     QuenLogger::Info("OnHostConnectFailure, remote=" + remote.ToString());

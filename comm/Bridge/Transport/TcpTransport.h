@@ -33,6 +33,12 @@ public:
     // Never reconnects by itself.
     void Connect(const std::string& ip, int port);
     void Disconnect();
+    // Any thread; at once on the IO loop. While paused the link reads nothing more (the peer is
+    // held back by TCP's flow control); the heartbeat, sends and close go on.
+    void PauseReceiving() { _client->PauseReceiving(); }
+    void ResumeReceiving() { _client->ResumeReceiving(); }
+    // Returns once the IO loop has run everything queued before the call; at once on the loop.
+    void Drain();
 
     [[nodiscard]] Core::EventLoopTaskScheduler& Scheduler() { return *_scheduler; }
     [[nodiscard]] Network::Tcp::ConnectionStatus Status() const { return _client->Status(); }

@@ -1,6 +1,8 @@
 #include "comm/Network/Json/HostJson.h"
 
+#include "comm/Network/Json/JsonDepth.h"
 #include "comm/Network/Json/Utf8.h"
+#include "framework/Utils/Encoding.h"
 
 #include <array>
 #include <charconv>
@@ -8,8 +10,14 @@
 namespace QuenFramework::Network::Json {
 
 std::optional<ordered_json> ParseHostJson(std::string_view jsonText) {
-    const std::string text = SanitizeUtf8(jsonText);
-    auto json = ordered_json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (!NestsAtMost(jsonText)) return std::nullopt;
+    // Well-formed text, the usual case, is read where it lies.
+    std::string repaired;
+    if (!Utils::IsWellFormedUtf8(jsonText)) {
+        repaired = SanitizeUtf8(jsonText);
+        jsonText = repaired;
+    }
+    auto json = ordered_json::parse(jsonText, nullptr, /*allow_exceptions=*/false);
     if (json.is_discarded()) return std::nullopt;
     return json;
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "comm/Network/Json/DecodeResult.h"
+#include "comm/Network/Json/JsonDepth.h"
 #include "comm/Network/Json/RecordAccess.h"
 #include "comm/Network/Json/RecordDecoder.h"
 #include "comm/Network/Json/RecordEncoder.h"
@@ -22,7 +23,8 @@
 
 namespace QuenFramework::Network::Json {
 
-// Parses host text after repairing ill-formed UTF-8; nullopt when it is not JSON at all.
+// Parses host text after repairing ill-formed UTF-8; nullopt when it is not JSON at all or nests
+// deeper than MaxHostJsonDepth (JsonDepth.h).
 [[nodiscard]] std::optional<ordered_json> ParseHostJson(std::string_view jsonText);
 
 // Serialises for the host; ill-formed UTF-8 in texts the module filled is replaced, not thrown.
@@ -39,7 +41,7 @@ template <HostRecord T>
 template <HostRecord T>
 [[nodiscard]] DecodeResult<T> Decode(std::string_view jsonText) {
     auto json = ParseHostJson(jsonText);
-    if (!json) return DecodeResult<T>::Failure("not valid JSON text");
+    if (!json) return DecodeResult<T>::Failure(NestsAtMost(jsonText) ? std::string("not valid JSON text") : TooDeepText());
     return FromJson<T>(*json);
 }
 

@@ -155,6 +155,18 @@ void AsyncTcpClient::Disconnect() {
     });
 }
 
+void AsyncTcpClient::PauseReceiving() {
+    _ioScheduler.Run([this] {
+        if (_connection != nullptr) _connection->PauseReceive();
+    });
+}
+
+void AsyncTcpClient::ResumeReceiving() {
+    _ioScheduler.Run([this] {
+        if (_connection != nullptr) _connection->ResumeReceive();
+    });
+}
+
 void AsyncTcpClient::OnConnectionDisconnected(TcpConnection& connection) {
     connection.ConnectionDisconnected.Unsubscribe(_disconnectedToken);
     connection.BytesReceived.Unsubscribe(_receivedToken);

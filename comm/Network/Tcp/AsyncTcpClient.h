@@ -43,6 +43,10 @@ public:
     // Dropped silently unless Connected when it reaches the loop.
     void Send(std::span<const uint8_t> data);
     void Disconnect();
+    // Stop and restart reading the open connection (TcpConnection::PauseReceive); on the loop,
+    // at once when called there. A new connection starts reading.
+    void PauseReceiving();
+    void ResumeReceiving();
 
     // Written on the loop, read anywhere.
     [[nodiscard]] ConnectionStatus Status() const { return _status.load(); }

@@ -31,7 +31,8 @@ void TcpConnection::StartReceiveData() {
 }
 
 void TcpConnection::ReceiveNext() {
-    if (_socket == nullptr) return;
+    if (_socket == nullptr || _receivePaused || _reading) return;
+    _reading = true;
     _buffer.EnsureWritableBytes(RecvBufferSize);
     auto* at = _buffer.Array().data() + _buffer.WriteIndex();
     _socket->async_read_some(asio::buffer(at, RecvBufferSize),
@@ -39,6 +40,7 @@ void TcpConnection::ReceiveNext() {
 }
 
 void TcpConnection::OnReceived(const asio::error_code& error, std::size_t count) {
+    _reading = false;
     if (_socket == nullptr) return;  // closed by this side
     if (error == asio::error::eof || (!error && count == 0)) {
         QuenLogger::Error("Receive Error, receivedBytes=0");
@@ -59,6 +61,14 @@ void TcpConnection::OnReceived(const asio::error_code& error, std::size_t count)
         CloseOnLoop();
         return;
     }
+    ReceiveNext();
+}
+
+void TcpConnection::PauseReceive() { _receivePaused = true; }
+
+void TcpConnection::ResumeReceive() {
+    if (!_receivePaused) return;
+    _receivePaused = false;
     ReceiveNext();
 }
 

@@ -29,6 +29,11 @@ public:
     void StartReceiveData();
     void Send(std::vector<uint8_t> data);
     void Close();
+    // IO loop. While paused no further read is started, so the peer's sends back up into the
+    // socket and TCP's flow control holds the peer back; sends and close go on as before. A
+    // pause asked for while received bytes are being handled takes effect before the next read.
+    void PauseReceive();
+    void ResumeReceive();
 
     [[nodiscard]] const IPEndPoint& RemoteEndPoint() const { return _remoteEndPoint; }
 
@@ -47,6 +52,8 @@ private:
     std::shared_ptr<asio::ip::tcp::socket> _socket;  // none once closed
     IPEndPoint _remoteEndPoint;
     std::deque<std::vector<uint8_t>> _sendQueue;     // front is being written
+    bool _receivePaused = false;  // IO loop only
+    bool _reading = false;        // a read is outstanding; IO loop only
 };
 
 } // namespace QuenFramework::Network::Tcp

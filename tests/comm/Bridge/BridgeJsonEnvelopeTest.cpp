@@ -2,6 +2,7 @@
 // in, and the failures that make the codec drop a message.
 #include "comm/Bridge/BridgeJson.h"
 #include "comm/Bridge/Model/EnvelopeJson.h"
+#include "framework/Core/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -78,4 +79,29 @@ TEST(BridgeProxyEnvelope, RejectsTextsThatAreNoEnvelope) {
         EXPECT_ANY_THROW((void)CppResponseFromJson(text));
     }
     EXPECT_ANY_THROW((void)FromNativeOpFromJson(R"({"op_name":"x","data":2})"));
+}
+
+// Only the envelope's own members count: the same names deeper down, in keys the module does not
+// read, change nothing; a repeated member counts as written last; a text arrives unescaped.
+TEST(BridgeProxyEnvelope, TakesOnlyTheTopLevelMembersAsTheyWereWrittenLast) {
+    const auto op = FromNativeOpFromJson(
+        R"({"pad":{"op_name":"inner","data":"x","result":9},"op_name":"first","list":[{"op_name":"nested"}],"op_name":"initMasterData","data":"{\"a\":\"\u00e9\\\"\"}"})");
+    EXPECT_EQ(op.OpName, "initMasterData");
+    EXPECT_EQ(op.Result, 0);
+    EXPECT_EQ(op.Data, "{\"a\":\"\xC3\xA9\\\"\"}");
+}
+
+// Nesting past the host's limit is refused by name, wherever it is, and at the limit it reads.
+TEST(BridgeProxyEnvelope, RefusesNestingPastTheLimit) {
+    const auto nested = [](int depth) {  // the envelope's object is the first level
+        return R"({"func":"onX","pad":)" + std::string(static_cast<size_t>(depth - 1), '[') + std::string(static_cast<size_t>(depth - 1), ']') + "}";
+    };
+    EXPECT_EQ(CppResponseFromJson(nested(128)).Func, "onX");
+    try {
+        (void)CppResponseFromJson(nested(129));
+        ADD_FAILURE() << "read an envelope nested 129 levels deep";
+    } catch (const QuenFramework::InvalidDataException& e) {
+        EXPECT_STREQ(e.what(), "Envelope refused: JSON text nests deeper than 128 levels");
+    }
+    EXPECT_THROW((void)CppResponseFromJson(std::string(1'000'000, '[')), QuenFramework::InvalidDataException);
 }

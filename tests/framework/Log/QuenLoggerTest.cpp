@@ -134,3 +134,34 @@ TEST_F(QuenLoggerTest, RefusesLevelsOutsideTheScale) {
     EXPECT_THROW(QuenLogger::WriteConsole(static_cast<LogLevel>(5), "x", {}), ArgumentOutOfRangeException);
     EXPECT_THROW(QuenLogger::Init(LogLevel::Info, _folder->Str()), InvalidOperationException);
 }
+
+// A message longer than the file logger can keep reaches listeners and the file cut to one line
+// that fits, never inside a character, instead of being carried whole to every listener.
+TEST_F(QuenLoggerTest, CutsALongMessageToTheLoggersLimitBeforeListenersSeeIt) {
+    // "é" is two bytes, so some cut lands inside one; the length moves that place.
+    std::string text = std::string(QuenLogger::MaxLineBytes / 2, 'a');
+    while (text.size() < 3 * QuenLogger::MaxLineBytes) text += "\xC3\xA9";
+    struct Case { const char* name; std::function<void()> log; std::string whole; };
+    const Case cases[] = {
+        {"as it stands", [&] { QuenLogger::Warn(text); }, text},
+        {"as an argument", [&] { QuenLogger::Warn("data={0}", text); }, "data=" + text},
+        {"one byte further", [&] { QuenLogger::Warn("data={0}!", "b" + text); }, "data=b" + text + "!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QuenTest::LogCapture capture;
+        c.log();
+        const auto messages = capture.Messages();
+        ASSERT_EQ(messages.size(), 1u);
+        const std::string& seen = messages[0];
+        EXPECT_LT(seen.size(), QuenLogger::MaxLineBytes);
+        EXPECT_GT(seen.size(), QuenLogger::MaxLineBytes - 200) << "cut far shorter than the limit";
+        EXPECT_TRUE(c.whole.starts_with(seen));
+        EXPECT_NE(static_cast<uint8_t>(c.whole[seen.size()]) & 0xC0, 0x80) << "cut inside a character";
+
+        const std::string file = NewFileText();
+        _logged += file.size();
+        EXPECT_LE(file.size(), QuenLogger::MaxLineBytes) << "the line fits the logger's buffer";
+        EXPECT_TRUE(file.ends_with(": " + seen + "\n")) << "the cut line is written, not dropped";
+    }
+}

@@ -122,3 +122,21 @@ TEST(GZipUtils, CorruptOrTruncatedStreamsAreErrors) {
         EXPECT_THROW((void)GZipUtils::Decompress(c.data), InvalidDataException);
     }
 }
+
+// Text comes out as the inflated bytes when they are well-formed UTF-8, and with each ill-formed
+// piece replaced otherwise.
+TEST(GZipUtils, InflatesTextAsItsBytesAndRepairsOnlyIllFormedUtf8) {
+    struct Case { const char* name; std::string bytes; std::string text; };
+    const Case cases[] = {
+        {"ASCII", "plain text", "plain text"},
+        {"two-, three- and four-byte characters", "\xC3\xA9\xE2\x80\xA8\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x80\xA8\xF0\x9F\x98\x80"},
+        {"a lone continuation byte", "a\x80z", "a\xEF\xBF\xBDz"},
+        {"a surrogate", "a\xED\xA0\x80z", "a\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBDz"},
+        {"cut at the end", "a\xE2\x80", "a\xEF\xBF\xBD"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GZipUtils::Decompress(GZipUtils::Compress(Of(c.bytes)), Encoding::UTF8), c.text);
+        EXPECT_EQ(QuenFramework::Utils::IsWellFormedUtf8(c.bytes), c.bytes == c.text);
+    }
+}
