@@ -175,8 +175,7 @@ int main(int argc, char** argv) {
     } endLines;
     if (options.verbose) {
         endLines.token = Log::QuenLogger::SubscribeLines(
-            [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s
-", Log::LogLevelName(level), message.c_str()); });
+            [](Log::LogLevel level, const std::string& message) { std::printf("  %-5s %s\n", Log::LogLevelName(level), message.c_str()); });
     }
     std::optional<QuenDemo::ScreenShots> shots;
     if (options.shotsDir) shots.emplace(*options.shotsDir);
