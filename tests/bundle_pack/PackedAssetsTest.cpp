@@ -1,5 +1,6 @@
 // The bundles the build packs from assets/: the shipped config and server list carry the fields
 // the module reads, and a shipped bundle recompresses and opens with every source file inside.
+#include "bundle_pack/support/PackedFiles.h"
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/Sprite.h"
 #include "engine/Engine.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <filesystem>
 #include <fstream>
@@ -19,23 +19,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Md5Hex(const std::string& bytes) {
-    unsigned char digest[16];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned char byte : digest) {
-        static const char* digits = "0123456789abcdef";
-        hex += digits[byte >> 4];
-        hex += digits[byte & 15];
-    }
-    return hex;
-}
+using PackTest::Md5Hex;
+using PackTest::ReadText;
 
 const fs::path Streaming = QUEN_STREAMING_ASSETS_DIR;
 const fs::path Remote = QUEN_REMOTE_ASSET_BUNDLES_DIR;

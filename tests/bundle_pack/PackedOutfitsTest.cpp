@@ -1,6 +1,7 @@
 // The character outfits the build packs: one bundle per catalogue outfit, named by its config,
 // the config lists carrying each bundle's lower-case MD5, and every outfit's files inside its
 // bundle under the character asset folders.
+#include "bundle_pack/support/PackedFiles.h"
 #include "engine/Assets/AssetBundle.h"
 #include "engine/Assets/BundleCompression.h"
 #include "engine/Engine.h"
@@ -9,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <openssl/evp.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,23 +21,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string ReadText(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::string Md5Hex(const std::string& bytes) {
-    unsigned char digest[16];
-    unsigned int length = 0;
-    EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr);
-    std::string hex;
-    for (unsigned char byte : digest) {
-        static const char* digits = "0123456789abcdef";
-        hex += digits[byte >> 4];
-        hex += digits[byte & 15];
-    }
-    return hex;
-}
+using PackTest::Md5Hex;
+using PackTest::ReadText;
 
 const fs::path Packed = QUEN_CHARACTER_OUTFITS_DIR;
 const fs::path Outfits = fs::path(QUEN_ASSETS_DIR) / "Bundles/Character/Outfits";

@@ -18,6 +18,7 @@
 #include "framework/Scenes/SceneControllerManager.h"
 #include "framework/Server.h"
 #include "tools/demo/DemoOptions.h"
+#include "tools/demo/RealTime.h"
 #include "tools/demo/ScreenWatch.h"
 #include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
@@ -43,25 +44,10 @@ namespace {
 using namespace QuenFramework;
 using namespace ::Modules::Character;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 constexpr double BootLimitSeconds = 60;
 constexpr double StepLimitSeconds = 20;
 
-bool RunUntil(TesselEngine::Engine& engine, double seconds, const std::function<bool()>& done, const std::function<void()>& eachFrame) {
-    const auto frame = std::chrono::microseconds(16667);
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    auto last = Clock::now();
-    while (!done()) {
-        if (Clock::now() >= end) return false;
-        const auto now = Clock::now();
-        engine.Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-        eachFrame();
-        std::this_thread::sleep_until(now + frame);
-    }
-    return true;
-}
 
 ServerSettings AllEndpointsAt(const std::string& origin) {
     ServerSettings settings;

@@ -18,6 +18,7 @@
 #include "farm/QuenGame/Farm/FarmScene.h"
 #include "tools/demo/CharacterWalk.h"
 #include "tools/demo/DemoOptions.h"
+#include "tools/demo/RealTime.h"
 #include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWatch.h"
 #include "tools/demo/FarmWeb.h"
@@ -44,7 +45,7 @@ namespace {
 
 using namespace QuenFramework;
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using QuenDemo::RunUntil;
 
 constexpr double BootLimitSeconds = 60;  // the boot neither ended nor failed: something hangs
 constexpr double FarmWalkLimitSeconds = 90;  // the farm walk-through's steps each wait for the host
@@ -92,21 +93,6 @@ void RouteLogFolder(const std::string& logDir) {
     fs::create_directory_symlink(fs::absolute(logDir), moduleLogs);
 }
 
-// Frames at about 60 per second of wall time until done holds or the time is up.
-bool RunUntil(TesselEngine::Engine& engine, double seconds, const std::function<bool()>& done, const std::function<void()>& eachFrame) {
-    const auto frame = std::chrono::microseconds(16667);
-    const auto end = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-    auto last = Clock::now();
-    while (!done()) {
-        if (Clock::now() >= end) return false;
-        const auto now = Clock::now();
-        engine.Step(std::chrono::duration<double>(now - last).count());
-        last = now;
-        eachFrame();
-        std::this_thread::sleep_until(now + frame);
-    }
-    return true;
-}
 
 } // namespace
 
