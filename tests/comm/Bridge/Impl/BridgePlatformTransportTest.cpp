@@ -122,7 +122,8 @@ TEST(BridgePlatformTransport, AndroidTimeOutIsAFailureToTheProxy) {
     const std::string failure = "failure 127.0.0.1:" + std::to_string(silent.Port());
     ASSERT_TRUE(QuenTest::AdvanceUntil(engine, [&] { return events.Count(failure) > 0; }, 0.1, Guard));
     ASSERT_EQ(events.Count(failure), 1u);
-    EXPECT_GE(engine.UnscaledTimeSeconds(), 5.0);
+    // The clock is a sum of 0.1 s steps, which lands a hair below 5 at the fiftieth.
+    EXPECT_GE(engine.UnscaledTimeSeconds(), 5.0 - 1e-6);
     EXPECT_EQ(bridge.Status(), BridgeStatus::Disconnected);
 }
 
