@@ -45,7 +45,8 @@ TEST(PackedOutfits, EveryConfigNamesItsBundleWithItsMd5) {
         EXPECT_EQ(config["android_asset_bundle_md5"], Md5Hex(file));
         EXPECT_TRUE(fs::is_regular_file(Packed / "image" / config["image_filename_s"].get<std::string>()));
     }
-    for (const auto& suit : nlohmann::json::parse(ReadText(Packed / "face_suit_config_list.json"))["list"]) {
+    const auto suits = nlohmann::json::parse(ReadText(Packed / "face_suit_config_list.json"));
+    for (const auto& suit : suits["list"]) {
         EXPECT_FALSE(suit["suit_outfit_list"].empty());
         EXPECT_TRUE(fs::is_regular_file(Packed / "suit_image" / suit["image_filename_s"].get<std::string>()));
     }
