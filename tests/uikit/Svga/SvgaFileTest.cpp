@@ -152,6 +152,11 @@ TEST(SvgaFile, ScanReckonsAtLeastWhatTheParsedMessageTakes) {
                                                                VarintField(1, 2) + Varint(17 << 3 | 4), 2000)},
         {"audio and images", Audios(500) + Repeat(Image("k", std::string(40, 'x')), 300) + Image("other", "y")},
     };
+#if defined(__SANITIZE_THREAD__)
+    // Debian's libprotobuf is built without ThreadSanitizer, whose headers lay some of protobuf's
+    // internals out differently: its reflection (SpaceUsedLong) misreads this build's messages.
+    GTEST_SKIP() << "protobuf's reflection does not match a ThreadSanitizer build";
+#endif
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto bytes = SvgaFixture::Bytes(c.message);
