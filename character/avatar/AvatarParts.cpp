@@ -48,6 +48,15 @@ std::vector<std::string> TakeBodySegments(GameObject& instance) {
 
 } // namespace
 
+std::shared_ptr<TesselEngine::Material> AvatarParts::LoadMaterial(const Bundle& assetBundle, const std::string& path) {
+    if (assetBundle == nullptr) return nullptr;
+    try {
+        return assetBundle->LoadAsset<TesselEngine::Material>(path);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 int32_t AvatarParts::Gender() const { return Character != nullptr ? Character->CharacterID() : 0; }
 
 bool AvatarParts::AttachAvatarParts(const std::string& path, const Bundle& assetBundle, const AttachCallback& callback) {

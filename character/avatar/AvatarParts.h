@@ -5,6 +5,7 @@
 
 #include "character/outfits/OutfitTypes.h"
 #include "engine/Objects/GameObject.h"
+#include "engine/Rendering/Material.h"
 #include "framework/Asset/AssetBundleProxy.h"
 
 #include <cstdint>
@@ -51,6 +52,8 @@ protected:
     [[nodiscard]] int32_t Gender() const;
     // Removes the attached instance, if any: GameObjectID 0, no body segments.
     void DetachInstance();
+    // The material at the path of the bundle; null when the bundle lacks it or cannot load it.
+    [[nodiscard]] static std::shared_ptr<TesselEngine::Material> LoadMaterial(const Bundle& assetBundle, const std::string& path);
 
 private:
     Bundle _assetBundleProxy;  // the common-avatar bundle

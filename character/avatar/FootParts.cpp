@@ -50,12 +50,7 @@ void SockParts::DetachMaterials(const std::string&, const std::string&, const Bu
 }
 
 bool SockParts::CutSocks(const std::string& path, const Bundle& assetBundle) {
-    std::shared_ptr<TesselEngine::Material> material;
-    try {
-        if (assetBundle != nullptr) material = assetBundle->LoadAsset<TesselEngine::Material>(path);
-    } catch (const std::exception&) {
-        material = nullptr;
-    }
+    auto material = LoadMaterial(assetBundle, path);
     if (material == nullptr) {
         QuenLogger::Error("==Character== Sock path={0} Error", path);
         return false;

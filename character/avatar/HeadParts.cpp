@@ -44,12 +44,7 @@ void HeadParts::DetachMaterials(const std::string& tag, const std::string&, cons
 }
 
 bool HeadParts::CutMaterals(const std::string& tag, const std::string& path, const Bundle& assetBundle) {
-    std::shared_ptr<TesselEngine::Material> material;
-    try {
-        if (assetBundle != nullptr) material = assetBundle->LoadAsset<TesselEngine::Material>(path);
-    } catch (const std::exception&) {
-        material = nullptr;
-    }
+    auto material = LoadMaterial(assetBundle, path);
     if (material == nullptr) {
         QuenLogger::Error("==Character== Face Path={0} Error", path);
         return false;
