@@ -166,7 +166,8 @@ TEST_F(OutfitFetch, EveryFailureAnswersEachCallerOnce) {
         {"the MD5 differs", [](OutfitFetch& t, int32_t id) { t.catalogue.Outfit(id)["android_asset_bundle_md5"] = std::string(32, '0'); }, step, step},
         {"the bundle does not recompress",
          [](OutfitFetch& t, int32_t id) {
-             const auto folder = std::filesystem::temp_directory_path() / ("quen_character_cdn_" + std::to_string(::getpid()));
+             const auto folder = QuenTest::ProcessScratchFolder("quen_character_cdn");
+             std::filesystem::create_directories(folder);
              WriteText((folder / "damaged_bundle").string(), "not a bundle at all");
              t.peer.ServeFolder(QuenTools::Web::OutfitBundlePrefix, folder.string());
              auto& outfit = t.catalogue.Outfit(id);
@@ -282,7 +283,7 @@ TEST_F(OutfitFetch, ADownloadEndingAfterTheSceneIsGoneIsDropped) {
 TEST_F(OutfitFetch, ABundleNameIsEscapedInTheCdnAddress) {
     const int32_t outfitID = FemaleTops();
     const std::string name = "tops #1?%.bundle";
-    const auto folder = std::filesystem::temp_directory_path() / ("quen_character_cdn_escape_" + std::to_string(::getpid()));
+    const auto folder = QuenTest::ProcessScratchFolder("quen_character_cdn_escape");
     std::filesystem::create_directories(folder);
     std::filesystem::copy_file(catalogue.BundlePath(outfitID), folder / name, std::filesystem::copy_options::overwrite_existing);
     peer.ServeFolder(QuenTools::Web::OutfitBundlePrefix, folder.string());

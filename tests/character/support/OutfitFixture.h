@@ -29,6 +29,7 @@
 #include "framework/Server.h"
 #include "framework/Utils/PlayerLoopUtils.h"
 #include "support/Wait.h"
+#include "support/ScratchFolder.h"
 #include "tools/web_peer/CharacterServer.h"
 #include "tools/web_peer/WebPeer.h"
 
@@ -84,7 +85,7 @@ public:  // the case tables of the tests reach these through the fixture
     void SetUp() override {
         TesselEngine::LaunchSettings settings;
         // One folder per process: ctest runs the cases side by side.
-        settings.rootFolder = (std::filesystem::temp_directory_path() / ("quen_character_" + std::to_string(::getpid()))).string();
+        settings.rootFolder = QuenTest::ProcessScratchFolder("quen_character").string();
         engine = std::make_unique<TesselEngine::Engine>(settings);
         LoadModule();
         _cacheCleared = false;

@@ -13,6 +13,7 @@
 #include "engine/Objects/RectTransform.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Templates/TemplateReader.h"
+#include "support/ScratchFolder.h"
 #include "framework/App.h"
 #include "framework/Main.h"
 #include "framework/Scenes/SceneController.h"
@@ -97,9 +98,8 @@ protected:
         if (engine != nullptr) return;
         TesselEngine::LaunchSettings settings;
         // One folder per process: ctest runs the cases side by side.
-        settings.rootFolder = (std::filesystem::temp_directory_path() / ("quen_e2e_" + std::to_string(::getpid()))).string();
+        settings.rootFolder = QuenTest::ProcessScratchFolder("quen_e2e").string();
         settings.streamingAssetsPath = QUEN_STREAMING_ASSETS_DIR;
-        std::filesystem::remove_all(settings.rootFolder);
         engine = new TesselEngine::Engine(settings);  // lives for the process, as the host's engine does
         InstallCommServices();
         SceneFeatureRegistry::Register(SceneType::Farm, SceneFeature::Of<E2eSceneController>());
