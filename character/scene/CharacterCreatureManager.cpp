@@ -300,4 +300,11 @@ void CharacterCreatureManager::ApplyBackground(const std::shared_ptr<TesselEngin
     renderer->SetSharedMaterial(material);
 }
 
+CameraMoveGesture* CharacterCreatureManager::GetCameraMoveGesture() {
+    auto* skeleton = Character != nullptr ? Character->Skeleton() : nullptr;
+    if (skeleton == nullptr) return nullptr;
+    if (auto* gesture = skeleton->GetComponent<CameraMoveGesture>()) return gesture;
+    return skeleton->AddComponent<CameraMoveGesture>();
+}
+
 } // namespace Modules::Character

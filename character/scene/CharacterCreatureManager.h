@@ -11,6 +11,7 @@
 #include "character/outfits/ChangeClothesUtils.h"
 #include "character/outfits/CharacterConfigManager.h"
 #include "character/outfits/OutfitResourceInfo.h"
+#include "character/scene/CameraMoveGesture.h"
 #include "engine/Rendering/Material.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
@@ -54,6 +55,8 @@ public:
     void ChangeBackground(int32_t outfitID);
     // The shoes listener: the skeleton stands at the worn shoes' altitude.
     void SetCharacterHeight(int32_t shoesID);
+    // The skeleton's touch handler, added on first use; null without a skeleton.
+    CameraMoveGesture* GetCameraMoveGesture();
 
 private:
     void ResetAnimation(const OutfitResourceInfo& info);
