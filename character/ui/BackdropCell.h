@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Objects/GameObject.h"
+#include "engine/UI/Image.h"
 #include "uikit/UI/UriRoundedImage.h"
 #include "uikit/list/BaseViewCell.h"
 

@@ -1,6 +1,7 @@
 #include "character/ui/OutfitPartTabCell.h"
 #include "character/ui/OutfitStyleTabCell.h"
 
+#include "character/scene/CharacterRedbadgeManager.h"
 #include "character/ui/CellParts.h"
 #include "engine/UI/Button.h"
 #include "framework/App.h"

@@ -65,7 +65,11 @@ void ShowViewController::OnCreate(const std::any&) {
         shown,
         [alive, name](int32_t, const auto& card) {
             if (alive.expired() || name == nullptr) return;
-            QuenFramework::Utils::TextUtils::SetTextWithEllipsis(name, card.UserName.value_or(""));
+            try {
+                name->SetText(QuenFramework::Utils::TextUtils::SetTextWithEllipsis(name, card.UserName.value_or("")));
+            } catch (const std::exception&) {
+                name->SetText(card.UserName.value_or(""));  // the failure was logged
+            }
         },
         false);
 
