@@ -16,19 +16,18 @@ protected:
 };
 
 TEST_F(CharacterExitTest, OffersFollowWhatTheSelectionNeeds) {
-    const std::vector<Choice> buy = {{L("character_go_buy"), false, true}, {L("character_not_buy_exit"), true, true}, {L("character_cancel"), false, false}};
-    const std::vector<Choice> save = {{L("character_save_and_exit"), false, true}, {L("character_not_save_exit"), true, true}, {L("character_cancel"), false, false}};
+    enum class Offer { Buy, Save, Leave };
     struct Case {
         const char* name;
         std::string clip;             // the user's saved clip
         std::vector<int32_t> choose;  // put on before closing
-        std::vector<Choice> offered;  // empty: the page leaves at once
+        Offer offer;
     };
     const Case cases[] = {
-        {"an unowned outfit on", "leo.mp4", {1022}, buy},
-        {"only owned changes", "leo.mp4", {1102}, save},
-        {"nothing changed, a saved clip", "leo.mp4", {}, {}},
-        {"nothing changed, no clip yet", "", {}, save},
+        {"an unowned outfit on", "leo.mp4", {1022}, Offer::Buy},
+        {"only owned changes", "leo.mp4", {1102}, Offer::Save},
+        {"nothing changed, a saved clip", "leo.mp4", {}, Offer::Leave},
+        {"nothing changed, no clip yet", "", {}, Offer::Save},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -38,12 +37,14 @@ TEST_F(CharacterExitTest, OffersFollowWhatTheSelectionNeeds) {
         auto* page = Top<CharacterViewController>();
         ASSERT_NE(page, nullptr);
         TapOn(page->NavView()->Close);
-        if (c.offered.empty()) {
+        if (c.offer == Offer::Leave) {
             EXPECT_GE(App::Current().State(), App::AppState::Unloading) << "the module unloads";
             ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
             continue;
         }
-        EXPECT_EQ(Choices(), c.offered);
+        const std::vector<Choice> buy = {{L("character_go_buy"), false, true}, {L("character_not_buy_exit"), true, true}, {L("character_cancel"), false, false}};
+        const std::vector<Choice> save = {{L("character_save_and_exit"), false, true}, {L("character_not_save_exit"), true, true}, {L("character_cancel"), false, false}};
+        EXPECT_EQ(Choices(), c.offer == Offer::Buy ? buy : save);
         auto* tips = Top<TipsPopoutViewController>();
         ASSERT_NE(tips, nullptr);
         TapOn(tips->View()->Buttons.back());  // cancel

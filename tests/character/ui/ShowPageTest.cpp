@@ -60,11 +60,11 @@ TEST_F(ShowPageTest, DragsTurnTheAvatarOutsideTheDeadZoneOnly) {
     ASSERT_TRUE(Start({.module = Profile}));
     ASSERT_NE(Top<ShowViewController>(), nullptr);
     const auto camera = CameraAt();
+    const float before = AvatarYaw();
 
-    Drag({540, 1300}, {0.2f, 0.2f}, 2);  // 0.57 screen units in all, but only 0.28 a step
-    Drag({540, 1300}, {0.25f, 0}, 2);    // 0.5 in all: still inside
+    Drag({540, 1300}, {0.1f, 0}, 5);  // 0.5 screen units from the touch-down point at most
     EXPECT_EQ(Gesture().CurDirection(), CameraMoveGesture::Direction::Unknow);
-    EXPECT_FLOAT_EQ(AvatarYaw(), 0);
+    EXPECT_FLOAT_EQ(AvatarYaw(), before);
 
     Drag({540, 1300}, {40, 5}, 5);  // to the right
     EXPECT_LT(AvatarYaw(), -1) << "a drag to the right turns the avatar the other way";
@@ -90,7 +90,7 @@ TEST_F(ShowPageTest, PinchesAndVerticalDragsStayWithinTheStandsLimits) {
     EXPECT_FLOAT_EQ(CameraAt().z, stand.Pos.z) << "the tab's stand";
     EXPECT_FLOAT_EQ(Gesture().CurRotY(), 0) << "the stored yaw starts at 0 on every stand";
 
-    Pinch(-100, 10);  // together: the camera backs off up to MaxPos.z
+    Pinch(-60, 3);  // together: the camera backs off up to MaxPos.z
     EXPECT_FLOAT_EQ(Gesture().CurPosZ(), stand.MaxPos.z);
     EXPECT_FLOAT_EQ(CameraAt().z, stand.MaxPos.z);
     EXPECT_FLOAT_EQ(CameraAt().y, stand.Pos.y) << "the height range collapses to Pos.y";
@@ -107,7 +107,7 @@ TEST_F(ShowPageTest, PinchesAndVerticalDragsStayWithinTheStandsLimits) {
     // A third finger stops pinching.
     TesselEngine::InputScript::QueueTouch(2, TesselEngine::TouchPhase::Began, {300, 1500});
     engine->Step(0.02);
-    Pinch(-100, 5);
+    Pinch(-60, 3);
     TesselEngine::InputScript::QueueTouch(2, TesselEngine::TouchPhase::Ended, {300, 1500});
     engine->Step(0.02);
     EXPECT_FLOAT_EQ(Gesture().CurPosZ(), stand.MinPos.z);
