@@ -53,6 +53,8 @@ public:
     // The copy being recorded; null when none.
     [[nodiscard]] TesselEngine::GameObject* RecordedCharacter() const { return _character.Get(); }
     [[nodiscard]] bool IsCapturing() const { return _capturing; }
+    // A recording holds the camera, captures, or has its file or frames still to report.
+    [[nodiscard]] bool IsRecording() const { return _active || _capturing || _awaitingCompletion; }
     [[nodiscard]] float Duration() const { return _duration; }
 
 private:
