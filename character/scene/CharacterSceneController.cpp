@@ -1,5 +1,6 @@
 #include "character/scene/CharacterSceneController.h"
 
+#include "character/avatar/CaptureImageSequence.h"
 #include "character/avatar/CharacterAnimatorCtrl.h"
 #include "character/avatar/CharacterUploadManager.h"
 #include "character/avatar/CharacterXmlConfigManager.h"
@@ -71,6 +72,12 @@ void RegisterScene() {
     if (!registry.IsRegistered("InputManager")) QuenFramework::RegisterInputManager(registry);
     if (!registry.IsRegistered("AnimatorCallBack")) registry.Register<QuenFramework::Model::AnimatorCallBack>("AnimatorCallBack");
     if (!registry.IsRegistered("CharacterAnimatorCtrl")) registry.Register<CharacterAnimatorCtrl>("CharacterAnimatorCtrl");
+    if (!registry.IsRegistered("CaptureImageSequence")) {
+        registry.Register<CaptureImageSequence>("CaptureImageSequence", [](CaptureImageSequence& capture, const nlohmann::json& j) {
+            capture.frameRate = TesselEngine::TemplateJson::Int(j, "frameRate", capture.frameRate);
+            capture.textureSize = TesselEngine::TemplateJson::Vec2(j, "textureSize", capture.textureSize);
+        });
+    }
     const auto& name = QuenFramework::Utils::SceneMapUtils::CharacterScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, CharacterSceneBuildIndex, &BuildCharacterScene);
 }
