@@ -76,8 +76,9 @@ TEST_F(ShoppingBagsTest, BoundCoinsPayFirstAndTheRestNeedsGold) {
         }
         EXPECT_NE(Top<CharacterViewController>(), nullptr) << "the bag closes";
         ASSERT_TRUE(WaitForRequests("buyCharacterOutfit", buys + 1));
+        const auto request = Requests("buyCharacterOutfit").back();
         std::vector<int32_t> asked;
-        for (const auto& entry : Requests("buyCharacterOutfit").back()["_list"]) asked.push_back(entry["_outfitID"].get<int32_t>());
+        for (const auto& entry : request["_list"]) asked.push_back(entry["_outfitID"].get<int32_t>());
         EXPECT_EQ(asked, (std::vector<int32_t>{1901, 1051, 1082, 1022}));
     }
 }

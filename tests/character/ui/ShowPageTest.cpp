@@ -62,7 +62,7 @@ TEST_F(ShowPageTest, DragsTurnTheAvatarOutsideTheDeadZoneOnly) {
     const auto camera = CameraAt();
     const float before = AvatarYaw();
 
-    Drag({540, 1300}, {0.1f, 0}, 5);  // 0.5 screen units from the touch-down point at most
+    Drag({540, 1300}, {0.0625f, 0}, 8);  // 0.5 screen units from the touch-down point at most
     EXPECT_EQ(Gesture().CurDirection(), CameraMoveGesture::Direction::Unknow);
     EXPECT_FLOAT_EQ(AvatarYaw(), before);
 
