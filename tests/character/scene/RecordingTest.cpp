@@ -121,7 +121,6 @@ TEST_F(RecordingTest, Sdk25RecordsFramesThatAreCompleteWhenCountedAndTheHostMerg
 
     EXPECT_EQ(Save({Tops(1102)}), std::vector<Result>{Result::Success});
     ASSERT_GT(counted, 0);
-    RecordProperty("frames", counted);
     EXPECT_EQ(whole, counted);
     const auto folder = Storage::FileStorage::GetDirectory()->CharacterPath() + "/AvatarRecorder";
     EXPECT_EQ(PngFiles(folder), counted);
@@ -214,6 +213,27 @@ TEST_F(RecordingTest, TheTimeOutEndsAHungRunAndALateAnswerIsIgnored) {
     EXPECT_EQ(results.size(), 1u);
     EXPECT_TRUE(Ops("syncProfileCharacterBg").empty());
     EXPECT_TRUE(Requests("setCharacterOutfit").empty());
+}
+
+// The idle clip's events, as a clip of no length would send them before its length is known:
+// the frames are counted but give no frame rate, so the run fails instead of dividing by zero,
+// and the recording's waiting routine ends with it.
+TEST_F(RecordingTest, AClipOfNoLengthEndsTheRunWithRecorderError) {
+    UseDevice(25);
+    ASSERT_TRUE(OpenCharacter());
+    ASSERT_EQ(Recorder().Duration(), 0.0f);
+    std::vector<Result> results;
+    Upload().SaveCharacterOutfit({Tops(1102)}, [&results](Result result) { results.push_back(result); });
+    Recorder().OnAnimationStart("keep");
+    engine->RunFrames(12, Frame);
+    Recorder().OnAnimaitonStop("keep");
+    EXPECT_EQ(results, std::vector<Result>{Result::RecorderError});
+    EXPECT_TRUE(Ops("mergePNGsToVideoAnimate").empty());
+    engine->Step(0);  // the copy goes at the frame's end
+    ExpectRecordingEnded();
+    engine->RunFor(3, Frame);  // past the routine's one-second wait and a whole clip
+    EXPECT_EQ(results.size(), 1u);
+    ExpectRecordingEnded();
 }
 
 TEST_F(RecordingTest, ABuyChargesTheHostThenRecordsAndSetsWhatWasBought) {
