@@ -17,6 +17,7 @@
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
 #include "tests/character/support/CharacterSceneFixture.h"
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -133,6 +134,47 @@ protected:
         InputScript::QueueTouch(1, TouchPhase::Ended, b);
         InputScript::QueueTouch(0, TouchPhase::Ended, a);
         engine->Step(0.02);
+    }
+
+    // Finds the outfit as the user would: its type's toggle, its part tab, its style tab, then a
+    // tap on its cell in the grid (or, with buy, on the cell's buy button). False when a step
+    // finds nothing to tap.
+    bool TapOutfit(int32_t outfitID, bool buy = false) {
+        auto* page = Top<CharacterViewController>();
+        if (page == nullptr) return false;
+        const auto config = Config(outfitID);
+        const int32_t type = static_cast<int32_t>(config.Type);
+        if (page->CurTypeIndex() != type) {
+            TapOn(type == 0 ? page->TypeTabView()->FaceTog : page->TypeTabView()->ClothingTog);
+            if (page->CurTypeIndex() != type) return false;
+        }
+        auto* area = page->OutfitArea();
+        if (!TapRecord<OutfitPartInfo>(area->Label, [&](const OutfitPartInfo& part) { return part.OutfitPart == config.OutfitPart; })) return false;
+        if (!TapRecord<OutfitStyleInfo>(area->Caption, [&](const OutfitStyleInfo& style) { return style.OutfitStyleType == config.OutfitStyle; })) return false;
+        const int index = IndexOf<OutfitConfig>(area->CharacterContent, [&](const OutfitConfig& shown) { return shown.OutfitID == outfitID; });
+        if (index < 0) return false;
+        if (!StepUntil([&] { return static_cast<int>(Cells(area->CharacterContent).size()) > index && Cells(area->CharacterContent)[index] != nullptr; })) return false;
+        TapOn(Child(Cells(area->CharacterContent)[static_cast<size_t>(index)], buy ? "Buy/BuyBnt" : "ContentImg"));
+        return true;
+    }
+    template <class T>
+    static int IndexOf(const QuenFramework::UI::RecyclerView::ScrollView* list, const std::function<bool(const T&)>& match) {
+        if (list == nullptr) return -1;
+        for (int i = 0; i < static_cast<int>(list->numItems()); ++i) {
+            if (const auto record = list->GetData<T>(i); record && match(*record)) return i;
+        }
+        return -1;
+    }
+    // Taps the tab showing the first matching record, unless it is already selected.
+    template <class T>
+    bool TapRecord(const QuenFramework::UI::RecyclerView::ScrollView* list, const std::function<bool(const T&)>& match) {
+        engine->Step(0);  // the lists bind at the end of the frame they were reset in
+        const int index = IndexOf<T>(list, match);
+        if (index < 0) return false;
+        if (list->DataContext && list->DataContext->SelectedTag == index) return true;
+        if (!StepUntil([&] { return static_cast<int>(Cells(list).size()) > index && Cells(list)[index] != nullptr; })) return false;
+        TapOn(Cells(list)[static_cast<size_t>(index)]);
+        return list->DataContext && list->DataContext->SelectedTag == index;
     }
 
     // The cells a list shows now, by record index.

@@ -1,0 +1,60 @@
+// The dress-up page's save button over the real recording and the host peer: the first save of
+// a scene opened from the pub guide offers the masked ball, later saves only say so.
+#include "tests/character/support/CharacterPagesFixture.h"
+
+#include "character/avatar/CharacterRecorder.h"
+#include "character/avatar/CharacterUploadManager.h"
+
+namespace QuenCharacterTest {
+namespace {
+
+constexpr int PubGuide = 3;
+constexpr double Frame = 1.0 / 60;
+
+class SaveFlowTest : public CharacterPagesTest {
+protected:
+    static CharacterUploadManager& Upload() { return CharacterUploadManager::Get(); }
+    // Taps the save button, lets the clip record while game time passes, then waits for the
+    // host's answers without it.
+    void SaveByTap(int32_t outfitID) {
+        ASSERT_TRUE(TapOutfit(outfitID));
+        ASSERT_TRUE(SelectionLoaded());
+        TapOn(Top<CharacterViewController>()->OutfitArea()->Kept);
+        ASSERT_EQ(Upload().UploadState(), CharacterUploadManager::State::Uploading);
+        ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return !Upload().Recorder()->IsRecording(); }, Frame, Guard));
+        ASSERT_TRUE(StepUntil([] { return Upload().UploadState() == CharacterUploadManager::State::None; }));
+        engine->Step(0);
+    }
+};
+
+TEST_F(SaveFlowTest, FirstSaveFromThePubGuideOffersTheMaskedBall) {
+    ASSERT_TRUE(Start({.module = PubGuide}));
+    SaveByTap(1102);
+    auto* alert = Top<AlertView::AlertViewController>();
+    ASSERT_NE(alert, nullptr);
+    auto* shown = alert->GetContentView<AlertView::AlertViewUI>();
+    EXPECT_EQ(TextOf(shown->TitleText), L("character_goto_masked_ball_scene"));
+    EXPECT_TRUE(Shown(shown->CancelButton));
+    TapOn(shown->CancelButton);
+    EXPECT_NE(Top<CharacterViewController>(), nullptr);
+
+    const size_t toasts = Toasts().size();
+    SaveByTap(1101);
+    EXPECT_EQ(Top<AlertView::AlertViewController>(), nullptr) << "only the first save asks";
+    ASSERT_GT(Toasts().size(), toasts);
+    EXPECT_EQ(Toasts().back(), L("character_save_outfit_success"));
+}
+
+TEST_F(SaveFlowTest, GoingToTheMaskedBallAsksTheHostAndLeaves) {
+    ASSERT_TRUE(Start({.module = PubGuide}));
+    SaveByTap(1102);
+    auto* alert = Top<AlertView::AlertViewController>();
+    ASSERT_NE(alert, nullptr);
+    TapOn(alert->GetContentView<AlertView::AlertViewUI>()->ConfirmButton);
+    ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
+    EXPECT_EQ(Ops("openWhisperWhenUnload").size(), 1u);
+    EXPECT_EQ(Ops("logPubToCharacterSave").size(), 1u);
+}
+
+} // namespace
+} // namespace QuenCharacterTest
