@@ -431,7 +431,7 @@ int RunCharacterWalk(int argc, char** argv, const CharacterWalkFolders& folders)
         engine.Step(0);
         if (walked) walk.Print();
         walked = walked && walk.TurnOnShowPage() && walk.Edit() && walk.TypeTab(0) && walk.TypeTab(1) && walk.Choose(1102) && walk.Choose(1091) &&
-                 walk.Step(true) && walk.Step(false) && walk.PickBackground(1902) && walk.Save() && walk.Buy(1112) && walk.Exit();
+                 walk.Step(true) && walk.Step(false) && walk.PickBackground(1902) && walk.Save() && walk.Buy(1051) && walk.Exit();
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
         if (!Unloaded()) {
             std::printf("== module unload\n");

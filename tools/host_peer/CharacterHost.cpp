@@ -185,13 +185,9 @@ std::vector<OutgoingEnvelope> CharacterHost::Answer(const std::string& func, con
             (entry->second.PayType == 1 ? gold : bind) += entry->second.Price;
             bought.push_back({entry->second.Type, entry->second.Part, id});
         }
-        // Bound coins pay the bound-coin prices as far as they go; gold pays the rest of them
-        // and every gold price.
-        const std::int64_t fromBind = std::min(bind, user->BindGold);
-        const std::int64_t fromGold = gold + bind - fromBind;
-        if (fromGold > user->Gold) return answer(TooFewCoins, listOf({}));
-        user->Gold -= fromGold;
-        user->BindGold -= fromBind;
+        if (gold > user->Gold || bind > user->BindGold) return answer(TooFewCoins, listOf({}));
+        user->Gold -= gold;
+        user->BindGold -= bind;
         for (const auto& outfit : bought) user->Owned.insert(outfit.ID);
         return answer(0, listOf(bought));
     }

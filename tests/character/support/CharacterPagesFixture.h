@@ -76,6 +76,16 @@ protected:
         return StepUntil([] { return !Screens().IsEmpty(); });
     }
 
+    // Leaves the scene (unloading the module) and boots into it again.
+    bool Restart(const StartUp& start) {
+        if (App::Current().State() != App::AppState::Unloaded && App::Current().State() != App::AppState::None) {
+            App::Current().Unload();
+            if (!StepUntil([] { return App::Current().State() == App::AppState::Unloaded; })) return false;
+            if (!StepUntilLinkEnded()) return false;
+        }
+        return Start(start);
+    }
+
     static QuenFramework::Scenes::UI::SceneViewControllerStack& Screens() {
         return *SceneControllerManager::Get<CharacterSceneController>()->ViewControllerStack();
     }

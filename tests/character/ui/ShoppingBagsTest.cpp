@@ -116,5 +116,49 @@ TEST_F(ShoppingBagsTest, RemovingAnOutfitTakesItOffAndOutOfTheBag) {
     EXPECT_EQ(TextOf(Bag().View()->FreePriceText), "22");
 }
 
+// A cell's buy button puts the outfit on and opens the bag with only that outfit ticked; a face
+// suit's ticks its members.
+TEST_F(ShoppingBagsTest, ACellsBuyButtonTicksOnlyItsOutfit) {
+    struct Case {
+        const char* name;
+        int32_t outfit;                // the cell whose buy button is tapped; 0: the face suit 12
+        std::vector<int32_t> ticked;   // the bag's ticked outfits
+    };
+    const Case cases[] = {
+        {"an outfit", 1132, {1132}},
+        {"a face suit", 0, {1042, 1032, 1022, 1012}},
+    };
+    bool first = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(first ? Start({}) : Restart({}));
+        first = false;
+        ASSERT_TRUE(Choose(1082));  // another unowned outfit already on
+        if (c.outfit != 0) {
+            ASSERT_TRUE(TapOutfit(c.outfit, true));
+        } else {
+            auto* page = Top<CharacterViewController>();
+            if (page->CurTypeIndex() != 0) TapOn(page->TypeTabView()->FaceTog);
+            auto* area = page->OutfitArea();
+            ASSERT_TRUE(TapRecord<OutfitPartInfo>(area->Label, [](const OutfitPartInfo& part) { return part.OutfitPart == OutfitPartInfo::FaceSuitPartID; }));
+            engine->Step(0);
+            const int index = IndexOf<OutfitConfig>(area->CharacterContent, [](const OutfitConfig& shown) { return shown.SuitID == 12; });
+            ASSERT_GE(index, 0);
+            ASSERT_TRUE(StepUntil([&] { return static_cast<int>(Cells(area->CharacterContent).size()) > index && Cells(area->CharacterContent)[index] != nullptr; }));
+            TapOn(Child(Cells(area->CharacterContent)[static_cast<size_t>(index)], "Buy/BuyBnt"));
+        }
+        ASSERT_NE(Top<ShoppingBagsViewController>(), nullptr);
+        ASSERT_TRUE(SelectionLoaded());
+        std::vector<int32_t> ticked;
+        bool others = false;
+        for (const auto& record : Bag().Data()) {
+            if (record->IsSelected) ticked.push_back(record->Config.OutfitID);
+            others = others || record->Config.OutfitID == 1082;
+        }
+        EXPECT_EQ(ticked, c.ticked);
+        EXPECT_TRUE(others) << "the other unowned outfit is listed, unticked";
+    }
+}
+
 } // namespace
 } // namespace QuenCharacterTest
