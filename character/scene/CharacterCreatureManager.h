@@ -66,6 +66,7 @@ private:
 
     std::shared_ptr<TesselEngine::Material> _defaultBackground;  // the wall panel's first material
     bool _hasDefaultBackground = false;
+    int32_t _requestedBackground = 0;                             // the latest ChangeBackground; 0: the first material
     TesselEngine::Ref<TesselEngine::GameObject> _root;           // "Character", holding the avatar
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // answers after destruction are dropped
 };

@@ -1,5 +1,6 @@
 // The background page as a finger meets it: a tap puts a wall on the panel at once, a tap on the
-// selected one takes it off again, and closing brings the dress-up page back as it was.
+// selected one takes it off again (even before its bundle arrived), and closing brings the
+// dress-up page back as it was.
 #include "tests/character/support/CharacterPagesFixture.h"
 
 #include "engine/Rendering/Material.h"
@@ -41,9 +42,12 @@ TEST_F(BackdropTest, TappingTheSelectedWallAgainRestoresTheFirstMaterial) {
     EXPECT_EQ(Outfits().GetSelectedBackground(), 1901);
     EXPECT_FALSE(Shown(Child(Cells(list)[1], "SelectedImage"))) << "at most one wall shows as selected";
 
-    TapOn(Cells(list)[0]);
+    TapOn(Cells(list)[0]);  // again, before its wall has arrived
     EXPECT_EQ(Outfits().GetSelectedBackground(), 0);
-    ASSERT_TRUE(StepUntil([&] { return WallMaterial() == first; }));
+    EXPECT_EQ(WallMaterial(), first);
+    ASSERT_TRUE(StepUntil([] { return CharacterConfigManager::Get().IsLoaded(1901); }));
+    engine->RunFrames(2);
+    EXPECT_EQ(WallMaterial(), first) << "a wall that arrives after it was taken off stays off";
 
     TapOn(backdrop->View()->CloseButton);
     EXPECT_EQ(Top<CharacterViewController>(), page);
