@@ -161,14 +161,14 @@ protected:
         auto* area = page->OutfitArea();
         if (!TapRecord<OutfitPartInfo>(area->Label, [&](const OutfitPartInfo& part) { return part.OutfitPart == config.OutfitPart; })) return false;
         if (!TapRecord<OutfitStyleInfo>(area->Caption, [&](const OutfitStyleInfo& style) { return style.OutfitStyleType == config.OutfitStyle; })) return false;
-        const int index = IndexOf<OutfitConfig>(area->CharacterContent, [&](const OutfitConfig& shown) { return shown.OutfitID == outfitID; });
+        const int index = RecordIndex<OutfitConfig>(area->CharacterContent, [&](const OutfitConfig& shown) { return shown.OutfitID == outfitID; });
         if (index < 0) return false;
         if (!StepUntil([&] { return static_cast<int>(Cells(area->CharacterContent).size()) > index && Cells(area->CharacterContent)[index] != nullptr; })) return false;
         TapOn(Child(Cells(area->CharacterContent)[static_cast<size_t>(index)], buy ? "Buy/BuyBnt" : "ContentImg"));
         return true;
     }
     template <class T>
-    static int IndexOf(const QuenFramework::UI::RecyclerView::ScrollView* list, const std::function<bool(const T&)>& match) {
+    static int RecordIndex(const QuenFramework::UI::RecyclerView::ScrollView* list, const std::function<bool(const T&)>& match) {
         if (list == nullptr) return -1;
         for (int i = 0; i < static_cast<int>(list->numItems()); ++i) {
             if (const auto record = list->GetData<T>(i); record && match(*record)) return i;
@@ -179,7 +179,7 @@ protected:
     template <class T>
     bool TapRecord(const QuenFramework::UI::RecyclerView::ScrollView* list, const std::function<bool(const T&)>& match) {
         engine->Step(0);  // the lists bind at the end of the frame they were reset in
-        const int index = IndexOf<T>(list, match);
+        const int index = RecordIndex<T>(list, match);
         if (index < 0) return false;
         if (list->DataContext && list->DataContext->SelectedTag == index) return true;
         if (!StepUntil([&] { return static_cast<int>(Cells(list).size()) > index && Cells(list)[index] != nullptr; })) return false;

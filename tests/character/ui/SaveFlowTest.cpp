@@ -52,8 +52,33 @@ TEST_F(SaveFlowTest, GoingToTheMaskedBallAsksTheHostAndLeaves) {
     ASSERT_NE(alert, nullptr);
     TapOn(alert->GetContentView<AlertView::AlertViewUI>()->ConfirmButton);
     ASSERT_TRUE(StepUntil([] { return App::Current().State() == App::AppState::Unloaded; }));
-    EXPECT_EQ(Ops("openWhisperWhenUnload").size(), 1u);
+    // The host's reading thread records what the module sent before it unloaded.
+    EXPECT_TRUE(QuenTest::WaitUntil([this] { return Ops("openWhisperWhenUnload").size() == 1; }, Guard));
     EXPECT_EQ(Ops("logPubToCharacterSave").size(), 1u);
+}
+
+// The back key waits while a save runs, and offers the exit choices once it has ended.
+TEST_F(SaveFlowTest, TheBackKeyIsIgnoredWhileASaveRuns) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(TapOutfit(1102));
+    ASSERT_TRUE(SelectionLoaded());
+    TapOn(Top<CharacterViewController>()->OutfitArea()->Kept);
+    ASSERT_EQ(Upload().UploadState(), CharacterUploadManager::State::Uploading);
+    TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+    for (int frame = 0; frame < 3; ++frame) engine->Step(0);
+    EXPECT_NE(Top<CharacterViewController>(), nullptr) << "no exit choices while uploading";
+    EXPECT_GE(IndexOf("Character androidBack in Uploading"), 0);
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return !Upload().Recorder()->IsRecording(); }, Frame, Guard));
+    ASSERT_TRUE(StepUntil([] { return Upload().UploadState() == CharacterUploadManager::State::None; }));
+
+    ASSERT_TRUE(TapOutfit(1101));
+    ASSERT_TRUE(SelectionLoaded());
+    TesselEngine::InputScript::TapKey(TesselEngine::KeyCode::Escape);
+    for (int frame = 0; frame < 3; ++frame) engine->Step(0);
+    EXPECT_NE(Top<TipsPopoutViewController>(), nullptr) << "an owned change: the save-or-leave choices";
+    // A touch beside the sheet closes it.
+    TapAt({540, 1800});
+    EXPECT_NE(Top<CharacterViewController>(), nullptr);
 }
 
 } // namespace

@@ -142,7 +142,7 @@ TEST_F(ShoppingBagsTest, ACellsBuyButtonTicksOnlyItsOutfit) {
             auto* area = page->OutfitArea();
             ASSERT_TRUE(TapRecord<OutfitPartInfo>(area->Label, [](const OutfitPartInfo& part) { return part.OutfitPart == OutfitPartInfo::FaceSuitPartID; }));
             engine->Step(0);
-            const int index = IndexOf<OutfitConfig>(area->CharacterContent, [](const OutfitConfig& shown) { return shown.SuitID == 12; });
+            const int index = RecordIndex<OutfitConfig>(area->CharacterContent, [](const OutfitConfig& shown) { return shown.SuitID == 12; });
             ASSERT_GE(index, 0);
             ASSERT_TRUE(StepUntil([&] { return static_cast<int>(Cells(area->CharacterContent).size()) > index && Cells(area->CharacterContent)[index] != nullptr; }));
             TapOn(Child(Cells(area->CharacterContent)[static_cast<size_t>(index)], "Buy/BuyBnt"));
