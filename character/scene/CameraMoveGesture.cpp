@@ -44,6 +44,9 @@ void CameraMoveGesture::OnDisable() {
     _subscribed = false;
 }
 
+// The input manager's events are static: a destroyed gesture must not stay subscribed.
+void CameraMoveGesture::OnDestroy() { OnDisable(); }
+
 void CameraMoveGesture::Init() {
     if (_camera.Get() != nullptr) return;
     auto* camera = TesselEngine::Camera::main();

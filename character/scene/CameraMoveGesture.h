@@ -61,6 +61,7 @@ protected:
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     // Stand 0 for the face stand, stand 1 for every other.

@@ -171,10 +171,14 @@ void CharacterViewController::OnCreate(const std::any&) {
     if (prefs.GetBool(hasEdit, false)) {
         if (auto* clothing = _outfitTypeTabView->ClothingTog) clothing->SetIsOn(true);
     } else {
-        if (auto* face = _outfitTypeTabView->FaceTog) face->SetIsOn(true);
         prefs.SetBool(hasEdit, true);
-        UpdateCurTypeIndex(FaceType);
-        PlayAnim(AnimType::Face);
+        // The toggle's handler opens the face tab and plays Face; without the toggle the page does.
+        if (auto* face = _outfitTypeTabView->FaceTog) {
+            face->SetIsOn(true);
+        } else {
+            UpdateCurTypeIndex(FaceType);
+            PlayAnim(AnimType::Face);
+        }
     }
     QuenFramework::API::CppRequest::CharacterCppRequest::GetCharacterOutfitList(CharacterManager::GetCurUserID());
 }

@@ -75,6 +75,9 @@ TEST_F(ShowPageTest, DragsTurnTheAvatarOutsideTheDeadZoneOnly) {
     EXPECT_EQ(Gesture().CurDirection(), CameraMoveGesture::Direction::Vertical);
     EXPECT_FLOAT_EQ(AvatarYaw(), turned);
     EXPECT_FLOAT_EQ(CameraAt().y, camera.y) << "the show page never moves the camera vertically";
+
+    Pinch(100, 5);
+    EXPECT_FLOAT_EQ(CameraAt().z, camera.z) << "nor zooms";
 }
 
 // The limits are the face stand's on the face tab and the wear stand's otherwise: depth between its
