@@ -95,5 +95,46 @@ TEST_F(CharacterViewTest, UndoAndRedoLookEnabledOnlyWithAStepToGoTo) {
     EXPECT_EQ(Selected(1, 1), 1102);
 }
 
+TEST_F(CharacterViewTest, TheBarShowsTheBalancesAndTheSaveButtonWhatTheSelectionNeeds) {
+    ASSERT_TRUE(Start({.gold = 500, .bind = 20}));
+    EXPECT_EQ(TextOf(Page().NavView()->PayCoinText), "500");
+    EXPECT_EQ(TextOf(Page().NavView()->BindCoinText), "20");
+    auto* area = Page().OutfitArea();
+    EXPECT_TRUE(area->Kept->enabled()) << "no clip yet: saving the worn look is offered";
+    ASSERT_TRUE(TapOutfit(1132));  // unowned shoes
+    ASSERT_TRUE(SelectionLoaded());
+    EXPECT_EQ(TextOf(area->KeptText), QuenFramework::Utils::Format(L("character_buy"), 1));
+    ASSERT_TRUE(TapOutfit(1132));  // off again
+    ASSERT_TRUE(SelectionLoaded());
+    EXPECT_EQ(TextOf(area->KeptText), L("character_save"));
+
+    ASSERT_TRUE(Restart({.characterFile = "leo.mp4"}));
+    EXPECT_FALSE(Page().OutfitArea()->Kept->enabled()) << "the worn look with a saved clip: nothing to save";
+    EXPECT_FALSE(Page().OutfitArea()->KeptEffect->enabled());
+}
+
+TEST_F(CharacterViewTest, ResetOffersTheLastSaveOrTheDefaultLookOfTheCurrentType) {
+    ASSERT_TRUE(Start({}));
+    if (Page().CurTypeIndex() != 1) TapOn(Page().TypeTabView()->ClothingTog);
+    ASSERT_TRUE(TapOutfit(1102));
+    ASSERT_TRUE(SelectionLoaded());
+    TapOn(Page().OutfitArea()->ResetBtn);
+    EXPECT_EQ(Choices(), (std::vector<Choice>{{L("character_reset_to_last_save"), false, true}, {L("character_reset_ware"), false, true}, {L("character_cancel"), true, false}}));
+    TapOn(Top<TipsPopoutViewController>()->View()->Buttons[0]);
+    ASSERT_TRUE(SelectionLoaded());
+    EXPECT_EQ(Selected(1, 1), 1101) << "back to the worn tops";
+    EXPECT_EQ(PartOutfit("Tops"), 1101);
+
+    TapOn(Page().OutfitArea()->ResetBtn);
+    TapOn(Top<TipsPopoutViewController>()->View()->Buttons[1]);
+    EXPECT_EQ(Selected(1, 1), 0) << "the default look empties the wear slots";
+    EXPECT_EQ(Selected(0, 1), 1021) << "the face stays";
+
+    TapOn(Page().TypeTabView()->FaceTog);
+    TapOn(Page().OutfitArea()->ResetBtn);
+    EXPECT_EQ(Choices().front().text, L("character_reset_to_last_save_face"));
+    EXPECT_EQ(Choices()[1].text, L("character_reset_face"));
+}
+
 } // namespace
 } // namespace QuenCharacterTest
