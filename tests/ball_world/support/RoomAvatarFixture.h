@@ -11,6 +11,7 @@
 #include "ball/world/player/PlayerController.h"
 #include "ball/world/player/PlayerDressUp.h"
 #include "character/avatar/CharacterXmlConfigManager.h"
+#include "comm/Scenes/Splash/SplashSceneController.h"
 #include "framework/AppContext.h"
 #include "framework/Asset/AssetBundleRepository.h"
 #include "framework/Storage/FileStorage.h"
@@ -60,6 +61,9 @@ public:
 
     void SetUp() override {
         OutfitFixture::SetUp();
+        // The splash registers the loading scene when the module starts; a module left loaded by
+        // an earlier fixture in this process did not start in this engine.
+        if (!TesselEngine::SceneManager::IsRegistered("LoadingScene")) QuenFramework::Scenes::Splash::SplashSceneController::RegisterScenes();
         TesselEngine::SceneManager::Register("MaskedBallScene", 23, [](TesselEngine::Scene) {
             TesselEngine::TemplateReader::Instantiate(R"({"name": "__Controller", "components": [{"type": "SceneBehaviour"}]})");
             TesselEngine::TemplateReader::Instantiate(
