@@ -235,4 +235,20 @@ TEST_F(PlayerDressUpTest, AGlassLeftWithoutWineForgetsItsWine) {
     }
 }
 
+// Drinking lifts the face-dress mask off and puts it back.
+TEST_F(PlayerDressUpTest, TheMaskIsHiddenAndShownOnRequest) {
+    EnterRoom();
+    PlayerDressUp dressUp(Member(15, Male, 1, std::vector{Wear(8, 1161)}));
+    ASSERT_TRUE(OutfitsAnswered({1161}));
+    auto* mask = dressUp.Avatar()->GetParts<Modules::Character::FacedressParts>();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_FALSE(mask->SkinnedMeshs.empty());
+    for (const bool active : {false, true, false}) {
+        SCOPED_TRACE(active);
+        dressUp.SetMaskActive(active);
+        for (const auto& mesh : mask->SkinnedMeshs) EXPECT_EQ(mesh->gameObject()->activeSelf(), active);
+    }
+    TesselEngine::Object::DestroyImmediate(dressUp.Skeleton());
+}
+
 } // namespace
