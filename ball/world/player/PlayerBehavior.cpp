@@ -49,6 +49,12 @@ const GameObject* ConfigTemplate(const std::string& path) {
     }
 }
 
+// "Flower/rose" names the template "rose".
+std::string TemplateName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 bool IsOwnMember(int32_t maskedID) {
     using QuenFramework::Modules::Foundation::MasterManager;
     return QuenFramework::GlobalManagerCenter::Get<MasterManager>().UserID() == maskedID;
@@ -249,15 +255,18 @@ void PlayerBehavior::LoadFlowerModels() {
     if (controller == nullptr) return;
     Transform* hand = transform()->Find(LeftHandBone);
     for (const auto& flower : controller->Get<MaskedBallConfigManager>().GetFlowers()) {
-        if (const GameObject* model = ConfigTemplate(QuenGame::PathUtils::MaskedBallEffect("Flower/" + flower.Models))) {
+        // The table's paths hold the effect folder's "Flower/" already; the instances are named
+        // after the model alone, so that they stay reachable by child path.
+        const std::string name = TemplateName(flower.Models);
+        if (const GameObject* model = ConfigTemplate(QuenGame::PathUtils::MaskedBallEffect(flower.Models))) {
             GameObject* made = TesselEngine::Object::Instantiate(*model, hand != nullptr ? hand : transform());
-            made->SetName(flower.Models);
+            made->SetName(name);
             made->SetActive(false);
             flowerModels[flower.ID] = made;
         }
-        if (const GameObject* effect = ConfigTemplate(QuenGame::PathUtils::MaskedBallEffect("Flower/" + flower.Effect))) {
+        if (const GameObject* effect = ConfigTemplate(QuenGame::PathUtils::MaskedBallEffect(flower.Effect))) {
             GameObject* made = TesselEngine::Object::Instantiate(*effect, petal);
-            made->SetName(flower.Models);
+            made->SetName(name);
         }
     }
 }
