@@ -79,6 +79,8 @@ public:
     [[nodiscard]] const SyncWalkPacket& CurPacket() const { return _curPacket; }
     [[nodiscard]] bool IsStopSync() const { return _isStopSync; }
     [[nodiscard]] int CurTime() const { return _curTime; }
+    // The pose last sent (own avatar).
+    [[nodiscard]] TesselEngine::Vector3 LastSendPos() const { return _lastSendPos; }
 
     void OnAnimatorMove() override;
 
