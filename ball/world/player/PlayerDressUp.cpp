@@ -84,7 +84,7 @@ void PlayerDressUp::UpdateCurOuifits(const std::optional<std::vector<OutfitInfo>
                 continue;
             }
             std::weak_ptr<bool> alive = _alive;
-            controller->Get<CharacterConfigManager>().GetOutfitResource(
+            CharacterConfigManager::FromController(*controller).GetOutfitResource(
                 outfit.OutfitID, [this, alive](CharacterConfigManager::State result, std::shared_ptr<const Modules::Character::OutfitResourceInfo> resource) {
                     const auto live = alive.lock();
                     if (live == nullptr || !*live) {
