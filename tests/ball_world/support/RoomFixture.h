@@ -21,6 +21,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Input/Input.h"
 #include "engine/Kits/Cloth/TouchInput.h"
+#include "engine/Navigation/NavMeshAgent.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Objects/Transform.h"
 #include "engine/Rendering/Camera.h"
