@@ -22,6 +22,8 @@
 #include "engine/Input/Input.h"
 #include "engine/Kits/Cloth/TouchInput.h"
 #include "engine/Navigation/NavMeshAgent.h"
+#include "engine/Physics/CharacterController.h"
+#include "framework/Core/Exceptions.h"
 #include "engine/Navigation/NavMeshSurface.h"
 #include "engine/Objects/Transform.h"
 #include "engine/Rendering/Camera.h"
@@ -37,6 +39,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
