@@ -36,7 +36,7 @@ protected:
         return highest;
     }
 
-    PlateAvatar* avatar = nullptr;
+    PlayerBehavior* avatar = nullptr;
     Vector3 rest;
 };
 

@@ -35,7 +35,7 @@ protected:
     [[nodiscard]] GameObject& SpeakingIcon() const { return Part("Canvas/Name/Icon"); }
     [[nodiscard]] float BubbleScale() const { return Bubble().transform()->localScale().x; }
 
-    PlateAvatar* avatar = nullptr;
+    PlayerBehavior* avatar = nullptr;
 };
 
 TEST_F(PlayerHeadTest, StartsWithTheBubbleAndTheSpeakingIconHiddenAndTheBubbleScaledForTheScreen) {
@@ -145,11 +145,11 @@ TEST_F(PlayerHeadTest, TheSpeakingIconShowsForHalfASecondFromTheLastCall) {
 TEST_F(PlayerHeadTest, AHiddenOrReleasedPlateIgnoresSpeakingAndChat) {
     struct Case {
         const char* name;
-        std::function<void(PlateAvatar&)> hide;
+        std::function<void(PlayerBehavior&)> hide;
     };
     const Case cases[] = {
-        {"plate hidden", [](PlateAvatar& a) { a.transform()->Find("HeadIcon")->gameObject()->SetActive(false); }},
-        {"plate released", [](PlateAvatar& a) { a.Head.Unload(); }},
+        {"plate hidden", [](PlayerBehavior& a) { a.transform()->Find("HeadIcon")->gameObject()->SetActive(false); }},
+        {"plate released", [](PlayerBehavior& a) { a.Head.Unload(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,6 +202,20 @@ TEST_F(PlayerHeadTest, TheNameShowsEscapedInItsGendersColour) {
     }
 }
 
+// The avatar shows its member's name when it is made and again when the name changes.
+TEST_F(PlayerHeadTest, TheAvatarShowsItsMembersNameAndItsChanges) {
+    auto info = std::make_shared<MemberInfo>();
+    info->MaskedID = 40;
+    info->Gender = 1;
+    info->MakedBallName = "<b>Owl</b>[smile]";
+    auto& owl = AddAvatar({2, 0, 0}, info);
+    auto* label = owl.transform()->Find("HeadIcon/Canvas/Name")->GetComponent<TesselEngine::Text>();
+    EXPECT_EQ(label->text(), "<color='#339FFF'><" + Zwsp + "b>Owl<" + Zwsp + "/b>[" + Zwsp + "smile]</color>");
+    info->MakedBallName = "Lark";
+    owl.UpdateNickName();
+    EXPECT_EQ(label->text(), "<color='#339FFF'>Lark</color>");
+}
+
 // A tap on the name posts the member's masked id; naming the plate again replaces the tap.
 TEST_F(PlayerHeadTest, TappingTheNamePostsTheMembersMaskedID) {
     EventLog clicks{QuenFramework::Modules::EventMsgTypes::MaskedBall::OnClick3DName};
@@ -237,7 +251,7 @@ TEST_F(PlayerHeadTest, ThePlateFollowsTheHeadAndFacesTheScreen) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto& other = AddAvatar({1, 0, 2});
-        other.walking = c.walking;
+        SetWalking(other, c.walking);
         // The head leans forward and down, as in a seated pose.
         other.transform()->Find(PlayerHead::HeadNubPath)->SetPosition({1.3f, 1.3f, 2.4f});
         engine->Step();

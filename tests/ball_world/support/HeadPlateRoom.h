@@ -8,9 +8,10 @@
 #pragma once
 
 #include "ball/world/config/EmojiManager.h"
-#include "ball/world/player/PlayerColliderTrigger.h"
-#include "ball/world/player/PlayerGiftCharm.h"
-#include "ball/world/player/PlayerHead.h"
+#include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/player/PlayerBehavior.h"
+#include "ball/world/player/PlayerComponents.h"
+#include "ball/world/player/PlayerTransformCtrl.h"
 #include "comm/CommServices.h"
 #include "comm/Modules/Foundation/CommGlobalManagers.h"
 #include "comm/Modules/Foundation/MasterManager.h"
@@ -19,7 +20,6 @@
 #include "engine/Input/Input.h"
 #include "engine/Loop/PlayerLoop.h"
 #include "engine/Objects/GameObject.h"
-#include "engine/Physics/TriggerHandler.h"
 #include "engine/Platform/LaunchSettings.h"
 #include "engine/Rendering/Camera.h"
 #include "engine/Scenes/SceneManager.h"
@@ -36,7 +36,6 @@
 #include "framework/Utils/PlayerLoopUtils.h"
 #include "support/ScratchFolder.h"
 #include "support/Wait.h"
-#include "uikit/UIKitComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -51,53 +50,31 @@
 namespace QuenBallTest {
 
 using Modules::MaskedBall::EmojiManager;
+using Modules::MaskedBall::PlayerBehavior;
 using Modules::MaskedBall::PlayerColliderTrigger;
 using Modules::MaskedBall::PlayerGiftCharm;
 using Modules::MaskedBall::PlayerHead;
+using MemberInfo = QuenFramework::API::CppResponse::Model::MaskedBallMemberInfo;
 
-// The room's scene as far as the plate needs it: the emoji manager, the controller object.
+// The room's scene as far as the plate needs it: the emoji manager, the room's tables (which
+// the avatar component reads for its flowers), the controller object.
 class PlateRoomController final : public QuenFramework::Scenes::SceneController {
 public:
     static inline int loads = 0;
     std::string SceneName() const override { return "MaskedBallScene"; }
 
 protected:
-    void OnPreSceneLoad(const std::any&) override { RegisterManager<EmojiManager>(); }
+    void OnPreSceneLoad(const std::any&) override {
+        RegisterManager<Modules::MaskedBall::MaskedBallConfigManager>();
+        RegisterManager<EmojiManager>();
+    }
     void OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) override { ++loads; }
-};
-
-// The avatar's root script as far as the plate pieces go: made with the component, stepped each
-// frame (head, then charm), fed the trigger contacts, released when the component goes.
-class PlateAvatar final : public TesselEngine::Behaviour, public TesselEngine::ITriggerHandler {
-public:
-    PlayerColliderTrigger ColliderTrigger;
-    PlayerHead Head;
-    PlayerGiftCharm GiftCharm;
-    bool walking = false;  // what the avatar's movement would report
-
-    void OnTriggerEnter(TesselEngine::Collider& other) override { ColliderTrigger.OnTriggerEnter(other); }
-    void OnTriggerExit(TesselEngine::Collider& other) override { ColliderTrigger.OnTriggerExit(other); }
-
-protected:
-    void Awake() override {
-        Head.Initialize(*this);
-        auto* charm = transform()->Find("giftCharam");
-        GiftCharm.Initialize(charm != nullptr ? charm->gameObject() : nullptr);
-    }
-    void Update() override {
-        Head.Update(walking);
-        GiftCharm.Update();
-    }
-    void OnDestroy() override {
-        Head.Unload();
-        GiftCharm.Unload();
-        ColliderTrigger.Unload();
-    }
 };
 
 // Canvas units are 0.005 m: the 300 x 60 name button is 1.5 m x 0.3 m in the room.
 inline constexpr const char* AvatarTemplate = R"({"name": "Avatar", "tag": "Player",
-  "components": [{"type": "CharacterController", "center": [0, 1, 0], "radius": 0.25, "height": 2}],
+  "components": [{"type": "CharacterController", "center": [0, 1, 0], "radius": 0.25, "height": 2},
+                 {"type": "PlayerBehavior", "giftCharam": "giftCharam"}, {"type": "PlayerTransformCtrl"}],
   "children": [
     {"name": "HeadIcon", "children": [
       {"name": "Canvas", "components": [{"type": "RectTransform", "sizeDelta": [400, 200], "localScale": [0.005, 0.005, 1]},
@@ -147,7 +124,7 @@ protected:
         settings.rootFolder = QuenTest::ProcessScratchFolder("quen_ball_plate").string();
         engine = std::make_unique<TesselEngine::Engine>(settings);
         LoadModule();
-        QuenFramework::UI::RegisterUIKitComponents(TesselEngine::ComponentRegistry::Current());
+        Modules::MaskedBall::RegisterPlayerComponents(TesselEngine::ComponentRegistry::Current());
         auto& app = QuenFramework::App::Current();
         app.SetState(QuenFramework::App::AppState::AllInitialized);
         TesselEngine::SceneManager::Register("MaskedBallScene", 23, [](TesselEngine::Scene) {
@@ -179,12 +156,22 @@ protected:
         engine.reset();
     }
 
-    // An avatar standing at the position, its plate pieces made with its root script.
-    PlateAvatar& AddAvatar(TesselEngine::Vector3 at = {}) {
+    // A member's avatar standing at the position, initialised with its record (no dressing).
+    PlayerBehavior& AddAvatar(TesselEngine::Vector3 at = {}, std::shared_ptr<MemberInfo> info = nullptr) {
+        if (info == nullptr) {
+            info = std::make_shared<MemberInfo>();
+            info->MaskedID = ++_lastMaskedID;
+            info->Gender = 2;
+            info->MakedBallName = "mask" + std::to_string(info->MaskedID);
+        }
         auto* avatar = TesselEngine::TemplateReader::Instantiate(AvatarTemplate);
         avatar->transform()->SetPosition(at);
-        return *avatar->AddComponent<PlateAvatar>();
+        auto& behavior = *avatar->GetComponent<PlayerBehavior>();
+        behavior.Initialize(std::move(info), nullptr);
+        return behavior;
     }
+    // What the avatar's movement reports.
+    static void SetWalking(PlayerBehavior& avatar, bool walking) { avatar.transformCtrl->isWalking = walking; }
 
     static TesselEngine::Camera& MainCamera() { return *TesselEngine::Camera::main(); }
 
@@ -198,6 +185,8 @@ protected:
     std::unique_ptr<TesselEngine::Engine> engine;
 
 private:
+    int32_t _lastMaskedID = 100;
+
     static void LoadModule() {
         using QuenFramework::App;
         auto& app = App::Current();
