@@ -7,7 +7,7 @@
 //
 //   head.Initialize(*playerBehavior);          // when the avatar's component is made
 //   head.SetHeadIcon(info);                    // name, and the tap that opens the member's card
-//   head.Update(transformCtrl->IsWalk());      // each frame
+//   head.Update(transformCtrl->IsWalking());   // each frame
 //   head.ChatShow("hi [smile]");               // the bubble, with the emoji's picture
 #pragma once
 

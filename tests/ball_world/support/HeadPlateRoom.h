@@ -1,10 +1,10 @@
 // A room avatar's plate pieces in a real "MaskedBallScene": the module loaded, the scene entered
-// through the real scene switch with a controller that registers the room's emoji manager, a
-// main camera and an event system in the scene, and an avatar made from a template that holds
-// the head plate ("HeadIcon" with its world-space canvas), the gift-charm plate, the head-top
-// bone and a character controller. The avatar's root carries a small script that creates, drives
-// and releases the plate pieces as the room's avatar component does. Each test ends by
-// unloading the module.
+// through the real scene switch with a controller that registers the room's tables and emoji
+// manager, a main camera and an event system in the scene, and an avatar made from a small
+// template that holds the head plate ("HeadIcon" with its world-space canvas), the gift-charm
+// plate, the head-top bone, a character controller and, on its root, the room's avatar component
+// with its movement component, which create, drive and release the plate pieces. Each test ends
+// by unloading the module.
 #pragma once
 
 #include "ball/world/config/EmojiManager.h"
