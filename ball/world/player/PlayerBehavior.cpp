@@ -21,7 +21,6 @@
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/QuenGame/PathUtils.h"
-#include "framework/Utils/TextUtils.h"
 
 #include <exception>
 
@@ -66,6 +65,7 @@ PlayerBehavior::PlayerBehavior() = default;
 
 PlayerBehavior::PlayerBehavior(const PlayerBehavior& other)
     : Behaviour(other),
+      ITriggerHandler(),
       transformCtrl(other.transformCtrl),
       playerFollow(other.playerFollow),
       navMeshAgent(other.navMeshAgent),
@@ -90,7 +90,16 @@ void PlayerBehavior::RemapReferences(const TesselEngine::ObjectMap& map) {
     animator = map.Remap(animator);
 }
 
-void PlayerBehavior::Awake() { ResolveReferences(); }
+void PlayerBehavior::Awake() {
+    ResolveReferences();
+    Head.Initialize(*this);
+    GiftCharm.Initialize(giftCharam.Get());
+}
+
+void PlayerBehavior::Update() {
+    Head.Update(transformCtrl && transformCtrl->IsWalking());
+    GiftCharm.Update();
+}
 
 // The template names its effect children by path; the root's components are found on the root.
 void PlayerBehavior::ResolveReferences() {
@@ -111,6 +120,9 @@ void PlayerBehavior::ResolveReferences() {
 
 void PlayerBehavior::OnDestroy() {
     if (_dressUp != nullptr) _dressUp->Unload();
+    Head.Unload();
+    GiftCharm.Unload();
+    ColliderTrigger.Unload();
     flowerModels.clear();
 }
 
@@ -238,8 +250,7 @@ void PlayerBehavior::UpdateCharacterController(bool isSit) {
 
 void PlayerBehavior::UpdateNickName() {
     if (_info == nullptr) return;
-    // The head plate shows this text once it is part of the avatar.
-    (void)QuenFramework::Utils::TextUtils::SetNameColor(_info->Gender, _info->GetName());
+    Head.SetHeadIcon(*_info);
 }
 
 void PlayerBehavior::LoadFlowerModels() {

@@ -11,12 +11,16 @@
 #pragma once
 
 #include "ball/world/player/PlayerClip.h"
+#include "ball/world/player/PlayerColliderTrigger.h"
 #include "ball/world/player/PlayerContext.h"
+#include "ball/world/player/PlayerGiftCharm.h"
+#include "ball/world/player/PlayerHead.h"
 #include "ball/world/player/PlayerState.h"
 #include "comm/API/CppResponse/Model/MaskedBallGiftModels.h"
 #include "comm/API/CppResponse/Model/MaskedBallJoinModels.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/Object.h"
+#include "engine/Physics/TriggerHandler.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,7 +48,7 @@ class PlayerDressUp;
 class PlayerFollow;
 class PlayerTransformCtrl;
 
-class PlayerBehavior final : public TesselEngine::Behaviour {
+class PlayerBehavior final : public TesselEngine::Behaviour, public TesselEngine::ITriggerHandler {
 public:
     using MaskedBallMemberInfo = QuenFramework::API::CppResponse::Model::MaskedBallMemberInfo;
     using MaskedBallGiftInfo = QuenFramework::API::CppResponse::Model::MaskedBallGiftInfo;
@@ -75,6 +79,11 @@ public:
     TesselEngine::Ref<TesselEngine::Animator> animator;
 
     PlayerState state;
+    // Made with the component and driven by it: the trigger areas the avatar stands in, the
+    // plate over its head and its gift gains.
+    PlayerColliderTrigger ColliderTrigger;
+    PlayerHead Head;
+    PlayerGiftCharm GiftCharm;
 
     std::map<int32_t, TesselEngine::Ref<TesselEngine::GameObject>> flowerModels;  // flower gift id -> hand-held model
     float height = 1;  // the character controller's base centre height, metres
@@ -126,11 +135,16 @@ public:
     // Routines now dropping the avatar onto the floor after a height change.
     [[nodiscard]] int SettlingRoutines() const { return _settling; }
 
+    // The engine's trigger contacts of the avatar's colliders.
+    void OnTriggerEnter(TesselEngine::Collider& other) override { ColliderTrigger.OnTriggerEnter(other); }
+    void OnTriggerExit(TesselEngine::Collider& other) override { ColliderTrigger.OnTriggerExit(other); }
+
     void RemapReferences(const TesselEngine::ObjectMap& map) override;
     static void Register(TesselEngine::ComponentRegistry& registry);
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -27,6 +27,12 @@ PlayerTransformCtrl* PlayerController::TransformCtrl() const { return _playerBeh
     return _playerBehavior ? _playerBehavior->playerFollow.Get() : nullptr;
 }
 
+::Modules::MaskedBall::PlayerColliderTrigger* PlayerController::ColliderTrigger() const {
+    return _playerBehavior ? &_playerBehavior->ColliderTrigger : nullptr;
+}
+
+::Modules::MaskedBall::PlayerHead* PlayerController::PlayerHead() const { return _playerBehavior ? &_playerBehavior->Head : nullptr; }
+
 TesselEngine::GameObject* PlayerController::SelectedEffect() const { return _playerBehavior ? _playerBehavior->selectedEffect.Get() : nullptr; }
 
 TesselEngine::GameObject* PlayerController::GameObject() const { return _dressUp->Skeleton(); }

@@ -21,8 +21,10 @@ class GameObject;
 namespace Modules::MaskedBall {
 
 class PlayerBehavior;
+class PlayerColliderTrigger;
 class PlayerDressUp;
 class PlayerFollow;
+class PlayerHead;
 class PlayerTransformCtrl;
 
 class PlayerController final {
@@ -40,6 +42,8 @@ public:
     [[nodiscard]] const std::shared_ptr<MaskedBallMemberInfo>& Info() const { return _info; }
     [[nodiscard]] PlayerTransformCtrl* TransformCtrl() const;
     [[nodiscard]] ::Modules::MaskedBall::PlayerFollow* PlayerFollow() const;
+    [[nodiscard]] ::Modules::MaskedBall::PlayerColliderTrigger* ColliderTrigger() const;
+    [[nodiscard]] ::Modules::MaskedBall::PlayerHead* PlayerHead() const;
     [[nodiscard]] TesselEngine::GameObject* SelectedEffect() const;
     // The avatar's root object.
     [[nodiscard]] TesselEngine::GameObject* GameObject() const;
