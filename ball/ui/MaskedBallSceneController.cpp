@@ -4,6 +4,7 @@
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/player/PlayerComponents.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "character/avatar/CharacterXmlConfigManager.h"
 #include "character/outfits/CharacterConfigManager.h"
@@ -59,6 +60,7 @@ void BuildMaskedBallScene(TesselEngine::Scene) {
 void RegisterScene() {
     auto& registry = TesselEngine::ComponentRegistry::Current();
     QuenFramework::UI::RegisterUIKitComponents(registry);
+    RegisterPlayerComponents(registry);
     const auto& name = QuenFramework::Utils::SceneMapUtils::MaskedBallScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, MaskedBallSceneBuildIndex, &BuildMaskedBallScene);
 }
