@@ -73,7 +73,10 @@ protected:
         host.SetScenario(std::move(scenario));
         host.Character()->SetCatalogue(catalogue.Outfits);
         if (!OpenCharacter()) return false;
-        return StepUntil([] { return !Screens().IsEmpty(); });
+        if (!StepUntil([] { return !Screens().IsEmpty(); })) return false;
+        // The dress-up page asks the host for the owned outfits; 1102 is owned and not worn.
+        if (Top<CharacterViewController>() != nullptr && start.user == Master) return StepUntil([] { return Outfits().IsOutfitOwned(1102); });
+        return true;
     }
 
     // Leaves the scene (unloading the module) and boots into it again.

@@ -100,6 +100,8 @@ TEST_F(CharacterViewTest, TheBarShowsTheBalancesAndTheSaveButtonWhatTheSelection
     EXPECT_EQ(TextOf(Page().NavView()->PayCoinText), "500");
     EXPECT_EQ(TextOf(Page().NavView()->BindCoinText), "20");
     auto* area = Page().OutfitArea();
+    ASSERT_TRUE(WaitForRequests("getCharacterOutfitList", 1));
+    ASSERT_TRUE(Settle());
     EXPECT_TRUE(area->Kept->enabled()) << "no clip yet: saving the worn look is offered";
     ASSERT_TRUE(TapOutfit(1132));  // unowned shoes
     ASSERT_TRUE(SelectionLoaded());
@@ -109,7 +111,8 @@ TEST_F(CharacterViewTest, TheBarShowsTheBalancesAndTheSaveButtonWhatTheSelection
     EXPECT_EQ(TextOf(area->KeptText), L("character_save"));
 
     ASSERT_TRUE(Restart({.characterFile = "leo.mp4"}));
-    EXPECT_FALSE(Page().OutfitArea()->Kept->enabled()) << "the worn look with a saved clip: nothing to save";
+    // The button follows the host's answer with the owned outfits.
+    ASSERT_TRUE(StepUntil([] { return !Page().OutfitArea()->Kept->enabled(); })) << "the worn look with a saved clip: nothing to save";
     EXPECT_FALSE(Page().OutfitArea()->KeptEffect->enabled());
 }
 
