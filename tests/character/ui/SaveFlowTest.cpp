@@ -81,5 +81,42 @@ TEST_F(SaveFlowTest, TheBackKeyIsIgnoredWhileASaveRuns) {
     EXPECT_NE(Top<CharacterViewController>(), nullptr);
 }
 
+// A cell's buy button, the bag's buy button, then the purchase's run: the host charges, the clip
+// records, and two seconds after the purchase's toast the save's.
+TEST_F(SaveFlowTest, BuyingThroughTheBagSaysSoThenSaves) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(TapOutfit(1051, true));  // mustache, 15 gold
+    ASSERT_NE(Top<ShoppingBagsViewController>(), nullptr);
+    ASSERT_TRUE(SelectionLoaded());
+    engine->Step(0);
+    TapOn(Top<ShoppingBagsViewController>()->View()->BuyBtn);
+    ASSERT_NE(Top<CharacterViewController>(), nullptr);
+    // The host's answer to the purchase starts the recording: waited for without game time.
+    ASSERT_TRUE(StepUntil([] { return Upload().Recorder()->IsRecording(); }));
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [] { return !Upload().Recorder()->IsRecording(); }, Frame, Guard));
+    ASSERT_TRUE(StepUntil([] { return Upload().UploadState() == CharacterUploadManager::State::None; }));
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), L("character_buy_outfit_success"));
+    EXPECT_TRUE(Outfits().IsOutfitOwned(1051));
+    engine->RunFor(1.9, Frame);
+    EXPECT_EQ(Toasts().back(), L("character_buy_outfit_success"));
+    engine->RunFor(0.2, Frame);
+    EXPECT_EQ(Toasts().back(), L("character_save_outfit_success"));
+}
+
+// An outfit that repels worn ones has them taken off through the page, each as a step of its own.
+TEST_F(SaveFlowTest, RepelledOutfitsComeOffAsStepsOfTheirOwn) {
+    ASSERT_TRUE(Start({}));
+    ASSERT_TRUE(Choose(1161));  // the face dress repels the hair 1021 and the shoes 1131
+    ASSERT_TRUE(SelectionLoaded());
+    ASSERT_TRUE(StepUntil([] { return Selected(1, 4) != 1131 && Selected(0, 1) != 1021; }));
+    auto* area = Top<CharacterViewController>()->OutfitArea();
+    TapOn(area->BackStep);
+    ASSERT_TRUE(SelectionLoaded());
+    EXPECT_TRUE(Selected(1, 4) == 1131 || Selected(0, 1) == 1021) << "one undo brings one of them back";
+    EXPECT_FALSE(Selected(1, 4) == 1131 && Selected(0, 1) == 1021);
+    EXPECT_EQ(Selected(1, 8), 1161) << "the face dress stays";
+}
+
 } // namespace
 } // namespace QuenCharacterTest
