@@ -3,6 +3,7 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/AudioListener.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
 #include "engine/Kits/Cloth/OrbitCamera.h"
@@ -354,6 +355,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     TextMesh::Register(registry);
     LineRenderer::Register(registry);
     AudioListener::Register(registry);
+    AudioSource::Register(registry);
     Kits::SkinnedMeshCombiner::Register(registry);
     Kits::Cloth::OrbitCamera::Register(registry);
     Kits::Cloth::TouchInput::Register(registry);
