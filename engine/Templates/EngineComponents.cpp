@@ -4,6 +4,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/AudioListener.h"
 #include "engine/Audio/AudioSource.h"
+#include "engine/Kits/CameraRig/FreeLook.h"
 #include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
 #include "engine/Kits/Cloth/OrbitCamera.h"
@@ -358,6 +359,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     AudioSource::Register(registry);
     Kits::SkinnedMeshCombiner::Register(registry);
     Kits::Cloth::OrbitCamera::Register(registry);
+    Kits::CameraRig::FreeLook::Register(registry);
     Kits::Cloth::TouchInput::Register(registry);
     Kits::Cloth::RegisterClothComponents(registry);
 }
