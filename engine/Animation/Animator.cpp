@@ -21,7 +21,7 @@ void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> 
     if (!_controller) return;
     for (const auto& layer : _controller->layers()) {
         LayerRun run;
-        if (!layer.states.empty()) run.current = Start(std::clamp(layer.defaultState, 0, static_cast<int>(layer.states.size()) - 1), 0);
+        if (!layer.states.empty()) run.current = Starting(std::clamp(layer.defaultState, 0, static_cast<int>(layer.states.size()) - 1), 0);
         _layers.push_back(std::move(run));
     }
     for (const auto& parameter : _controller->parameters()) _parameters.SetBool(parameter.name, parameter.defaultBool);
@@ -103,10 +103,10 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     run.fadeDuration = run.fadeElapsed = 0;
     if (std::isinf(normalizedTime) && normalizedTime < 0) {
         if (run.current.state == index) return;
-        run.current = Start(index, 0);
+        run.current = Starting(index, 0);
         return;
     }
-    run.current = Start(index, normalizedTime * length);
+    run.current = Starting(index, normalizedTime * length);
 }
 
 void Animator::CrossFade(const std::string& stateName, float normalizedDuration, int layer, float normalizedTimeOffset,
@@ -149,12 +149,12 @@ void Animator::BeginFade(int layer, int index, float seconds, float startTime, f
     LayerRun& run = _layers[static_cast<size_t>(layer)];
     ++_generation;
     if (run.current.state < 0 || seconds <= 0) {
-        run.current = Start(index, startTime);
+        run.current = Starting(index, startTime);
         run.next = {};
         run.fadeDuration = run.fadeElapsed = 0;
         return;
     }
-    run.next = Start(index, startTime);
+    run.next = Starting(index, startTime);
     run.fadeDuration = seconds;
     run.fadeElapsed = std::clamp(transitionTime, 0.0f, 1.0f) * seconds;
 }

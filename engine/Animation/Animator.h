@@ -45,8 +45,11 @@ public:
     static constexpr float KeepTime = -std::numeric_limits<float>::infinity();
 
     Animator() = default;
-    Animator(const Animator& other)
-        : Behaviour(other), _controller(other._controller), _speed(other._speed), _applyRootMotion(other._applyRootMotion) {}
+    // A copy starts the controller afresh: default states and its own state behaviours, ready for
+    // GetBehaviours before its object is ever enabled.
+    Animator(const Animator& other) : Behaviour(other), _speed(other._speed), _applyRootMotion(other._applyRootMotion) {
+        SetRuntimeAnimatorController(other._controller);
+    }
 
     // One IK goal as the scripts set it in their IK pass.
     struct IKGoal {
@@ -163,7 +166,7 @@ private:
     [[nodiscard]] AnimatorStateInfo Info(int layer, const Playing& playing) const;
     void StartFade(int stateHash, int layer, float seconds, float offsetSeconds, bool offsetIsNormalized, float transitionTime = 0);
     void BeginFade(int layer, int index, float seconds, float startTime, float transitionTime);
-    [[nodiscard]] Playing Start(int index, float time) { return {index, time, true, ++_serials, 0, false}; }
+    [[nodiscard]] Playing Starting(int index, float time) { return {index, time, true, ++_serials, 0, false}; }
     void MakeBehaviours();
     [[nodiscard]] bool ExitTimeReached(int layer, const Playing& playing, float exitTime) const;
     [[nodiscard]] bool ConditionsHold(const AnimatorStateTransition& transition) const;

@@ -168,8 +168,7 @@ TEST(StateMachineBehaviours, EachHookComesPlainThenWithTheController) {
               (std::vector<std::string>{"enter", "enter on layer 1 with go=true", "update, in transition: no"}));
 }
 
-// One instance per state per animator: a copy of the object, or a second animator on the same
-// controller, has its own.
+// One instance per state per animator: a copy of the object has its own, at once.
 TEST(StateMachineBehaviours, EveryAnimatorMakesItsOwnInstancePerState) {
     Engine engine;
     StateMachineBehaviourRegistry::Current().Register<Recorder>("Recorder");
@@ -177,6 +176,7 @@ TEST(StateMachineBehaviours, EveryAnimatorMakesItsOwnInstancePerState) {
         {"name": "a", "behaviours": ["Recorder"]}, {"name": "b"}, {"name": "c", "behaviours": ["Recorder", "Recorder"]}]})"));
     auto* first = GameObject::Create("first")->AddComponent<Animator>();
     first->SetRuntimeAnimatorController(controller);
+    first->gameObject()->SetActive(false);  // a copy of an inactive avatar has them before it is enabled
     GameObject* copy = Object::Instantiate(*first->gameObject());
     auto* second = copy->GetComponent<Animator>();
     const auto mine = first->GetBehaviours<Recorder>();
