@@ -86,6 +86,10 @@ public:
         return FromController(*controller);
     }
 
+    // The manager registered in that controller, recording its scene behaviour as the context of
+    // downloads (for scenes whose controller type a caller cannot name).
+    [[nodiscard]] static CharacterConfigManager& FromController(QuenFramework::Scenes::SceneController& controller);
+
     // The catalogue tabs after the tab rules; null until the dress-up scene's preload arrives.
     [[nodiscard]] const OutfitStyleConfigListInfo* TabConfig() const { return _tabConfig ? &*_tabConfig : nullptr; }
 
@@ -135,8 +139,6 @@ private:
     struct Fetch;    // one outfit's bundle fetch: its config, waiting callers and the limit's timer
     struct Lookup;   // one outfit's config request: its waiting continuations and the limit's timer
     struct Liveness; // shared with work in flight: reads false once the manager is gone
-
-    [[nodiscard]] static CharacterConfigManager& FromController(QuenFramework::Scenes::SceneController& controller);
 
     // The walk over one tab list of GetCombinePart: folds the entries of the combine set.
     static void GetCombinePart(std::vector<OutfitPartInfo>& list, OutfitType outfitType, int32_t outfitPart,

@@ -37,10 +37,11 @@ bool CharacterController::GroundAt(Vector3 position, float fromHeight, float& gr
     const Vector3 origin{centre.x, fromHeight, centre.z};
     const Ray down(origin, {0, -1, 0});
     bool found = false;
-    for (Collider* other : PhysicsWorld::Current().Colliders()) {
-        if (other == this || other->isTrigger() || !other->isActiveAndEnabled()) continue;
-        // Other characters and the controller's own parts (props in its hands) are no floor.
-        if (dynamic_cast<CharacterController*>(other) != nullptr || other->transform()->IsChildOf(transform())) continue;
+    // Other characters are no floor (Floors leaves them out), nor are the controller's own parts
+    // (props in its hands).
+    for (Collider* other : PhysicsWorld::Current().Floors()) {
+        if (other->isTrigger() || !other->isActiveAndEnabled()) continue;
+        if (other->transform()->IsChildOf(transform())) continue;
         RaycastHit hit;
         if (!other->Raycast(down, hit, Physics::Infinity)) continue;
         if (!found || hit.point.y > ground) ground = hit.point.y;

@@ -67,10 +67,20 @@ PhysicsWorld& PhysicsWorld::Current() { return Engine::Current().Service<Physics
 void PhysicsWorld::Add(Collider& collider) {
     Remove(collider);
     _colliders.emplace_back(&collider);
+    if (dynamic_cast<const CharacterController*>(&collider) == nullptr) _floors.emplace_back(&collider);
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
     std::erase_if(_colliders, [&](const Ref<Collider>& c) { return !c || c.Get() == &collider; });
+    std::erase_if(_floors, [&](const Ref<Collider>& c) { return !c || c.Get() == &collider; });
+}
+
+std::vector<Collider*> PhysicsWorld::Floors() {
+    std::erase_if(_floors, [](const Ref<Collider>& c) { return !c; });
+    std::vector<Collider*> live;
+    live.reserve(_floors.size());
+    for (const auto& c : _floors) live.push_back(c.Get());
+    return live;
 }
 
 std::vector<Collider*> PhysicsWorld::Colliders() {

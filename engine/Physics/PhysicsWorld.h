@@ -27,6 +27,9 @@ public:
     void Remove(Collider& collider);
     // The live colliders (dead handles dropped on the way).
     [[nodiscard]] std::vector<Collider*> Colliders();
+    // The live colliders a character controller may stand on: all but the controllers, so that
+    // a room full of walking characters does not search every other character at each move.
+    [[nodiscard]] std::vector<Collider*> Floors();
 
     [[nodiscard]] Vector3 gravity() const { return _gravity; }
     void SetGravity(Vector3 gravity) { _gravity = gravity; }
@@ -46,6 +49,7 @@ private:
 
     Engine& _engine;
     std::vector<Ref<Collider>> _colliders;
+    std::vector<Ref<Collider>> _floors;  // _colliders without the character controllers
     std::vector<Pair> _touching;  // in collider order at the step that found them
     Vector3 _gravity{0, -9.81f, 0};
     EventToken _token;

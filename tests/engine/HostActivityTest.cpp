@@ -56,7 +56,7 @@ TEST(HostActivity, WindowChangesRunOnTheUiThreadAfterTheFrame) {
         order.push_back("flags");
         window.SetFlags(0x0F00, -1);
         window.SetFlags(0x0300, 0x0F0F);  // only the masked bits change
-        activity.RunOnUiThread([&] { order.push_back("posted from the UI thread"); });
+        activity.RunOnUiThread([&] { order.push_back("posted by UI"); });
     });
     activity.RunOnUiThread([&] {
         order.push_back("colour");
@@ -72,5 +72,5 @@ TEST(HostActivity, WindowChangesRunOnTheUiThreadAfterTheFrame) {
     ASSERT_EQ(window.Calls().size(), 4u);
     EXPECT_EQ(window.Calls()[1], (Android::WindowCall{"setFlags", 0x0300, 0x0F0F}));
     engine.Step();
-    EXPECT_EQ(order.back(), "posted from the UI thread");
+    EXPECT_EQ(order.back(), "posted by UI");
 }

@@ -97,6 +97,15 @@ TEST(CharacterHost, AnswersTheUserCardWithItsSavedClip) {
     EXPECT_TRUE(host.Answer("harvestVegetables", {}).empty());
 }
 
+TEST(CharacterHost, AnswersTheUserHonourItKeeps) {
+    CharacterHost host(CharacterHost::Parse(Json::parse(R"({"users": [{"user_id": 10001, "wealth": 1200, "charm": 35, "online_minutes": 90}]})"), 10001));
+    const auto answers = host.AnswerOperation("syncUserHonor", {{"user_id", 10001}});
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].Name, "onSyncUserHonor");
+    EXPECT_EQ(Json::parse(answers[0].Text), (Json{{"user_id", 10001}, {"wealth", 1200}, {"charm", 35}, {"online_minutes", 90}}));
+    EXPECT_EQ(host.AnswerOperation("syncUserHonor", {{"user_id", 3}})[0].Result, CharacterHost::UnknownUser);
+}
+
 } // namespace
 } // namespace QuenTools::Host
 

@@ -81,6 +81,24 @@ TEST(HostPeerScenario, AnswersRequestsItHasAnAnswerFor) {
     EXPECT_TRUE(link.peer.Problems().empty());
 }
 
+TEST(HostPeerScenario, ABallRoomAnswersTheJoinWithTheRoomServerSetForIt) {
+    ScriptedLink link(R"({"init_on_connect": false,
+        "init": [{"op_name": "initMasterData", "data": {"master_id": 10001}}],
+        "ball": {"room_id": 7, "seats": 2, "members": [{"masked_id": 20001, "seat": 1, "name": "Rose"}]}})");
+    ASSERT_NE(link.peer.Ball(), nullptr);
+    link.peer.Ball()->SetRoomServer("127.0.0.1", 4242);
+    link.client->Send(ModuleBridgeData(1, R"({"func":"joinMaskedBall","json":"{\"_userID\":10001,\"_gender\":1}"})"));
+    const auto texts = link.TextsUntilAliveAck();
+    ASSERT_EQ(texts.size(), 1u);
+    const auto envelope = nlohmann::json::parse(texts.front());
+    EXPECT_EQ(envelope["func"], "onJoinMaskedBall");
+    const auto room = nlohmann::json::parse(envelope["json"].get<std::string>());
+    EXPECT_EQ(room["_grsPort"], 4242);
+    EXPECT_EQ(room["_seat"], 2);
+    EXPECT_EQ(link.peer.Ball()->Snapshot().Members.size(), 2u);  // the signed-in user has a seat now
+    EXPECT_TRUE(link.peer.Problems().empty());
+}
+
 TEST(HostPeerScenario, SendsTheStartUpOperationsOnConnectOrOnDemand) {
     const std::vector<std::string> init = {
         R"({"op_name":"initServerEnv","result":0,"data":"2"})",

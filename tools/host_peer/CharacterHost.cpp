@@ -96,6 +96,9 @@ CharacterHost::State CharacterHost::Parse(const Json& character, std::int32_t ma
         }
         user.Gold = Coins(entry, "gold");
         user.BindGold = Coins(entry, "bind_gold");
+        user.Wealth = Coins(entry, "wealth");
+        user.Charm = Coins(entry, "charm");
+        user.OnlineMinutes = Coins(entry, "online_minutes");
         state.Users.push_back(std::move(user));
     }
     return state;
@@ -257,9 +260,14 @@ std::vector<OutgoingEnvelope> CharacterHost::AnswerOperation(const std::string& 
         user->CharacterFilename = std::exchange(_state.PendingClip, std::string());
         return reply("onSyncProfileCharacterBg", 0);
     }
-    if (opName != "syncUserCard") return {};
+    if (opName != "syncUserCard" && opName != "syncUserHonor") return {};
     const std::int32_t userID = data.is_object() ? Int(data, "user_id") : 0;
     const User* user = FindUser(userID);
+    if (opName == "syncUserHonor") {
+        if (user == nullptr) return {{BridgeType::FromNativeOp, "onSyncUserHonor", UnknownUser, DumpCompact(Json{{"user_id", userID}})}};
+        const Json honor{{"user_id", user->UserID}, {"wealth", user->Wealth}, {"charm", user->Charm}, {"online_minutes", user->OnlineMinutes}};
+        return {{BridgeType::FromNativeOp, "onSyncUserHonor", 0, DumpCompact(honor)}};
+    }
     if (user == nullptr) return {{BridgeType::FromNativeOp, "onSyncUserCard", UnknownUser, DumpCompact(Json{{"user_id", userID}})}};
     const Json card{{"user_id", user->UserID}, {"user_name", user->Name}, {"gender", user->Gender},
                     {"character_filename", user->CharacterFilename}};

@@ -54,6 +54,9 @@ public:
         std::set<std::int32_t> Owned;
         std::int64_t Gold = 0;          // gold coins (pay type 1)
         std::int64_t BindGold = 0;      // bound coins (pay type 0)
+        std::int64_t Wealth = 0;        // the user's honour, which the room's join carries
+        std::int64_t Charm = 0;
+        std::int64_t OnlineMinutes = 0;
     };
     struct CatalogueEntry {
         std::int32_t Type = 0;

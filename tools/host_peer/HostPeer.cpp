@@ -56,6 +56,7 @@ public:
     Scenario _scenario;  // guarded by _record's lock
     std::shared_ptr<FarmHost> _farm;  // guarded by _record's lock; null without a farm in the scenario
     std::shared_ptr<CharacterHost> _character;  // the same, for a character in the scenario
+    std::shared_ptr<BallHost> _ball;            // the same, for a masked-ball room in the scenario
     Peer::LoopbackListener _listener;  // last: stopped before the rest goes
 };
 
@@ -97,6 +98,9 @@ void HostPeer::Impl::OnFrame(Connection& connection, Bytes raw) {
                 }
                 if (_character != nullptr && scripted.empty()) {
                     for (auto& envelope : _character->Answer(name, kept.Payload)) scripted.push_back(std::move(envelope));
+                }
+                if (_ball != nullptr && scripted.empty()) {
+                    for (auto& envelope : _ball->Answer(name, kept.Payload)) scripted.push_back(std::move(envelope));
                 }
             }
         } else if (notices.empty()) {
@@ -152,11 +156,18 @@ void HostPeer::SetScenario(Scenario scenario, std::function<double()> farmClock)
     }
     std::shared_ptr<CharacterHost> character;
     if (scenario.Character) character = std::make_shared<CharacterHost>(CharacterHost::Parse(*scenario.Character, scenario.MasterID()));
+    std::shared_ptr<BallHost> ball;
+    if (scenario.Ball) ball = std::make_shared<BallHost>(BallHost::Parse(&*scenario.Ball, scenario.MasterID()));
     _impl->_record.Locked([&] {
         _impl->_scenario = std::move(scenario);
         _impl->_farm = std::move(farm);
         _impl->_character = std::move(character);
+        _impl->_ball = std::move(ball);
     });
+}
+
+std::shared_ptr<BallHost> HostPeer::Ball() const {
+    return _impl->_record.Locked([&] { return _impl->_ball; });
 }
 
 std::shared_ptr<CharacterHost> HostPeer::Character() const {

@@ -13,6 +13,7 @@
 // frame: one write per piece); a send while no module is connected is dropped.
 #pragma once
 
+#include "tools/host_peer/BallHost.h"
 #include "tools/host_peer/CharacterHost.h"
 #include "tools/host_peer/FarmHost.h"
 #include "tools/host_peer/FlagText.h"
@@ -61,6 +62,9 @@ public:
     [[nodiscard]] std::shared_ptr<FarmHost> Farm() const;
     // The character host of the current scenario (a "character" object); null when it has none.
     [[nodiscard]] std::shared_ptr<CharacterHost> Character() const;
+    // The ball host of the current scenario (a "ball" object); null when it has none. Its room
+    // server is the one the test or the demo sets (`SetRoomServer`).
+    [[nodiscard]] std::shared_ptr<BallHost> Ball() const;
     void SetAutoAliveAck(bool on);
     void SetAutoEchoReply(bool on);
 

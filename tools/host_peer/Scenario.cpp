@@ -1,6 +1,7 @@
 // Reading of scenario files into answers, notices and the start-up sequence.
 #include "tools/host_peer/Scenario.h"
 
+#include "tools/host_peer/BallHost.h"
 #include "tools/host_peer/CharacterHost.h"
 #include "tools/host_peer/FarmHost.h"
 
@@ -100,6 +101,10 @@ Scenario Scenario::Parse(std::string_view text) {
     if (const auto it = root.find("character"); it != root.end()) {
         (void)CharacterHost::Parse(*it, scenario.MasterID());
         scenario.Character = *it;
+    }
+    if (const auto it = root.find("ball"); it != root.end()) {
+        (void)BallHost::Parse(&*it, scenario.MasterID());
+        scenario.Ball = *it;
     }
     return scenario;
 }

@@ -44,6 +44,7 @@ struct Scenario {
     std::vector<Notice> Notices;                     // in file order
     std::optional<Json> Farm;                        // the farm host's starting state (FarmHost.h); absent: no farm host
     std::optional<Json> Character;                   // the character host's starting state (CharacterHost.h); absent: none
+    std::optional<Json> Ball;                        // the ball host's starting state (BallHost.h); absent: none
 
     // Throws ScenarioError naming the offending entry.
     [[nodiscard]] static Scenario Parse(std::string_view text);

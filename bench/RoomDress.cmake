@@ -1,0 +1,1 @@
+target_link_libraries(bench_RoomDress PRIVATE quen_ball_world web_peer quen_packed_assets)

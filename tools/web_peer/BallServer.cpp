@@ -1,0 +1,18 @@
+#include "tools/web_peer/BallServer.h"
+
+namespace QuenTools::Web {
+
+nlohmann::json BallWineOffers() {
+    auto offer = [](int id, const char* name, int price, int charm, int point, int actions) {
+        return nlohmann::json{{"wine_id", id},         {"wine_name", name},     {"wine_price", price},
+                              {"reward_charm", charm}, {"reward_point", point}, {"play_action_cnt", actions}};
+    };
+    // Dearer wines play more drinking actions, as the room's drink times give them.
+    return nlohmann::json::array({offer(1, "Beer", 10, 1, 1, 1), offer(2, "Mojito", 30, 3, 3, 2), offer(3, "Margarita", 60, 6, 6, 3)});
+}
+
+void ServeBallWineList(WebPeer& peer, const nlohmann::json& offers) {
+    peer.AddRoute(Route::Json(BallWineListPath, {{"code", 0}, {"list", offers}}));
+}
+
+} // namespace QuenTools::Web
