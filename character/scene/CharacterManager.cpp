@@ -1,5 +1,6 @@
 #include "character/scene/CharacterManager.h"
 
+#include "character/avatar/CharacterUploadManager.h"
 #include "character/scene/CharacterCreatureManager.h"
 #include "character/scene/CharacterDataPreloader.h"
 #include "character/scene/CharacterSceneController.h"
@@ -300,7 +301,7 @@ bool CharacterManager::IsPayCoin(const Modules::Character::OutfitConfig& config)
 }
 
 bool CharacterManager::IsMasterSaveVideoBg() const {
-    // A save in this scene (the upload manager's record) is not built yet, so only the card tells.
+    if (CharacterUploadManager::Get().HasSaved) return true;
     using QuenFramework::GlobalManagerCenter;
     using QuenFramework::Modules::Foundation::MasterManager;
     using QuenFramework::Modules::Foundation::UserManager;
@@ -328,15 +329,19 @@ void CharacterManager::OnQueryCurCharacterOutfit(int32_t result, const OutfitInf
 }
 
 void CharacterManager::OnBuyCharacterOutfit(int32_t result, const OutfitInfoList& list) {
-    if (result != 0) return;
-    for (const auto& entry : Entries(list)) _ownedOutfits[entry.OutfitID] = entry;
-    Post(Events::OnBuyCharacterOutfit, list);
+    if (result == 0) {
+        for (const auto& entry : Entries(list)) _ownedOutfits[entry.OutfitID] = entry;
+        Post(Events::OnBuyCharacterOutfit, list);
+    }
+    CharacterUploadManager::Get().OnBuyCharacterOutfit(result, list);
 }
 
 void CharacterManager::OnSetCharacterOutfit(int32_t result, const OutfitInfoList& list) {
-    if (result != 0) return;
-    UpdateCurUsedData(Entries(list));
-    Post(Events::OnSetCharacterOutfit, list);
+    if (result == 0) {
+        UpdateCurUsedData(Entries(list));
+        Post(Events::OnSetCharacterOutfit, list);
+    }
+    CharacterUploadManager::Get().OnSetCharacterOutfit(result, list);
 }
 
 void CharacterManager::OnGetCharacterOutfitList(int32_t, const OutfitInfoList& list) {

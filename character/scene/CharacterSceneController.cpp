@@ -1,11 +1,14 @@
 #include "character/scene/CharacterSceneController.h"
 
+#include "character/avatar/CaptureImageSequence.h"
 #include "character/avatar/CharacterAnimatorCtrl.h"
+#include "character/avatar/CharacterUploadManager.h"
 #include "character/avatar/CharacterXmlConfigManager.h"
 #include "character/outfits/CharacterConfigManager.h"
 #include "character/scene/CharacterCreatureManager.h"
 #include "character/scene/CharacterDataPreloader.h"
 #include "character/scene/CharacterManager.h"
+#include "character/scene/CharacterRedbadgeManager.h"
 #include "character/scene/CharacterStepManager.h"
 #include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
 #include "engine/Platform/Application.h"
@@ -63,6 +66,12 @@ void RegisterScene() {
     if (!registry.IsRegistered("InputManager")) QuenFramework::RegisterInputManager(registry);
     if (!registry.IsRegistered("AnimatorCallBack")) registry.Register<QuenFramework::Model::AnimatorCallBack>("AnimatorCallBack");
     if (!registry.IsRegistered("CharacterAnimatorCtrl")) registry.Register<CharacterAnimatorCtrl>("CharacterAnimatorCtrl");
+    if (!registry.IsRegistered("CaptureImageSequence")) {
+        registry.Register<CaptureImageSequence>("CaptureImageSequence", [](CaptureImageSequence& capture, const nlohmann::json& j) {
+            capture.frameRate = TesselEngine::TemplateJson::Int(j, "frameRate", capture.frameRate);
+            capture.textureSize = TesselEngine::TemplateJson::Vec2(j, "textureSize", capture.textureSize);
+        });
+    }
     const auto& name = QuenFramework::Utils::SceneMapUtils::CharacterScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, CharacterSceneBuildIndex, &BuildCharacterScene);
 }
@@ -118,7 +127,8 @@ void CharacterSceneController::OnSceneLoaded(const std::vector<TesselEngine::Gam
         return;
     }
     outfits.FromModule = _dataPreloader->Param.Module;
-    Get<CharacterConfigManager>().UpdatePreloadData(*_dataPreloader);
+    auto& badges = Get<CharacterRedbadgeManager>();
+    Get<CharacterConfigManager>().UpdatePreloadData(*_dataPreloader, [&badges](const auto& configs) { badges.UpdateRedBadgeData(configs); });
     outfits.UpdatePreloadData(*_dataPreloader);
     // The first screen (the dress-up page for Setting and PubGuide, the show page otherwise)
     // is set here once the scene's screens are built.
@@ -130,11 +140,13 @@ void CharacterSceneController::RegisterControllers() {}
 // The scene's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.
 void CharacterSceneController::RegisterManagers() {
+    RegisterManager<CharacterRedbadgeManager>();
     RegisterManager<CharacterXmlConfigManager>();
     RegisterManager<CharacterConfigManager>();
     RegisterManager<CharacterManager>();
     RegisterManager<CharacterCreatureManager>();
     RegisterManager<CharacterStepManager>();
+    RegisterManager<CharacterUploadManager>();
 }
 
 } // namespace Modules::Character

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "engine/Assets/Texture2D.h"
+#include "engine/Rendering/RenderTexture.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,8 +18,6 @@
 #include <vector>
 
 namespace TesselEngine {
-
-class RenderTexture;
 
 class ImageConversion final {
 public:
@@ -37,6 +36,11 @@ public:
     // The same for what a camera or the screen capture drew: the texture's rows run from the
     // bottom up, the PNG's from the top down, as the picture is seen.
     [[nodiscard]] static std::vector<uint8_t> EncodeToPNG(RenderTexture& texture);
+    // The same for pixels read back from a render texture of that format and size (RGBA8 as
+    // the engine stores every colour format, rows from the bottom up); empty when the bytes do
+    // not hold width x height pixels, the size is refused or the format has no colour.
+    [[nodiscard]] static std::vector<uint8_t> EncodeArrayToPNG(std::span<const uint8_t> pixels, RenderTextureFormat format, int width,
+                                                               int height);
 };
 
 } // namespace TesselEngine

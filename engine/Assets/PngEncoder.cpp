@@ -41,4 +41,14 @@ std::vector<uint8_t> ImageConversion::EncodeToPNG(RenderTexture& texture) {
     return EncodePng(texture.width(), texture.height(), texture.Pixels().data(), -texture.width() * 4);
 }
 
+std::vector<uint8_t> ImageConversion::EncodeArrayToPNG(std::span<const uint8_t> pixels, RenderTextureFormat format, int width, int height) {
+    if (format == RenderTextureFormat::Depth) return {};
+    if (width < 1 || height < 1 || width > MaxDimension || height > MaxDimension) return {};
+    if (static_cast<int64_t>(width) * height > MaxPixels) return {};
+    const auto rowBytes = static_cast<size_t>(width) * 4;
+    if (pixels.size() != rowBytes * static_cast<size_t>(height)) return {};
+    // libpng's negative stride reads the last row of memory first.
+    return EncodePng(width, height, pixels.data(), -width * 4);
+}
+
 } // namespace TesselEngine

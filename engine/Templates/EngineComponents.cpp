@@ -20,7 +20,9 @@
 #include "engine/EventSystem/EventSystem.h"
 #include "engine/Kits/Cloth/ClothComponents.h"
 #include "engine/Objects/RectTransform.h"
+#include "engine/Kits/VideoCapture/CaptureFromCamera.h"
 #include "engine/Rendering/Camera.h"
+#include "engine/Rendering/LayerMask.h"
 #include "engine/Rendering/LineRenderer.h"
 #include "engine/Rendering/TextMesh.h"
 #include "engine/Rendering/Projector.h"
@@ -190,6 +192,14 @@ void ReadCamera(Camera& camera, const Json& j) {
     camera.SetFarClipPlane(TJ::Float(j, "farClipPlane", camera.farClipPlane()));
     camera.SetDepth(TJ::Float(j, "depth", camera.depth()));
     camera.SetCullingMask(TJ::Int(j, "cullingMask", camera.cullingMask()));
+    // By name, as scenes are authored: "cullingLayers": ["Character"].
+    if (const auto layers = j.find("cullingLayers"); layers != j.end() && layers->is_array()) {
+        int mask = 0;
+        for (const auto& name : *layers) {
+            if (const int layer = name.is_string() ? LayerMask::NameToLayer(name.get<std::string>()) : -1; layer >= 0) mask |= 1 << layer;
+        }
+        camera.SetCullingMask(mask);
+    }
     camera.SetClearFlags(Named(j, "clearFlags", camera.clearFlags(), std::array{"", "Skybox", "SolidColor", "Depth", "Nothing"}));
     camera.SetBackgroundColor(ReadColor(j, "backgroundColor", camera.backgroundColor()));
 }
@@ -316,6 +326,11 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Register<EventSystem>("EventSystem");
     registry.Register<Animator>("Animator", ReadAnimator);
     registry.Register<Camera>("Camera", ReadCamera);
+    registry.Register<Kits::CaptureFromCamera>("CaptureFromCamera", [](Kits::CaptureFromCamera& capture, const Json& j) {
+        capture.frameRate = TJ::Int(j, "frameRate", capture.frameRate);
+        capture.width = TJ::Int(j, "width", capture.width);
+        capture.height = TJ::Int(j, "height", capture.height);
+    });
     registry.Register<CanvasGroup>("CanvasGroup", ReadCanvasGroup);
     registry.Register<RectMask2D>("RectMask2D");
     registry.Register<Scrollbar>("Scrollbar", ReadScrollbar);

@@ -56,3 +56,30 @@ TEST(ImageEncode, WhatACameraDrewIsWrittenTheWayUpItIsSeen) {
 }
 
 } // namespace
+
+// Pixels read back from a render texture (rows from the bottom up) become a PNG the right way
+// up; bytes that do not hold the size, a refused size and a depth format give nothing.
+TEST(ImageEncode, ReadBackPixelsAreWrittenTheWayUpTheyAreSeen) {
+    // 1 x 2: the bottom row red, the top row blue.
+    const std::vector<uint8_t> bottomUp{255, 0, 0, 255, 0, 0, 255, 255};
+    const auto png = ImageConversion::EncodeArrayToPNG(bottomUp, RenderTextureFormat::ARGB32, 1, 2);
+    int width = 0;
+    int height = 0;
+    EXPECT_EQ(Decoded(png, width, height), (std::vector<uint8_t>{0, 0, 255, 255, 255, 0, 0, 255})) << "top row first";
+    EXPECT_EQ(width, 1);
+    EXPECT_EQ(height, 2);
+
+    struct Case { const char* name; size_t bytes; RenderTextureFormat format; int width; int height; };
+    const Case refused[] = {
+        {"short", 7, RenderTextureFormat::ARGB32, 1, 2},
+        {"long", 12, RenderTextureFormat::ARGB32, 1, 2},
+        {"zero side", 0, RenderTextureFormat::ARGB32, 0, 2},
+        {"too wide", 4 * 8193, RenderTextureFormat::ARGB32, 8193, 1},
+        {"depth", 8, RenderTextureFormat::Depth, 1, 2},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        const std::vector<uint8_t> pixels(c.bytes, 7);
+        EXPECT_TRUE(ImageConversion::EncodeArrayToPNG(pixels, c.format, c.width, c.height).empty());
+    }
+}

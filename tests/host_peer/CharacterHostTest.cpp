@@ -3,7 +3,13 @@
 // the user card with its saved clip.
 #include "tools/host_peer/CharacterHost.h"
 
+#include "tests/support/ScratchFolder.h"
+
 #include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <filesystem>
+#include <functional>
 
 #include <fstream>
 #include <memory>
@@ -120,6 +126,130 @@ TEST(CharacterHost, RefusesMalformedStatesWithAScenarioError) {
         SCOPED_TRACE(text);
         EXPECT_THROW((void)Scenario::Parse(text), ScenarioError);
     }
+}
+
+} // namespace
+} // namespace QuenTools::Host
+
+// ---- the clip side of a save: upload, merge of the frame files, profile background
+
+namespace QuenTools::Host {
+namespace {
+
+void PutBE(std::string& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+void Chunk(std::string& png, const std::string& type, const std::string& data) {
+    PutBE(png, static_cast<uint32_t>(data.size()));
+    const std::string body = type + data;
+    png += body;
+    PutBE(png, static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+}
+
+// A 1 x 1 RGBA picture, written out the way a PNG encoder does.
+std::string TinyPng() {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    std::string header;
+    PutBE(header, 1);
+    PutBE(header, 1);
+    header += std::string("\x08\x06\x00\x00\x00", 5);
+    Chunk(png, "IHDR", header);
+    const unsigned char row[] = {0, 10, 20, 30, 255};
+    unsigned char packed[64];
+    uLongf packedSize = sizeof(packed);
+    EXPECT_EQ(compress(packed, &packedSize, row, sizeof(row)), Z_OK);
+    Chunk(png, "IDAT", std::string(reinterpret_cast<const char*>(packed), packedSize));
+    Chunk(png, "IEND", "");
+    return png;
+}
+
+std::filesystem::path FrameFolder(const std::string& name) {
+    const auto folder = QuenTest::ProcessScratchFolder("character_host") / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file << bytes;
+}
+
+Json Merge(const std::filesystem::path& folder, int count, int rate = 15) {
+    return {{"frame_rate", rate}, {"file_path", folder.string()}, {"file_count", count}};
+}
+
+TEST(CharacterHost, AMergeOpensEveryCountedFrameAndRefusesWhenOneIsNotAWholePng) {
+    const std::string png = TinyPng();
+    struct Case { const char* name; std::function<void(const std::filesystem::path&)> frames; int count; int rate; int result; };
+    const Case cases[] = {
+        {"all three whole", [&](const auto& f) { for (int i = 0; i < 3; ++i) WriteFile(f / (std::to_string(i) + ".png"), png); }, 3, 15, 0},
+        {"more frames than counted", [&](const auto& f) { for (int i = 0; i < 4; ++i) WriteFile(f / (std::to_string(i) + ".png"), png); }, 3, 15, 0},
+        {"the last missing", [&](const auto& f) { for (int i = 0; i < 2; ++i) WriteFile(f / (std::to_string(i) + ".png"), png); }, 3, 15,
+         CharacterHost::MergeFailed},
+        {"the last cut short", [&](const auto& f) {
+             for (int i = 0; i < 2; ++i) WriteFile(f / (std::to_string(i) + ".png"), png);
+             WriteFile(f / "2.png", png.substr(0, png.size() - 5));
+         }, 3, 15, CharacterHost::MergeFailed},
+        {"a flipped byte", [&](const auto& f) {
+             std::string bad = png;
+             bad[40] = static_cast<char>(bad[40] ^ 0x55);
+             WriteFile(f / "0.png", bad);
+         }, 1, 15, CharacterHost::MergeFailed},
+        {"no frames", [](const auto&) {}, 0, 15, CharacterHost::MergeFailed},
+        {"no rate", [&](const auto& f) { WriteFile(f / "0.png", png); }, 1, 0, CharacterHost::MergeFailed},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto owner = MakeHost();
+        const auto folder = FrameFolder("merge" + std::to_string(n++));
+        c.frames(folder);
+        (void)Answered(owner->AnswerOperation("mergePNGsToVideoAnimate", Merge(folder, c.count, c.rate)), "onMergePNGsToVideoAnimate", c.result);
+        EXPECT_EQ(owner->Snapshot().Merges.size(), 1u);
+    }
+}
+
+TEST(CharacterHost, TheUploadedOrMergedClipBecomesTheProfileBackground) {
+    auto owner = MakeHost();
+    auto& host = *owner;
+    (void)Answered(host.AnswerOperation("syncProfileCharacterBg", Json::object()), "onSyncProfileCharacterBg", CharacterHost::NoClip);
+
+    const auto folder = FrameFolder("upload");
+    (void)Answered(host.AnswerOperation("uploadCharacterVideo", {{"file_path", (folder / "clip.tvc").string()}}), "onUploadCharacterVideo",
+                   CharacterHost::UploadFailed);
+    WriteFile(folder / "clip.tvc", "TVC1....");
+    (void)Answered(host.AnswerOperation("uploadCharacterVideo", {{"file_path", (folder / "clip.tvc").string()}}), "onUploadCharacterVideo", 0);
+    (void)Answered(host.AnswerOperation("syncProfileCharacterBg", Json::object()), "onSyncProfileCharacterBg", 0);
+    const auto master = host.Snapshot().Users.front();
+    EXPECT_EQ(master.CharacterFilename, "clip.tvc");
+    const auto card = Answered(host.AnswerOperation("syncUserCard", {{"user_id", master.UserID}}), "onSyncUserCard", 0);
+    EXPECT_EQ(card["character_filename"], "clip.tvc");
+    // Each clip is made the background once.
+    (void)Answered(host.AnswerOperation("syncProfileCharacterBg", Json::object()), "onSyncProfileCharacterBg", CharacterHost::NoClip);
+
+    WriteFile(folder / "0.png", TinyPng());
+    (void)Answered(host.AnswerOperation("mergePNGsToVideoAnimate", Merge(folder, 1)), "onMergePNGsToVideoAnimate", 0);
+    (void)Answered(host.AnswerOperation("syncProfileCharacterBg", Json::object()), "onSyncProfileCharacterBg", 0);
+    EXPECT_NE(host.Snapshot().Users.front().CharacterFilename, "clip.tvc");
+}
+
+TEST(CharacterHost, RefusesWhatItIsToldAndRecordsTheLogOperations) {
+    auto owner = MakeHost();
+    auto& host = *owner;
+    const auto folder = FrameFolder("refuse");
+    WriteFile(folder / "0.png", TinyPng());
+    host.Refuse("mergePNGsToVideoAnimate", 77);
+    host.Refuse("setCharacterOutfit", 78);
+    (void)Answered(host.AnswerOperation("mergePNGsToVideoAnimate", Merge(folder, 1)), "onMergePNGsToVideoAnimate", 77);
+    (void)Answered(host.Answer("setCharacterOutfit", {{"_list", Json::array()}}), "onSetCharacterOutfit", 78);
+    EXPECT_EQ(host.Snapshot().PendingClip, "") << "a refused merge makes no clip";
+    host.Accept("mergePNGsToVideoAnimate");
+    (void)Answered(host.AnswerOperation("mergePNGsToVideoAnimate", Merge(folder, 1)), "onMergePNGsToVideoAnimate", 0);
+
+    for (const char* op : {"logPubToCharacterSave", "OpenBuyGolds", "openWhisperWhenUnload"}) EXPECT_TRUE(host.AnswerOperation(op, Json::object()).empty());
+    EXPECT_EQ(host.Snapshot().Recorded, (std::vector<std::string>{"logPubToCharacterSave", "OpenBuyGolds", "openWhisperWhenUnload"}));
 }
 
 } // namespace

@@ -1,6 +1,13 @@
 #include "tools/host_peer/CharacterHost.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace QuenTools::Host {
 
@@ -33,6 +40,34 @@ std::vector<CharacterHost::Outfit> ReadOutfits(const Json& list, const std::stri
         outfits.push_back({Int(entry, "_outfitType"), Int(entry, "_outfitPart"), Int(entry, "_outfitID")});
     }
     return outfits;
+}
+
+std::uint32_t BigEndian(const std::vector<unsigned char>& bytes, size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+}
+
+// A whole PNG: the signature, then chunks whose lengths and CRCs hold, starting with IHDR and
+// ending with IEND at the file's end. A file cut short in writing fails here.
+bool IsWholePng(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    const std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    static constexpr std::array<unsigned char, 8> Signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < Signature.size() || !std::equal(Signature.begin(), Signature.end(), bytes.begin())) return false;
+    size_t at = Signature.size();
+    bool first = true;
+    while (at + 12 <= bytes.size()) {
+        const std::uint32_t length = BigEndian(bytes, at);
+        if (length > bytes.size() - at - 12) return false;
+        const std::string type(bytes.begin() + static_cast<std::ptrdiff_t>(at + 4), bytes.begin() + static_cast<std::ptrdiff_t>(at + 8));
+        if (first && type != "IHDR") return false;
+        first = false;
+        const auto crc = crc32(0, bytes.data() + at + 4, static_cast<uInt>(length + 4));
+        if (crc != BigEndian(bytes, at + 8 + length)) return false;
+        at += 12 + length;
+        if (type == "IEND") return at == bytes.size();
+    }
+    return false;
 }
 
 } // namespace
@@ -96,12 +131,26 @@ Json CharacterHost::OutfitJson(const Outfit& outfit) const {
     return {{"_outfitType", outfit.Type}, {"_outfitPart", outfit.Part}, {"_outfitID", outfit.ID}};
 }
 
+void CharacterHost::Refuse(const std::string& name, int code) {
+    std::lock_guard lock(_mutex);
+    _state.Refusals[name] = code;
+}
+
+void CharacterHost::Accept(const std::string& name) {
+    std::lock_guard lock(_mutex);
+    _state.Refusals.erase(name);
+}
+
 std::vector<OutgoingEnvelope> CharacterHost::Answer(const std::string& func, const Json& payload) {
     std::lock_guard lock(_mutex);
     const Json args = payload.is_object() ? payload : Json::object();
     const auto answer = [&](int result, const Json& json) {
         return std::vector<OutgoingEnvelope>{{BridgeType::CppResponse, AnswerName(func), result, DumpCompact(json)}};
     };
+    if (const auto refusal = _state.Refusals.find(func); refusal != _state.Refusals.end()) {
+        static const std::set<std::string> Requests{"queryCurCharacterOutfit", "getCharacterOutfitList", "buyCharacterOutfit", "setCharacterOutfit"};
+        if (Requests.contains(func)) return answer(refusal->second, Json{{"_list", Json::array()}});
+    }
     const auto listOf = [&](const std::vector<Outfit>& outfits) {
         Json list = Json::array();
         for (const auto& outfit : outfits) list.push_back(OutfitJson(outfit));
@@ -164,8 +213,53 @@ std::vector<OutgoingEnvelope> CharacterHost::Answer(const std::string& func, con
     return {};
 }
 
+int CharacterHost::Merge(const Json& data) {
+    const std::string folder = data.is_object() && data.contains("file_path") && data["file_path"].is_string() ? data["file_path"].get<std::string>() : "";
+    const std::int32_t count = data.is_object() ? Int(data, "file_count") : 0;
+    const std::int32_t frameRate = data.is_object() ? Int(data, "frame_rate") : 0;
+    if (folder.empty() || count <= 0 || frameRate <= 0) return MergeFailed;
+    for (std::int32_t i = 0; i < count; ++i) {
+        if (!IsWholePng(folder + "/" + std::to_string(i) + ".png")) return MergeFailed;
+    }
+    _state.PendingClip = "merged_" + std::to_string(_state.Merges.size()) + ".mp4";
+    return 0;
+}
+
 std::vector<OutgoingEnvelope> CharacterHost::AnswerOperation(const std::string& opName, const Json& data) {
     std::lock_guard lock(_mutex);
+    static const std::set<std::string> Recorded{"logPubToCharacterSave", "openWhisperWhenUnload", "OpenBuyGolds"};
+    if (Recorded.contains(opName)) {
+        _state.Recorded.push_back(opName);
+        return {};
+    }
+    const auto refusal = _state.Refusals.find(opName);
+    const int refused = refusal != _state.Refusals.end() ? refusal->second : 0;
+    const auto reply = [&](const char* name, int result) {
+        return std::vector<OutgoingEnvelope>{{BridgeType::FromNativeOp, name, result, DumpCompact(Json::object())}};
+    };
+    if (opName == "uploadCharacterVideo") {
+        if (refused != 0) return reply("onUploadCharacterVideo", refused);
+        const std::string path = data.is_object() && data.contains("file_path") && data["file_path"].is_string() ? data["file_path"].get<std::string>() : "";
+        std::error_code error;
+        if (path.empty() || !std::filesystem::is_regular_file(path, error) || std::filesystem::file_size(path, error) == 0) {
+            return reply("onUploadCharacterVideo", UploadFailed);
+        }
+        _state.PendingClip = std::filesystem::path(path).filename().string();
+        return reply("onUploadCharacterVideo", 0);
+    }
+    if (opName == "mergePNGsToVideoAnimate") {
+        _state.Merges.push_back(data);
+        if (refused != 0) return reply("onMergePNGsToVideoAnimate", refused);
+        return reply("onMergePNGsToVideoAnimate", Merge(data));
+    }
+    if (opName == "syncProfileCharacterBg") {
+        if (refused != 0) return reply("onSyncProfileCharacterBg", refused);
+        User* user = FindUser(_state.MasterID);
+        if (user == nullptr) return reply("onSyncProfileCharacterBg", UnknownUser);
+        if (_state.PendingClip.empty()) return reply("onSyncProfileCharacterBg", NoClip);
+        user->CharacterFilename = std::exchange(_state.PendingClip, std::string());
+        return reply("onSyncProfileCharacterBg", 0);
+    }
     if (opName != "syncUserCard" && opName != "syncUserHonor") return {};
     const std::int32_t userID = data.is_object() ? Int(data, "user_id") : 0;
     const User* user = FindUser(userID);

@@ -3,6 +3,12 @@
 // the module's outfit requests with the records and result codes the host sends: the current
 // and owned outfits, buying (owned outfits grow, balances fall, too few coins refused), dressing
 // (only owned outfits, or 0 to empty a slot), and the user card with its "character_filename".
+// It also plays the clip side of a save: "uploadCharacterVideo" (the file must be there),
+// "mergePNGsToVideoAnimate" (it opens every counted frame "<i>.png" in the folder and refuses
+// when one is missing or is not a whole PNG, as the real merge would fail) and
+// "syncProfileCharacterBg" (the uploaded or merged clip becomes the signed-in user's
+// "character_filename"); it records "logPubToCharacterSave", "openWhisperWhenUnload" and
+// "OpenBuyGolds". Refuse(name, code) makes any of them (or a request) answer that code.
 // A scenario's "character" object chooses the starting state (format in README.md).
 //
 //     CharacterHost character(CharacterHost::Parse(scenarioCharacterJson, masterID));
@@ -30,6 +36,9 @@ public:
     static constexpr int UnknownOutfit = 1020016; // an id the catalogue does not list
     static constexpr int NotOwned = 1020017;      // dressing an outfit the user does not own
     static constexpr int UnknownUser = 1020010;
+    static constexpr int UploadFailed = 1030001;  // no clip file at the path
+    static constexpr int MergeFailed = 1030002;   // a counted frame is missing or not a whole PNG
+    static constexpr int NoClip = 1030003;        // nothing uploaded or merged to show
 
     struct Outfit {
         std::int32_t Type = 0;
@@ -59,6 +68,10 @@ public:
         std::int32_t MasterID = 0;
         std::vector<User> Users;
         std::map<std::int32_t, CatalogueEntry> Catalogue;
+        std::string PendingClip;                  // uploaded or merged, not yet the profile's
+        std::vector<Json> Merges;                 // every merge asked for, as received
+        std::vector<std::string> Recorded;        // the recorded operations, in arrival order
+        std::map<std::string, int> Refusals;      // operation or request name: the code answered
     };
 
     // The starting state from a scenario's "character" object. Throws ScenarioError.
@@ -74,10 +87,14 @@ public:
     // The host's answers to a module operation ("syncUserCard"); empty for others.
     [[nodiscard]] std::vector<OutgoingEnvelope> AnswerOperation(const std::string& opName, const Json& data);
     [[nodiscard]] State Snapshot();
+    // From now on the operation or request answers code (non-zero) and changes nothing.
+    void Refuse(const std::string& name, int code);
+    void Accept(const std::string& name);
 
 private:
     User* FindUser(std::int32_t userID);
     [[nodiscard]] Json OutfitJson(const Outfit& outfit) const;
+    [[nodiscard]] int Merge(const Json& data);
 
     std::mutex _mutex;
     State _state;

@@ -80,6 +80,8 @@ void ServeCharacterCatalogue(WebPeer& peer, const CharacterCatalogue& catalogue)
         item.JsonMatch = nlohmann::json{{"outfit_id", nlohmann::json::array({outfit.value("outfit_id", 0)})}};
         peer.AddRoute(std::move(item));
     }
+    // The usage log the character pages write to (tag ids in the query); it only acknowledges.
+    peer.AddRoute(Route::Json(TraceTempPath, nlohmann::json{{"code", 0}}));
     // What the service answers for a gender or an outfit it does not know.
     peer.AddRoute(Route::Json(OutfitConfigListPath, Reply(nlohmann::json::array())));
     peer.AddRoute(Route::Json(FaceSuitConfigListPath, Reply(nlohmann::json::array())));

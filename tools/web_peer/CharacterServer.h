@@ -12,6 +12,7 @@
 //   /character/face_suit_config_list   {"code": 0, "list": the face suits of "character_id"}
 //   /character/outfit_style_config_list  the style tabs
 //   /character/asset/1/<name>          an outfit bundle; /character/image/1/ and /character/suit_image/1/ the previews
+//   /trace/temp                        the usage log: {"code": 0}
 #pragma once
 
 #include "tools/web_peer/WebPeer.h"
@@ -30,6 +31,7 @@ inline constexpr const char* OutfitStyleConfigListPath = "/character/outfit_styl
 inline constexpr const char* OutfitBundlePrefix = "/character/asset/1";
 inline constexpr const char* OutfitImagePrefix = "/character/image/1";
 inline constexpr const char* SuitImagePrefix = "/character/suit_image/1";
+inline constexpr const char* TraceTempPath = "/trace/temp";
 
 struct CharacterCatalogue {
     nlohmann::json Outfits = nlohmann::json::array();    // outfit configs, both genders
