@@ -14,6 +14,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto controller = TesselEngine::ReadAnimatorController(json);
         for (const auto& layer : controller->layers()) {
             if (layer.defaultState < 0 || (!layer.states.empty() && static_cast<size_t>(layer.defaultState) >= layer.states.size())) __builtin_trap();
+            for (const auto& state : layer.states) {
+                for (const auto& transition : state.transitions) {
+                    if (transition.destinationState < 0 || static_cast<size_t>(transition.destinationState) >= layer.states.size()) __builtin_trap();
+                    if (!transition.hasExitTime && transition.conditions.empty()) __builtin_trap();
+                    for (const auto& condition : transition.conditions) {
+                        if (!controller->HasParameter(condition.parameter)) __builtin_trap();
+                    }
+                }
+            }
         }
         (void)controller->animationClips();
     } catch (const nlohmann::json::exception&) {

@@ -2,6 +2,7 @@
 
 #include "engine/Animation/AnimationSystem.h"
 #include "engine/Animation/AnimatorHandlers.h"
+#include "engine/Animation/StateMachineBehaviourRegistry.h"
 #include "engine/Debug/Console.h"
 #include "engine/Objects/GameObject.h"
 
@@ -13,12 +14,35 @@ namespace TesselEngine {
 void Animator::SetRuntimeAnimatorController(std::shared_ptr<AnimatorController> controller) {
     _controller = std::move(controller);
     ++_generation;
+    ++_controllerGeneration;
     _layers.clear();
+    _behaviours.clear();
+    _hasBehaviours = false;
     if (!_controller) return;
     for (const auto& layer : _controller->layers()) {
         LayerRun run;
-        if (!layer.states.empty()) run.current.state = std::clamp(layer.defaultState, 0, static_cast<int>(layer.states.size()) - 1);
-        _layers.push_back(run);
+        if (!layer.states.empty()) run.current = Starting(std::clamp(layer.defaultState, 0, static_cast<int>(layer.states.size()) - 1), 0);
+        _layers.push_back(std::move(run));
+    }
+    for (const auto& parameter : _controller->parameters()) _parameters.SetBool(parameter.name, parameter.defaultBool);
+    MakeBehaviours();
+}
+
+void Animator::MakeBehaviours() {
+    for (const auto& layer : _controller->layers()) {
+        auto& perState = _behaviours.emplace_back();
+        for (const auto& state : layer.states) {
+            auto& made = perState.emplace_back();
+            for (const auto& typeName : state.behaviours) {
+                auto behaviour = StateMachineBehaviourRegistry::Current().Create(typeName);
+                if (behaviour == nullptr) {
+                    Console::LogWarning("The state behaviour \"" + typeName + "\" of state \"" + state.name + "\" is not registered; the state runs without it");
+                    continue;
+                }
+                made.push_back(std::move(behaviour));
+                _hasBehaviours = true;
+            }
+        }
     }
 }
 
@@ -79,10 +103,10 @@ void Animator::Play(int stateHash, int layer, float normalizedTime) {
     run.fadeDuration = run.fadeElapsed = 0;
     if (std::isinf(normalizedTime) && normalizedTime < 0) {
         if (run.current.state == index) return;
-        run.current = {index, 0, true};
+        run.current = Starting(index, 0);
         return;
     }
-    run.current = {index, normalizedTime * length, true};
+    run.current = Starting(index, normalizedTime * length);
 }
 
 void Animator::CrossFade(const std::string& stateName, float normalizedDuration, int layer, float normalizedTimeOffset,
@@ -116,20 +140,152 @@ void Animator::StartFade(int stateHash, int layer, float seconds, float offset, 
     int l = layer;
     int index = 0;
     if (!Find(stateHash, l, index)) return;
-    LayerRun& run = _layers[static_cast<size_t>(l)];
     const AnimatorState* target = State(l, index);
     const float length = target->motion ? target->motion->length() : 0;
-    const float start = offsetIsNormalized ? offset * length : offset;
+    BeginFade(l, index, seconds, offsetIsNormalized ? offset * length : offset, transitionTime);
+}
+
+void Animator::BeginFade(int layer, int index, float seconds, float startTime, float transitionTime) {
+    LayerRun& run = _layers[static_cast<size_t>(layer)];
     ++_generation;
     if (run.current.state < 0 || seconds <= 0) {
-        run.current = {index, start, true};
+        run.current = Starting(index, startTime);
         run.next = {};
         run.fadeDuration = run.fadeElapsed = 0;
         return;
     }
-    run.next = {index, start, true};
+    run.next = Starting(index, startTime);
     run.fadeDuration = seconds;
     run.fadeElapsed = std::clamp(transitionTime, 0.0f, 1.0f) * seconds;
+}
+
+bool Animator::ExitTimeReached(int layer, const Playing& playing, float exitTime) const {
+    const AnimatorState* state = State(layer, playing.state);
+    const float length = state != nullptr && state->motion ? state->motion->length() : 0;
+    const float from = length > 0 ? playing.previousTime / length : 0;
+    const float to = length > 0 ? playing.time / length : 0;
+    if (exitTime >= 1) return to >= exitTime;
+    // Below 1 the exit point comes once per loop: the last one at or before `to` must lie in
+    // this advance.
+    const float point = std::floor(to - exitTime) + exitTime;
+    if (point < 0) return false;
+    return point > from || (playing.previousFresh && point >= from);
+}
+
+bool Animator::ConditionsHold(const AnimatorStateTransition& transition) const {
+    return std::all_of(transition.conditions.begin(), transition.conditions.end(), [&](const AnimatorCondition& c) {
+        return _parameters.GetBool(c.parameter) == (c.mode == AnimatorConditionMode::If);
+    });
+}
+
+void Animator::TakeTransition(int layer) {
+    const LayerRun& run = _layers[static_cast<size_t>(layer)];
+    const AnimatorState* source = State(layer, run.current.state);
+    if (source == nullptr) return;
+    for (const auto& transition : source->transitions) {
+        if (transition.hasExitTime && !ExitTimeReached(layer, run.current, transition.exitTime)) continue;
+        if (!ConditionsHold(transition)) continue;
+        const AnimatorState* target = State(layer, transition.destinationState);
+        if (target == nullptr) continue;
+        const float sourceLength = source->motion ? source->motion->length() : 0;
+        const float targetLength = target->motion ? target->motion->length() : 0;
+        const float seconds = transition.hasFixedDuration ? transition.duration : transition.duration * sourceLength;
+        BeginFade(layer, transition.destinationState, seconds, transition.offset * targetLength, 0);
+        return;
+    }
+}
+
+bool Animator::CallBehaviours() {
+    if (!_hasBehaviours) return true;
+    enum class Kind { Enter, Update, Exit };
+    struct Call {
+        Kind kind;
+        int layer;
+        uint64_t serial;
+        std::shared_ptr<StateMachineBehaviour> behaviour;
+        Playing last;  // the state left, for an exit
+    };
+    const auto behavioursOf = [&](int layer, int state) -> const Behaviours& {
+        static const Behaviours none;
+        const auto& perState = _behaviours[static_cast<size_t>(layer)];
+        return state >= 0 && state < static_cast<int>(perState.size()) ? perState[static_cast<size_t>(state)] : none;
+    };
+    const auto markEntered = [](LayerRun& run, const Playing& playing) {
+        if (std::none_of(run.entered.begin(), run.entered.end(), [&](const Entered& e) { return e.serial == playing.serial; })) {
+            run.entered.push_back({playing.serial, playing});
+        }
+    };
+    const auto markLeft = [](LayerRun& run, uint64_t serial) -> bool {
+        return std::erase_if(run.entered, [&](const Entered& e) { return e.serial == serial; }) > 0;
+    };
+
+    // What this pass calls, decided before any call: enters, then updates, then exits, per layer.
+    std::vector<Call> calls;
+    for (int l = 0; l < layerCount(); ++l) {
+        LayerRun& run = _layers[static_cast<size_t>(l)];
+        const Playing* slots[] = {&run.current, &run.next};
+        std::vector<const Playing*> playingBefore;
+        for (const Playing* slot : slots) {
+            if (slot->state < 0) continue;
+            const auto seen = std::find_if(run.entered.begin(), run.entered.end(), [&](const Entered& e) { return e.serial == slot->serial; });
+            if (seen != run.entered.end()) {
+                seen->last = *slot;
+                playingBefore.push_back(slot);
+                continue;
+            }
+            const auto& behaviours = behavioursOf(l, slot->state);
+            if (behaviours.empty()) markEntered(run, *slot);
+            for (const auto& b : behaviours) calls.push_back({Kind::Enter, l, slot->serial, b, {}});
+        }
+        for (const Playing* slot : playingBefore) {
+            for (const auto& b : behavioursOf(l, slot->state)) calls.push_back({Kind::Update, l, slot->serial, b, {}});
+        }
+        std::vector<Entered> left;
+        for (const Entered& e : run.entered) {
+            if (e.serial != run.current.serial && e.serial != run.next.serial) left.push_back(e);
+        }
+        for (const Entered& e : left) {
+            const auto& behaviours = behavioursOf(l, e.last.state);
+            if (behaviours.empty()) markLeft(run, e.serial);
+            for (const auto& b : behaviours) calls.push_back({Kind::Exit, l, e.serial, b, e.last});
+        }
+    }
+
+    Ref<Animator> self(this);
+    const uint64_t controllerGeneration = _controllerGeneration;
+    const AnimatorControllerPlayable playable(this);
+    for (const Call& call : calls) {
+        if (!self || !isActiveAndEnabled()) return false;
+        if (_controllerGeneration != controllerGeneration) return true;
+        LayerRun& run = _layers[static_cast<size_t>(call.layer)];
+        AnimatorStateInfo info;
+        if (call.kind == Kind::Exit) {
+            markLeft(run, call.serial);
+            info = Info(call.layer, call.last);
+        } else {
+            // A callback before may have replaced the state: then it is not (or no longer) playing.
+            const Playing* slot = run.current.serial == call.serial ? &run.current : run.next.serial == call.serial ? &run.next : nullptr;
+            if (slot == nullptr || slot->state < 0) continue;
+            if (call.kind == Kind::Enter) markEntered(run, *slot);
+            info = Info(call.layer, *slot);
+        }
+        StateMachineBehaviour& b = *call.behaviour;
+        switch (call.kind) {
+        case Kind::Enter:
+            b.OnStateEnter(*this, info, call.layer);
+            if (self) b.OnStateEnter(*this, info, call.layer, playable);
+            break;
+        case Kind::Update:
+            b.OnStateUpdate(*this, info, call.layer);
+            if (self) b.OnStateUpdate(*this, info, call.layer, playable);
+            break;
+        case Kind::Exit:
+            b.OnStateExit(*this, info, call.layer);
+            if (self) b.OnStateExit(*this, info, call.layer, playable);
+            break;
+        }
+    }
+    return self && isActiveAndEnabled();
 }
 
 AnimatorStateInfo Animator::Info(int layer, const Playing& playing) const {
@@ -165,20 +321,24 @@ void Animator::Advance(float deltaTime) {
     const float dt = deltaTime * _speed;
     const Vector3 rootSpeed = RootSpeed();  // what played during this frame
     Ref<Animator> self(this);
-    const uint64_t generation = _generation;
+    uint64_t generation = _generation;
     for (int l = 0; l < layerCount(); ++l) {
         if (!AdvancePlaying(l, _layers[static_cast<size_t>(l)].current, dt) || generation != _generation) break;
-        LayerRun& run = _layers[static_cast<size_t>(l)];
-        if (run.next.state < 0) continue;
-        if (!AdvancePlaying(l, run.next, dt) || generation != _generation) break;
-        LayerRun& fading = _layers[static_cast<size_t>(l)];
-        fading.fadeElapsed += std::fabs(dt);
-        if (fading.fadeElapsed + 1e-6f < fading.fadeDuration) continue;
-        fading.current = fading.next;
-        fading.next = {};
-        fading.fadeDuration = fading.fadeElapsed = 0;
+        if (_layers[static_cast<size_t>(l)].next.state >= 0) {
+            if (!AdvancePlaying(l, _layers[static_cast<size_t>(l)].next, dt) || generation != _generation) break;
+            LayerRun& fading = _layers[static_cast<size_t>(l)];
+            fading.fadeElapsed += std::fabs(dt);
+            if (fading.fadeElapsed + 1e-6f < fading.fadeDuration) continue;
+            fading.current = fading.next;
+            fading.next = {};
+            fading.fadeDuration = fading.fadeElapsed = 0;
+            continue;  // the destination's own transitions are tried from the next frame on
+        }
+        TakeTransition(l);
+        generation = _generation;
     }
     if (!self || !isActiveAndEnabled()) return;
+    if (!CallBehaviours()) return;
     _deltaPosition = transform()->TransformDirection(rootSpeed) * dt;
     _velocity = deltaTime > 0 ? _deltaPosition / deltaTime : Vector3{};
     MoveAndIK();
@@ -240,6 +400,8 @@ bool Animator::AdvancePlaying(int layer, Playing& playing, float dt) {
     playing.time += dt * state->speed;
     const bool fresh = playing.fresh;
     playing.fresh = false;
+    playing.previousTime = from;
+    playing.previousFresh = fresh;
     if (!state->motion || state->motion->events().empty()) return true;
     Ref<Animator> self(this);
     const bool unchanged = FireEvents(*state->motion, from, playing.time, fresh);

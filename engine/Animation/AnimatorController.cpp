@@ -1,5 +1,8 @@
 #include "engine/Animation/AnimatorController.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace TesselEngine {
 
 int AnimatorController::StringToHash(std::string_view name) {
@@ -12,7 +15,9 @@ int AnimatorController::StringToHash(std::string_view name) {
 }
 
 AnimatorControllerLayer& AnimatorController::AddLayer(std::string name) {
-    _layers.push_back({std::move(name), {}, 0, false});
+    AnimatorControllerLayer layer;
+    layer.name = std::move(name);
+    _layers.push_back(std::move(layer));
     return _layers.back();
 }
 
@@ -26,6 +31,31 @@ AnimatorState& AnimatorController::AddState(AnimatorControllerLayer& layer, std:
     state.speed = speed;
     layer.states.push_back(std::move(state));
     return layer.states.back();
+}
+
+AnimatorStateTransition& AnimatorController::AddTransition(AnimatorControllerLayer& layer, int fromState, int toState) {
+    const auto count = static_cast<int>(layer.states.size());
+    if (fromState < 0 || fromState >= count || toState < 0 || toState >= count) {
+        throw std::out_of_range("a transition joins two states of layer \"" + layer.name + "\"");
+    }
+    AnimatorStateTransition transition;
+    transition.destinationState = toState;
+    auto& transitions = layer.states[static_cast<size_t>(fromState)].transitions;
+    transitions.push_back(std::move(transition));
+    return transitions.back();
+}
+
+void AnimatorController::AddParameter(std::string name, bool defaultValue) {
+    const auto found = std::find_if(_parameters.begin(), _parameters.end(), [&](const auto& p) { return p.name == name; });
+    if (found != _parameters.end()) {
+        found->defaultBool = defaultValue;
+        return;
+    }
+    _parameters.push_back({std::move(name), defaultValue});
+}
+
+bool AnimatorController::HasParameter(std::string_view name) const {
+    return std::any_of(_parameters.begin(), _parameters.end(), [&](const auto& p) { return p.name == name; });
 }
 
 std::vector<std::shared_ptr<AnimationClip>> AnimatorController::animationClips() const {

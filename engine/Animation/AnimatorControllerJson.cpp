@@ -34,6 +34,80 @@ std::shared_ptr<AnimationClip> ReadClip(const Json& state, Clips& clips) {
     return made;
 }
 
+AnimatorCondition ReadCondition(const AnimatorController& controller, const Json& condition) {
+    if (!condition.is_object()) throw TemplateException("a transition condition must be an object");
+    const std::string parameter = TJ::String(condition, "parameter", "");
+    if (!controller.HasParameter(parameter)) {
+        throw TemplateException("condition on \"" + parameter + "\", which is not a declared bool parameter");
+    }
+    const std::string mode = TJ::String(condition, "mode", "if");
+    if (mode != "if" && mode != "ifNot") throw TemplateException("condition mode \"" + mode + "\" is neither \"if\" nor \"ifNot\"");
+    return {mode == "if" ? AnimatorConditionMode::If : AnimatorConditionMode::IfNot, parameter};
+}
+
+int StateIndex(const AnimatorControllerLayer& layer, const std::string& name) {
+    for (size_t i = 0; i < layer.states.size(); ++i) {
+        if (layer.states[i].name == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+// Transitions name their destination, which may be declared after the source: read once every
+// state of the layer is known.
+void ReadTransitions(const AnimatorController& controller, AnimatorControllerLayer& layer, AnimatorState& state, const Json& json) {
+    const auto transitions = json.find("transitions");
+    if (transitions == json.end()) return;
+    if (!transitions->is_array()) throw TemplateException("field \"transitions\" of state \"" + state.name + "\" must be an array");
+    for (const Json& t : *transitions) {
+        if (!t.is_object()) throw TemplateException("a transition must be an object");
+        const std::string to = TJ::String(t, "to", "");
+        AnimatorStateTransition transition;
+        transition.destinationState = StateIndex(layer, to);
+        if (transition.destinationState < 0) throw TemplateException("transition to \"" + to + "\", which is not a state of layer \"" + layer.name + "\"");
+        transition.hasExitTime = t.contains("exitTime");
+        transition.exitTime = TJ::Float(t, "exitTime", 0);
+        transition.hasFixedDuration = TJ::Bool(t, "fixedDuration", true);
+        transition.duration = TJ::Float(t, "duration", 0);
+        transition.offset = TJ::Float(t, "offset", 0);
+        if (!(transition.exitTime >= 0) || !(transition.duration >= 0) || !(transition.offset >= 0)) {
+            throw TemplateException("transition from \"" + state.name + "\" needs exit time, duration and offset of at least 0");
+        }
+        if (const auto conditions = t.find("conditions"); conditions != t.end()) {
+            if (!conditions->is_array()) throw TemplateException("field \"conditions\" must be an array");
+            for (const Json& c : *conditions) transition.conditions.push_back(ReadCondition(controller, c));
+        }
+        if (!transition.hasExitTime && transition.conditions.empty()) {
+            throw TemplateException("transition from \"" + state.name + "\" to \"" + to + "\" has neither an exit time nor a condition");
+        }
+        state.transitions.push_back(std::move(transition));
+    }
+}
+
+std::vector<std::string> ReadBehaviours(const Json& state) {
+    const auto behaviours = state.find("behaviours");
+    if (behaviours == state.end()) return {};
+    if (!behaviours->is_array()) throw TemplateException("field \"behaviours\" must be an array of type names");
+    std::vector<std::string> names;
+    for (const Json& name : *behaviours) {
+        if (!name.is_string() || name.get<std::string>().empty()) throw TemplateException("a state behaviour is named by a non-empty string");
+        names.push_back(name.get<std::string>());
+    }
+    return names;
+}
+
+void ReadParameters(AnimatorController& controller, const Json& json) {
+    const auto parameters = json.find("parameters");
+    if (parameters == json.end()) return;
+    if (!parameters->is_array()) throw TemplateException("field \"parameters\" must be an array");
+    for (const Json& p : *parameters) {
+        if (!p.is_object()) throw TemplateException("a controller parameter must be an object");
+        const std::string name = TJ::String(p, "name", "");
+        if (name.empty()) throw TemplateException("a controller parameter needs a name");
+        if (TJ::String(p, "type", "bool") != "bool") throw TemplateException("parameter \"" + name + "\" must be of type \"bool\"");
+        controller.AddParameter(name, TJ::Bool(p, "default", false));
+    }
+}
+
 // The one layer of the short form takes no name of its own: "name" there names the controller.
 void ReadLayer(AnimatorController& controller, const Json& layer, Clips& clips, bool named) {
     if (!layer.is_object()) throw TemplateException("a controller layer must be an object");
@@ -45,16 +119,13 @@ void ReadLayer(AnimatorController& controller, const Json& layer, Clips& clips, 
         if (!state.is_object()) throw TemplateException("a controller state must be an object");
         const std::string name = TJ::String(state, "name", "");
         if (name.empty()) throw TemplateException("a controller state needs a name");
-        controller.AddState(added, name, ReadClip(state, clips), TJ::Float(state, "speed", 1));
+        controller.AddState(added, name, ReadClip(state, clips), TJ::Float(state, "speed", 1)).behaviours = ReadBehaviours(state);
     }
+    for (size_t i = 0; i < states->size(); ++i) ReadTransitions(controller, added, added.states[i], (*states)[i]);
     const std::string first = TJ::String(layer, "default", "");
     if (first.empty()) return;
-    for (size_t i = 0; i < added.states.size(); ++i) {
-        if (added.states[i].name == first) {
-            added.defaultState = static_cast<int>(i);
-            return;
-        }
-    }
+    added.defaultState = StateIndex(added, first);
+    if (added.defaultState >= 0) return;
     throw TemplateException("default state \"" + first + "\" is not a state of layer \"" + added.name + "\"");
 }
 
@@ -64,6 +135,7 @@ std::shared_ptr<AnimatorController> ReadAnimatorController(const Json& json) {
     if (!json.is_object()) throw TemplateException("an animator controller must be an object");
     auto controller = std::make_shared<AnimatorController>(TJ::String(json, "name", ""));
     Clips clips;
+    ReadParameters(*controller, json);
     if (const auto layers = json.find("layers"); layers != json.end()) {
         if (!layers->is_array()) throw TemplateException("field \"layers\" must be an array");
         for (const Json& layer : *layers) ReadLayer(*controller, layer, clips, true);

@@ -1,6 +1,8 @@
 #include "engine/Assets/AssetBundle.h"
 
 #include "engine/Animation/AnimatorControllerJson.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/Mp3Duration.h"
 #include "engine/Assets/AssetBundleSystem.h"
 #include "engine/Assets/ImageConversion.h"
 #include "engine/Assets/Sprite.h"
@@ -119,6 +121,16 @@ std::shared_ptr<void> AssetBundle::Create(const BundleTableEntry& entry, std::ty
     }
     if (entry.type == BundleEntryType::Material || entry.type == BundleEntryType::AnimatorController) {
         return CreateFromJson(entry, type, std::string_view(reinterpret_cast<const char*>(data), entry.size));
+    }
+    if (entry.type == BundleEntryType::AudioClip) {
+        if (type != std::type_index(typeid(AudioClip))) return nullptr;
+        double seconds = 0;
+        std::string error;
+        if (!Mp3Duration::Read({data, static_cast<size_t>(entry.size)}, seconds, error)) {
+            Console::LogError("Cannot read audio clip '" + entry.name + "' of bundle '" + _name + "': " + error);
+            return nullptr;
+        }
+        return std::make_shared<AudioClip>(AssetStem(entry.name), static_cast<float>(seconds));
     }
     if (entry.type != BundleEntryType::Image) return nullptr;
     if (type == std::type_index(typeid(Texture2D))) {

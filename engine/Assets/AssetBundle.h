@@ -10,7 +10,8 @@
 //
 // Asset types: TextAsset (the bytes of any entry; templates, materials and controllers are JSON
 // text), Texture2D and Sprite (image entries, decoded once and shared), Material and
-// AnimatorController (their entries, read once and shared). Main thread only; opened
+// AnimatorController (their entries, read once and shared), AudioClip (audio entries holding
+// MP3 bytes, their length read once and shared). Main thread only; opened
 // bundles stay listed by GetAllLoadedAssetBundles until unloaded, and belong to the running Engine.
 #pragma once
 

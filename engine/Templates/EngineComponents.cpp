@@ -3,6 +3,8 @@
 
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/AudioListener.h"
+#include "engine/Audio/AudioSource.h"
+#include "engine/Kits/CameraRig/FreeLook.h"
 #include "engine/Animation/AnimatorControllerJson.h"
 #include "engine/Effects/ParticleSystem.h"
 #include "engine/Kits/Cloth/OrbitCamera.h"
@@ -369,8 +371,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     TextMesh::Register(registry);
     LineRenderer::Register(registry);
     AudioListener::Register(registry);
+    AudioSource::Register(registry);
     Kits::SkinnedMeshCombiner::Register(registry);
     Kits::Cloth::OrbitCamera::Register(registry);
+    Kits::CameraRig::FreeLook::Register(registry);
     Kits::Cloth::TouchInput::Register(registry);
     Kits::Cloth::RegisterClothComponents(registry);
 }

@@ -1,11 +1,14 @@
 #include "framework/Utils/DeviceUtils.h"
 
 #include "engine/Platform/SystemInfo.h"
+#include "engine/UI/Screen.h"
 
 #include <cmath>
 
 namespace QuenFramework::Utils {
 
+using TesselEngine::Screen;
+using TesselEngine::ScreenOrientation;
 using TesselEngine::SystemInfo;
 
 bool DeviceUtils::IsIpad() {
@@ -21,6 +24,14 @@ bool DeviceUtils::IsLodCanvas() {
     const int width = SystemInfo::ScreenWidth();
     if (width == 0) return false;
     return SystemInfo::ScreenHeight() / width > 1;
+}
+
+void DeviceUtils::OrientationAutoLandscape(bool isAutoRotation) {
+    Screen::SetAutorotateToPortrait(isAutoRotation);
+    Screen::SetAutorotateToPortraitUpsideDown(false);
+    Screen::SetAutorotateToLandscapeLeft(isAutoRotation);
+    Screen::SetAutorotateToLandscapeRight(isAutoRotation);
+    Screen::SetOrientation(isAutoRotation ? ScreenOrientation::AutoRotation : ScreenOrientation::Portrait);
 }
 
 } // namespace QuenFramework::Utils

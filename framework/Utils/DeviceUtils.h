@@ -12,6 +12,9 @@ public:
     [[nodiscard]] static int GetCanvasWidth();
     // The screen is at least twice as high as wide (integer quotient above 1).
     [[nodiscard]] static bool IsLodCanvas();
+    // On: the screen rotates with the device between portrait and both landscapes, never to
+    // portrait upside-down. Off: those rotations are disallowed and the screen is held in portrait.
+    static void OrientationAutoLandscape(bool isAutoRotation);
 };
 
 } // namespace QuenFramework::Utils

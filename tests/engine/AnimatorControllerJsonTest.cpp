@@ -82,6 +82,15 @@ TEST(AnimatorControllerJson, RefusesMalformedControllersWithAClearError) {
         {"clip used before declared", R"({"states": [{"name": "a", "clip": "later"}]})", "not declared before its use"},
         {"unknown default", R"({"default": "b", "states": [{"name": "a"}]})", "default state \"b\""},
         {"length not a number", R"({"states": [{"name": "a", "clip": {"name": "a", "length": "1"}}]})", "\"length\""},
+        {"transition to no state", R"({"states": [{"name": "a", "transitions": [{"to": "b", "exitTime": 1}]}]})", "transition to \"b\""},
+        {"transition that never fires", R"({"states": [{"name": "a", "transitions": [{"to": "a"}]}]})", "neither an exit time nor a condition"},
+        {"condition on an undeclared parameter", R"({"states": [{"name": "a", "transitions": [{"to": "a", "conditions": [{"parameter": "x"}]}]}]})",
+         "not a declared bool parameter"},
+        {"unknown condition mode", R"({"parameters": [{"name": "x"}], "states": [{"name": "a", "transitions": [
+            {"to": "a", "conditions": [{"parameter": "x", "mode": "greater"}]}]}]})", "condition mode \"greater\""},
+        {"negative duration", R"({"states": [{"name": "a", "transitions": [{"to": "a", "exitTime": 1, "duration": -1}]}]})", "at least 0"},
+        {"parameter of another type", R"({"parameters": [{"name": "speed", "type": "float"}], "states": [{"name": "a"}]})", "of type \"bool\""},
+        {"behaviours not names", R"({"states": [{"name": "a", "behaviours": [1]}]})", "non-empty string"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -374,6 +374,7 @@ void PlayerFollow::OnAnimatorIK(int layerIndex) {
 }
 
 void PlayerFollow::Register(TesselEngine::ComponentRegistry& registry) {
+    if (registry.IsRegistered("PlayerFollow")) return;  // each load of the room registers its components
     registry.Register<PlayerFollow>("PlayerFollow", [](PlayerFollow& f, const nlohmann::json& j) {
         namespace TJ = TesselEngine::TemplateJson;
         f._paths.handIKTargetPos = TJ::String(j, "handIKTargetPos", f._paths.handIKTargetPos);

@@ -349,6 +349,7 @@ void PlayerTransformCtrl::OnAnimatorMove() {
 }
 
 void PlayerTransformCtrl::Register(TesselEngine::ComponentRegistry& registry) {
+    if (registry.IsRegistered("PlayerTransformCtrl")) return;  // each load of the room registers its components
     registry.Register<PlayerTransformCtrl>("PlayerTransformCtrl", [](PlayerTransformCtrl& ctrl, const nlohmann::json& j) {
         const auto found = j.find("stopDistance");
         if (found == j.end() || !found->is_object()) return;

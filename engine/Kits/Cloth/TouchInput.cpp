@@ -17,9 +17,32 @@ float PixelsPerCm() {
     return (dpi > 0 ? dpi : 160.0f) / 2.54f;
 }
 
+// The enabled touch inputs of one engine, in the order they were enabled.
+struct EnabledInputs {
+    std::vector<Ref<TouchInput>> enabled;
+};
+
+EnabledInputs& Inputs() { return Engine::Current().Service<EnabledInputs>(); }
+
 bool IsDown(const Touch& t) { return t.phase == TouchPhase::Began || t.phase == TouchPhase::Moved || t.phase == TouchPhase::Stationary; }
 
 } // namespace
+
+void TouchInput::OnEnable() {
+    auto& inputs = Inputs().enabled;
+    std::erase_if(inputs, [&](const Ref<TouchInput>& i) { return !i || i.Get() == this; });
+    inputs.emplace_back(this);
+}
+
+void TouchInput::OnDisable() {
+    std::erase_if(Inputs().enabled, [&](const Ref<TouchInput>& i) { return !i || i.Get() == this; });
+}
+
+TouchInput* TouchInput::active() {
+    auto& inputs = Inputs().enabled;
+    std::erase_if(inputs, [](const Ref<TouchInput>& i) { return !i; });
+    return inputs.empty() ? nullptr : inputs.front().Get();
+}
 
 void TouchInput::Update() {
     const Engine& engine = Engine::Current();

@@ -6,6 +6,10 @@
 // second as a share of the screen's width + height halved, and in centimetres); a finger that
 // lifts within tapRadiusCm of where it went down and within tapSeconds raises OnTap.
 //
+// The scene's scripts (camera rig, joystick, tap targets) share one touch input: active() is the
+// first enabled one, so none of them needs to know which object carries it.
+//
+//   auto* touch = TouchInput::active();
 //   touch->OnPinch.Subscribe([this](float screenSpeed, float cmSpeed) { Zoom(cmSpeed); });
 //   touch->SetFilteredFingerId(joystick->FingerId());   // -1: no finger is filtered
 #pragma once
@@ -38,6 +42,9 @@ public:
     // The fingers down this frame that are not filtered.
     [[nodiscard]] int TouchCount() const { return _touchCount; }
 
+    // The first enabled touch input of the running engine, or null.
+    [[nodiscard]] static TouchInput* active();
+
     Event<int, Vector2, Vector2> OnOneFingerMove;
     Event<float, float> OnPinch;
     Event<int, Vector2> OnTap;
@@ -46,6 +53,8 @@ public:
 
 protected:
     void Update() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     struct Down {

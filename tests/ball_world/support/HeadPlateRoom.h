@@ -26,6 +26,7 @@
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateReader.h"
 #include "framework/App.h"
+#include "framework/Server.h"
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/GlobalManagerCenter.h"
 #include "framework/Main.h"
@@ -127,6 +128,15 @@ protected:
         Modules::MaskedBall::RegisterPlayerComponents(TesselEngine::ComponentRegistry::Current());
         auto& app = QuenFramework::App::Current();
         app.SetState(QuenFramework::App::AppState::AllInitialized);
+        // The room's configuration manager asks the web service for the wine list when it starts:
+        // a closed local port, so that the ask fails at once and reaches nothing outside.
+        QuenFramework::ServerSettings closed;
+        for (auto* origins : {&closed.ws, &closed.wds, &closed.wdsCdn, &closed.cdn, &closed.uws, &closed.uwds, &closed.uwus,
+                              &closed.uwdsCdn, &closed.client, &closed.log}) {
+            *origins = {"http://127.0.0.1:1", "http://127.0.0.1:1"};
+        }
+        app.Server()->SetSettings(closed);
+        app.SetServer(static_cast<int>(QuenFramework::Server::ServerEnv::Test));
         TesselEngine::SceneManager::Register("MaskedBallScene", 23, [](TesselEngine::Scene) {
             TesselEngine::TemplateReader::Instantiate(R"({"name": "__Controller", "components": [{"type": "SceneBehaviour"}]})");
             TesselEngine::TemplateReader::Instantiate(

@@ -123,6 +123,23 @@ TEST(ClothTouchInput, TheFilteredFingerTakesNoPartInAnyGesture) {
     EXPECT_EQ(g.Frame([] { Finger(0, TouchPhase::Ended, {190, 100}); }), std::vector<std::string>{}) << "a filtered finger never taps";
 }
 
+// Scripts reach the scene's touch input without knowing its object: the first enabled one.
+TEST(ClothTouchInput, TheFirstEnabledInputIsTheActiveOne) {
+    Engine engine;
+    EXPECT_EQ(TouchInput::active(), nullptr);
+    auto* first = GameObject::Create("InputControl")->AddComponent<TouchInput>();
+    GameObject* second = GameObject::Create("Other");
+    auto* other = second->AddComponent<TouchInput>();
+    EXPECT_EQ(TouchInput::active(), first);
+    first->SetEnabled(false);
+    EXPECT_EQ(TouchInput::active(), other);
+    first->SetEnabled(true);
+    EXPECT_EQ(TouchInput::active(), other) << "re-enabled, it comes after the one enabled since";
+    Object::Destroy(second);
+    engine.Step(Frame);
+    EXPECT_EQ(TouchInput::active(), first);
+}
+
 TEST(OrbitCamera, FollowsItsTargetFromItsAngleAndDistance) {
     Engine engine;
     GameObject* control = TemplateReader::Instantiate(R"({"name": "CameraControl", "components": [

@@ -5,6 +5,8 @@
 #include "framework/Utils/EnvUtils.h"
 #include "framework/Utils/QualityUtils.h"
 
+#include "engine/UI/Screen.h"
+
 #include <gtest/gtest.h>
 
 using namespace QuenFramework::Utils;
@@ -33,6 +35,40 @@ TEST(DeviceUtils, ChoosesTheCanvasByScreenSize) {
         EXPECT_EQ(DeviceUtils::IsIpad(), c.ipad);
         EXPECT_EQ(DeviceUtils::GetCanvasWidth(), c.ipad ? 1620 : 1080);
         EXPECT_EQ(DeviceUtils::IsLodCanvas(), c.lod);
+    }
+}
+
+// With automatic landscape on, the screen follows the device into both landscapes and back to
+// portrait, never upside-down; off, it returns to portrait and stays there whatever the device does.
+TEST(DeviceUtils, OrientationAutoLandscapeLetsTheScreenFollowTheDeviceOrHoldsItInPortrait) {
+    using TesselEngine::Screen;
+    using O = TesselEngine::ScreenOrientation;
+    LaunchSettings settings;
+    settings.screenWidth = 1080;
+    settings.screenHeight = 2400;
+    TesselEngine::Engine engine(settings);
+    struct Case { const char* name; bool autoLandscape; O device; O shown; int width; };
+    const Case cases[] = {
+        {"on, held upright", true, O::Portrait, O::Portrait, 1080},
+        {"on, turned left", true, O::LandscapeLeft, O::LandscapeLeft, 2400},
+        {"on, upside down keeps the last allowed one", true, O::PortraitUpsideDown, O::LandscapeLeft, 2400},
+        {"on, turned right", true, O::LandscapeRight, O::LandscapeRight, 2400},
+        {"off while turned: back to portrait", false, O::LandscapeRight, O::Portrait, 1080},
+        {"off, turned left", false, O::LandscapeLeft, O::Portrait, 1080},
+        {"on again while turned: follows at once", true, O::LandscapeLeft, O::LandscapeLeft, 2400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen::TurnDevice(c.device);
+        DeviceUtils::OrientationAutoLandscape(c.autoLandscape);
+        EXPECT_EQ(Screen::requestedOrientation(), c.autoLandscape ? O::AutoRotation : O::Portrait);
+        EXPECT_EQ(Screen::autorotateToPortrait(), c.autoLandscape);
+        EXPECT_EQ(Screen::autorotateToLandscapeLeft(), c.autoLandscape);
+        EXPECT_EQ(Screen::autorotateToLandscapeRight(), c.autoLandscape);
+        EXPECT_FALSE(Screen::autorotateToPortraitUpsideDown());
+        EXPECT_EQ(Screen::orientation(), c.shown);
+        EXPECT_EQ(Screen::width(), c.width);
+        EXPECT_EQ(Screen::height(), c.width == 1080 ? 2400 : 1080);
     }
 }
 

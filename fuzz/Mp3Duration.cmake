@@ -1,0 +1,1 @@
+set(lib tessel_engine)
