@@ -16,6 +16,7 @@
 #include "framework/Server.h"
 #include "framework/Storage/FileStorage.h"
 #include "farm/QuenGame/Farm/FarmScene.h"
+#include "tools/demo/BallWalk.h"
 #include "tools/demo/CharacterWalk.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
@@ -97,6 +98,7 @@ void RouteLogFolder(const std::string& logDir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (QuenDemo::IsBallWalk(argc, argv)) return QuenDemo::RunBallWalk(argc, argv, {QUEN_REMOTE_ASSET_BUNDLES_DIR, QUEN_STREAMING_ASSETS_DIR, QUEN_CHARACTER_OUTFITS_DIR});
     if (QuenDemo::IsCharacterWalk(argc, argv)) return QuenDemo::RunCharacterWalk(argc, argv, {QUEN_REMOTE_ASSET_BUNDLES_DIR, QUEN_STREAMING_ASSETS_DIR, QUEN_CHARACTER_OUTFITS_DIR});
     std::string error;
     const auto parsed = QuenDemo::ParseOptions(argc, argv, QUEN_DEMO_HOST_SCENARIO, QUEN_DEMO_OUT_DIR, error);
