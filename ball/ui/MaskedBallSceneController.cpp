@@ -6,6 +6,7 @@
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerComponents.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
+#include "ball/world/room/MaskedBallManager.h"
 #include "character/avatar/CharacterXmlConfigManager.h"
 #include "character/outfits/CharacterConfigManager.h"
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
@@ -114,6 +115,7 @@ void MaskedBallSceneController::OnSceneLoaded(const std::vector<TesselEngine::Ga
         if (_dataPreloader->CurOutfitinfo && _dataPreloader->CurOutfitinfo->List) outfits = *_dataPreloader->CurOutfitinfo->List;
         Get<Modules::Character::CharacterConfigManager>().UpdateAllConfigData(_dataPreloader->ConfigList);
     }
+    Get<MaskedBallManager>().SetOutfitInfos(outfits);
     QuenFramework::API::CppRequest::MaskedBallCppRequest::JoinMaskedBall(outfits);
     QuenFramework::API::CppRequest::MaskedBallCppRequest::QueryMaskedBallUserCard();
 }
@@ -122,6 +124,7 @@ void MaskedBallSceneController::OnSceneLoaded(const std::vector<TesselEngine::Ga
 // each joins at its place as it is built.
 void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallConfigManager>();
+    RegisterManager<MaskedBallManager>();
     RegisterManager<EmojiManager>();
     RegisterManager<ActionManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();

@@ -16,9 +16,11 @@
 #include "framework/Server.h"
 #include "framework/Storage/FileStorage.h"
 #include "farm/QuenGame/Farm/FarmScene.h"
+#include "tools/demo/BallWalk.h"
 #include "tools/demo/CharacterWalk.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
+#include "tools/demo/SceneRun.h"
 #include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWatch.h"
 #include "tools/demo/FarmWeb.h"
@@ -74,14 +76,6 @@ QuenTools::Host::Scenario ForScene(QuenTools::Host::Scenario scenario, int scene
     return scenario;
 }
 
-ServerSettings AllEndpointsAt(const std::string& origin) {
-    ServerSettings settings;
-    for (auto* origins : {&settings.ws, &settings.wds, &settings.wdsCdn, &settings.cdn, &settings.uws, &settings.uwds, &settings.uwus,
-                          &settings.uwdsCdn, &settings.client, &settings.log}) {
-        *origins = {origin, origin};
-    }
-    return settings;
-}
 
 // The module writes its log files into the host's files folder; the chosen folder takes the
 // place of that log folder.
@@ -97,6 +91,7 @@ void RouteLogFolder(const std::string& logDir) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (QuenDemo::IsBallWalk(argc, argv)) return QuenDemo::RunBallWalk(argc, argv, {QUEN_REMOTE_ASSET_BUNDLES_DIR, QUEN_STREAMING_ASSETS_DIR, QUEN_CHARACTER_OUTFITS_DIR});
     if (QuenDemo::IsCharacterWalk(argc, argv)) return QuenDemo::RunCharacterWalk(argc, argv, {QUEN_REMOTE_ASSET_BUNDLES_DIR, QUEN_STREAMING_ASSETS_DIR, QUEN_CHARACTER_OUTFITS_DIR});
     std::string error;
     const auto parsed = QuenDemo::ParseOptions(argc, argv, QUEN_DEMO_HOST_SCENARIO, QUEN_DEMO_OUT_DIR, error);
@@ -168,7 +163,7 @@ int main(int argc, char** argv) {
 
     std::printf("== module load\n");
     Main::Load();
-    App::Current().Server()->SetSettings(AllEndpointsAt(webBase));
+    App::Current().Server()->SetSettings(QuenDemo::AllEndpointsAt(webBase));
     TesselEngine::SceneManager::LoadScene("SplashScene");  // the engine's first scene; the splash connects the bridge
 
     // Every screen the module shows, as it changes; the demo answers the download question and

@@ -212,4 +212,11 @@ std::vector<OutgoingEnvelope> BallHost::UserCard(const std::string& func) const 
     return {Answered(func, 0, answer)};
 }
 
+std::vector<OutgoingEnvelope> BallHost::MemberLeaves(std::int32_t maskedID, std::int32_t reason) {
+    std::lock_guard lock(_mutex);
+    const auto erased = std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == maskedID; });
+    if (erased == 0) return {};
+    return {{BridgeType::CppResponse, "onMemberMaskedBallLeave", 0, DumpCompact(Json{{"_maskedID", maskedID}, {"_reason", reason}})}};
+}
+
 } // namespace QuenTools::Host

@@ -74,6 +74,10 @@ public:
     [[nodiscard]] std::vector<OutgoingEnvelope> Answer(const std::string& func, const Json& payload);
     [[nodiscard]] State Snapshot() const;
 
+    // Another user leaves the room: the notice every module in it hears ("_reason" as the host
+    // sends it: 3 for a plain leave). Empty when no member has that masked id.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberLeaves(std::int32_t maskedID, std::int32_t reason);
+
 private:
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);

@@ -5,16 +5,22 @@
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
+#include "comm/API/Handlers/FeatureRegistry.h"
+#include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/GrsClient/GrsClientManager.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Objects/Transform.h"
 #include "framework/App.h"
+#include "framework/EventBus.h"
 #include "framework/Log/QuenLogger.h"
+#include "framework/Modules/EventMsgTypes.h"
 #include "framework/Utils/Format.h"
 
 namespace Modules::MaskedBall {
 
 using QuenFramework::API::Handlers::MaskedBallGrsReceivers;
+using QuenFramework::API::Handlers::MaskedBallManagerHandlers;
+using Events = QuenFramework::Modules::EventMsgTypes::MaskedBall;
 using QuenFramework::Log::QuenLogger;
 using TesselEngine::Vector3;
 
@@ -26,6 +32,10 @@ int32_t SignedInUserID() {
 }
 
 std::string PositionText(Vector3 v) { return QuenFramework::Utils::Format("({0:F2}, {1:F2}, {2:F2})", v.x, v.y, v.z); }
+
+void Post(int32_t type, std::any data = {}) {
+    if (auto* bus = QuenFramework::App::Current().EventBus()) bus->Post(QuenFramework::Core::EventMessage(type, std::move(data)));
+}
 
 bool IsSync() {
     const auto* client = QuenFramework::App::Current().GrsClient();
@@ -41,10 +51,24 @@ void MaskedBallManager::OnCreate() {
     for (auto& gone : _playerInfos.Clear()) gone->Unload();
 }
 
-void MaskedBallManager::OnStart() { MaskedBallGrsReceivers::SetRoomManager(this); }
+void MaskedBallManager::OnStart() {
+    MaskedBallGrsReceivers::SetRoomManager(this);
+    QuenFramework::API::Handlers::FeatureRegistry<MaskedBallManagerHandlers>::Register(this);
+    if (auto* client = QuenFramework::App::Current().GrsClient()) {
+        _connectToken = client->OnConnect.Subscribe([this] { OnGrsConnect(); });
+        _disconnectToken = client->OnDisConnect.Subscribe([this] { OnGrsDisConnect(); });
+    }
+}
 
 void MaskedBallManager::OnStop() {
     if (MaskedBallGrsReceivers::RoomManager() == this) MaskedBallGrsReceivers::SetRoomManager(nullptr);
+    QuenFramework::API::Handlers::FeatureRegistry<MaskedBallManagerHandlers>::Unregister(this);
+    if (auto* client = QuenFramework::App::Current().GrsClient()) {
+        client->OnConnect.Unsubscribe(_connectToken);
+        client->OnDisConnect.Unsubscribe(_disconnectToken);
+        // The room is left: its link to the room server goes with it.
+        if (client->CurrentStatus() == QuenFramework::GrsClient::GrsClientManager::Status::Connected) client->Disconnect();
+    }
     ClearData();
 }
 
@@ -52,11 +76,59 @@ void MaskedBallManager::ClearData() {
     for (auto& gone : _playerInfos.Clear()) gone->Unload();
     _isGrsRegister = false;
     _syncWalkPackets.clear();
+    _startInfo.reset();
+    _joinState = JoinState::None;
     DisableDragJoystick = false;
 }
 
-PlayerController* MaskedBallManager::AddMember(std::shared_ptr<MaskedBallMemberInfo> info) {
+void MaskedBallManager::OnJoinMaskedBall(int32_t result, const MaskedBallInitJoinInfo& info) {
+    if (result != 0) {
+        Post(Events::OnJoinMaskedBallFailure, result);
+        return;
+    }
+    _joinState = JoinState::Joined;
+    _startInfo = info;
+    const int32_t self = SignedInUserID();
+    for (const auto& member : info.MemberInfos.value_or(std::vector<MaskedBallMemberInfo>{})) {
+        AddMember(std::make_shared<MaskedBallMemberInfo>(member), member.MaskedID == self);
+    }
+    QuenFramework::API::ToNative::UserOpToNative::InitMaskedBall();
+    if (auto* client = QuenFramework::App::Current().GrsClient()) client->Connect(info.GrsIP.value_or(""), info.GrsPort);
+    Post(Events::OnJoinMaskedBall);
+}
+
+void MaskedBallManager::OnMemberMaskedBallJoin(int32_t, const MaskedBallMemberInfo& info) {
+    auto member = std::make_shared<MaskedBallMemberInfo>(info);
+    AddMember(member, true);
+    Post(Events::OnMemberMaskedBallJoin, member);
+}
+
+void MaskedBallManager::OnMemberMaskedBallLeave(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallMemberLeaveInfo& info) {
+    if (!_playerInfos.ContainsUser(info.MaskedID)) {
+        QuenLogger::Info("MaskedBall OnMemberMaskedBallLeave User Invalid");
+        return;
+    }
+    if (auto gone = _playerInfos.Remove(info.MaskedID)) gone->Unload();
+    Post(Events::OnMemberMaskedBallLeave, info);
+}
+
+void MaskedBallManager::OnGrsConnect() {
+    if (_joinState != JoinState::Joined || !_startInfo) {
+        QuenLogger::Info("MaskedBall Has Exit On Grs Connect");
+        return;
+    }
+    QuenFramework::API::GrsRequest::MaskedBallGrsRequest::SendRegister(_startInfo->GrsChannelID, _startInfo->SeatID);
+}
+
+void MaskedBallManager::OnGrsDisConnect() {
+    QuenLogger::Info("GrsClient MaskedBall OnOffline");
+    Post(Events::OnOffline);
+}
+
+PlayerController* MaskedBallManager::AddMember(std::shared_ptr<MaskedBallMemberInfo> info, bool appearEffect) {
     if (info == nullptr || _playerInfos.ContainsSeat(info->SeatID)) return nullptr;
+    const bool own = info->MaskedID == SignedInUserID();
+    if (own) info->OutfitInfos = _outfitInfos;
     Vector3 position;
     Vector3 rotation;
     if (const auto cached = _syncWalkPackets.find(info->SeatID); cached != _syncWalkPackets.end()) {
@@ -75,7 +147,16 @@ PlayerController* MaskedBallManager::AddMember(std::shared_ptr<MaskedBallMemberI
     PlayerController* controller = made.get();
     for (auto& replaced : _playerInfos.Add(std::move(made))) replaced->Unload();
     if (auto* ctrl = controller->TransformCtrl()) ctrl->OnServerToClientSync(SyncWalkPacket(position, rotation, info->SeatID, false, false, 0));
-    if (info->MaskedID == SignedInUserID()) SendMasterInitPosition();
+    if (appearEffect) {
+        if (auto* behavior = controller->PlayerBehavior()) behavior->PlayMemberAppearEffect();
+    }
+    if (own) {
+        if (!_isMasterInit) {
+            _isMasterInit = true;
+            Post(Events::OnMasterInitFinished);
+        }
+        SendMasterInitPosition();
+    }
     QuenLogger::Info("MaskedBall AddMember MaskedID={0} SeatID={1} Name={2} position={3}", info->MaskedID, info->SeatID, info->GetName(),
                      PositionText(position));
     return controller;

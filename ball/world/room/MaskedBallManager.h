@@ -1,6 +1,7 @@
-// The party room's manager: its members (one PlayerController each) and their walks through the
-// room server: the registration answer, the own avatar's first pose and the walk broadcasts.
-// A business manager of the masked-ball scene; the room-server handlers reach it while it runs.
+// The party room's manager: the join and its members (one PlayerController each), the link to the
+// room server and the walks through it: the registration answer, the own avatar's first pose and
+// the walk broadcasts. A business manager of the masked-ball scene; the host's and the room
+// server's handlers reach it while it runs.
 //
 //   auto& room = MaskedBallManager::Get();
 //   room.AddMember(info);                 // spawn pose from a walk that came first, else the seat's
@@ -12,18 +13,26 @@
 #include "comm/API/CppResponse/Model/MaskedBallJoinModels.h"
 #include "comm/API/GRSResponse/PacketDef/WalkPackets.h"
 #include "comm/API/Handlers/MaskedBallGrsReceivers.h"
+#include "comm/API/Handlers/MaskedBallHandlers.h"
+#include "engine/Core/Event.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace Modules::MaskedBall {
 
 class MaskedBallManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                                public QuenFramework::API::Handlers::IMaskedBallGrsReceiver {
+                                public QuenFramework::API::Handlers::IMaskedBallGrsReceiver,
+                                public QuenFramework::API::Handlers::MaskedBallManagerHandlers {
 public:
     using MaskedBallMemberInfo = QuenFramework::API::CppResponse::Model::MaskedBallMemberInfo;
+    using MaskedBallInitJoinInfo = QuenFramework::API::CppResponse::Model::MaskedBallInitJoinInfo;
+    using OutfitInfo = QuenFramework::API::CppResponse::Model::Character::OutfitInfo;
+    enum class JoinState { None, Joined };
     using SyncWalkPacket = QuenFramework::API::GRSResponse::PacketDef::SyncWalkPacket;
     using WalkPacketList = QuenFramework::API::GRSResponse::PacketDef::WalkPacketList;
 
@@ -41,14 +50,40 @@ public:
     [[nodiscard]] double DisplacementDistance() const { return _displacementDistance; }
     void AddDisplacementDistance(double metres) { _displacementDistance += metres; }
 
-    // Adds a member unless its seat is taken: spawn pose, avatar, first pose, and for the own
-    // member its pose to the room server. Null when the seat was taken.
-    PlayerController* AddMember(std::shared_ptr<MaskedBallMemberInfo> info);
+    // The own user's worn outfits: sent with every join and worn by the own member.
+    void SetOutfitInfos(std::vector<OutfitInfo> outfits) { _outfitInfos = std::move(outfits); }
+    [[nodiscard]] const std::vector<OutfitInfo>& OutfitInfos() const { return _outfitInfos; }
+    [[nodiscard]] JoinState GetJoinState() const { return _joinState; }
+
+    // Adds a member unless its seat is taken: spawn pose, avatar, first pose, the appear effect
+    // when asked, and for the own member its pose to the room server. Null when the seat was taken.
+    PlayerController* AddMember(std::shared_ptr<MaskedBallMemberInfo> info, bool appearEffect = false);
     [[nodiscard]] bool TryGetGameObjectWithSeatID(int32_t seatID, PlayerController*& controller) const;
     [[nodiscard]] bool TryGetGameObjectWithMaskID(int32_t maskedID, PlayerController*& controller) const;
     [[nodiscard]] int MemberCount() const { return _playerInfos.Count(); }
     // Unloads every avatar and forgets the members, the registration and the early walks.
     void ClearData();
+
+    // The host's answer to the join and its membership notices.
+    void OnJoinMaskedBall(int32_t result, const MaskedBallInitJoinInfo& info) override;
+    void OnMemberMaskedBallJoin(int32_t result, const MaskedBallMemberInfo& info) override;
+    void OnMemberMaskedBallLeave(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallMemberLeaveInfo& info) override;
+    // The room's other notices (exits, shut-down, votes, listen list, shields, wines, gifts and
+    // media) belong to the room's later duties and change nothing yet.
+    void OnMaskedBallShutDown(int32_t, int32_t) override {}
+    void OnMemberMaskedBallInfo(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallInitInfo&) override {}
+    void OnExitMaskedBall(int32_t, int32_t) override {}
+    void OnMaskedBallDislike(int32_t, int32_t) override {}
+    void OnMemberMaskedBallDislike(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallDislikeInfo&) override {}
+    void OnMemberMaskedBallReceiveGift(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallGiftInfo&) override {}
+    void OnMemberMaskedBallListenList(int32_t, const std::optional<std::vector<QuenFramework::API::CppResponse::Model::MaskedBallListenMemberInfo>>&) override {}
+    void OnShieldMaskedBallSpeaker(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallShieldInfo&) override {}
+    void OnBuyMaskedBallWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallBuyWineInfo&) override {}
+    void OnMemberMaskedBallBuyWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallBuyWineInfo&) override {}
+    void OnDrinkMaskedBallWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionInfo&) override {}
+    void OnMemberMaskedBallDrinkWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionInfo&) override {}
+    void OnNotifyMaskedBallWineActionCnt(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionCntInfo&) override {}
+    void OnMaskedBallStartMedia(int32_t, const std::string&) override {}
 
     void OnGRSRegister(int32_t result) override;
     // The own avatar's pose to the room server, once registered and once the avatar exists.
@@ -61,11 +96,19 @@ public:
 
 private:
     [[nodiscard]] PlayerController* Master() const;
+    void OnGrsConnect();
+    void OnGrsDisConnect();
 
     double _displacementDistance = 0;
     PlayerContainer _playerInfos;
     bool _isGrsRegister = false;
     std::map<int32_t, SyncWalkPacket> _syncWalkPackets;  // seat number -> latest walk of a seat without a member
+    std::vector<OutfitInfo> _outfitInfos;
+    std::optional<MaskedBallInitJoinInfo> _startInfo;  // the join answer; none before joining and once cleared
+    JoinState _joinState = JoinState::None;
+    bool _isMasterInit = false;  // the own member was added once in this manager's life
+    TesselEngine::EventToken _connectToken{};
+    TesselEngine::EventToken _disconnectToken{};
 };
 
 } // namespace Modules::MaskedBall
