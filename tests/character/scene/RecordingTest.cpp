@@ -239,12 +239,14 @@ TEST_F(RecordingTest, AClipOfNoLengthEndsTheRunWithRecorderError) {
 TEST_F(RecordingTest, ABuyChargesTheHostThenRecordsAndSetsWhatWasBought) {
     UseDevice(25);
     ASSERT_TRUE(OpenCharacter());
-    // Bound coins 20 do not cover 1112 (31): refused before anything is recorded.
+    // The host refuses the buy: nothing is recorded.
+    host.Character()->Refuse("buyCharacterOutfit", Host::CharacterHost::TooFewCoins);
     ASSERT_TRUE(Choose(1112));
     EXPECT_EQ(Buy({Config(1112)}), std::vector<Result>{Result::BuyError});
     EXPECT_TRUE(Ops("mergePNGsToVideoAnimate").empty());
     ExpectRecordingEnded();
     ASSERT_TRUE(Choose(1112, true));
+    host.Character()->Accept("buyCharacterOutfit");
 
     ASSERT_TRUE(Choose(1151));  // headdress, 25 gold
     EXPECT_EQ(Buy({Config(1151)}), std::vector<Result>{Result::Success});
