@@ -132,6 +132,8 @@ TEST_F(RecordingTest, Sdk25RecordsFramesThatAreCompleteWhenCountedAndTheHostMerg
     EXPECT_TRUE(Ops("uploadCharacterVideo").empty());
     EXPECT_EQ(Requests("setCharacterOutfit").back(), (Json{{"_list", {{{"_outfitType", 1}, {"_outfitPart", 1}, {"_outfitID", 1102}}}}}));
     EXPECT_EQ(Ops("syncProfileCharacterBg").size(), 1u);
+    // The refresh of the worn outfits may still be on its way to the host when the run ends.
+    ASSERT_TRUE(WaitForRequests("queryCurCharacterOutfit", queries + 1));
     EXPECT_EQ(Requests("queryCurCharacterOutfit").size(), queries + 1);
     EXPECT_TRUE(Ops("logPubToCharacterSave").empty()) << "opened from Setting";
     EXPECT_TRUE(Upload().HasSaved);
