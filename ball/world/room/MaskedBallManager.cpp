@@ -283,10 +283,7 @@ void MaskedBallManager::OnExitMaskedBall(int32_t, int32_t reason) {
 void MaskedBallManager::RefreshScene() {
     _exitReason = ExitReason::RefreshScene;
     ClearData();
-    if (auto* client = QuenFramework::App::Current().GrsClient()) {
-        _refreshDropPending = client->CurrentStatus() == QuenFramework::GrsClient::GrsClientManager::Status::Connected;
-        client->Disconnect();
-    }
+    if (auto* client = QuenFramework::App::Current().GrsClient()) client->Disconnect();
     QuenFramework::API::CppRequest::MaskedBallCppRequest::ExitMaskedBall(0);
     Post(Events::OnRefreshSceneNotify);
 }
@@ -367,9 +364,8 @@ void MaskedBallManager::OnGrsConnect() {
 }
 
 void MaskedBallManager::OnGrsDisConnect() {
-    // A refresh drops the link on purpose and builds it again. The drop it asked for may be
-    // heard after the exit answer already ended the refresh, so that one is remembered too.
-    if (std::exchange(_refreshDropPending, false) || _exitReason == ExitReason::RefreshScene) return;
+    // A refresh drops the link on purpose and builds it again.
+    if (_exitReason == ExitReason::RefreshScene) return;
     QuenLogger::Info("GrsClient MaskedBall OnOffline");
     Post(Events::OnOffline);
 }

@@ -157,7 +157,6 @@ private:
     int32_t _curSelectedMember = 0;
     JoinState _joinState = JoinState::None;
     std::vector<int32_t> _listenMembers;
-    bool _refreshDropPending = false;  // the refresh dropped the room-server link; its drop is not a loss
     bool _isMasterInit = false;  // the own member was added once in this manager's life
     TesselEngine::EventToken _connectToken{};
     TesselEngine::EventToken _disconnectToken{};
