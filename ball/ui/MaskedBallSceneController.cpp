@@ -7,6 +7,7 @@
 #include "ball/world/player/PlayerComponents.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "ball/world/room/MaskedBallManager.h"
+#include "ball/world/room/MaskedBallSmsManager.h"
 #include "character/avatar/CharacterXmlConfigManager.h"
 #include "character/outfits/CharacterConfigManager.h"
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
@@ -125,6 +126,7 @@ void MaskedBallSceneController::OnSceneLoaded(const std::vector<TesselEngine::Ga
 void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallConfigManager>();
     RegisterManager<MaskedBallManager>();
+    RegisterManager<MaskedBallSmsManager>();
     RegisterManager<EmojiManager>();
     RegisterManager<ActionManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();

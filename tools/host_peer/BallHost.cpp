@@ -2,6 +2,7 @@
 #include "tools/host_peer/BallHost.h"
 
 #include <algorithm>
+#include <ctime>
 #include <limits>
 #include <set>
 
@@ -232,6 +233,11 @@ void BallHost::Protect(std::int32_t maskedID) {
     if (std::find(_state.Protected.begin(), _state.Protected.end(), maskedID) == _state.Protected.end()) _state.Protected.push_back(maskedID);
 }
 
+void BallHost::SetForbiddenWords(std::vector<std::string> words) {
+    std::lock_guard lock(_mutex);
+    _state.ForbiddenWords = std::move(words);
+}
+
 const BallHost::Card* BallHost::CardOf(std::int32_t userID) const {
     const auto found = std::find_if(_state.Cards.begin(), _state.Cards.end(), [&](const Card& card) { return card.UserID == userID; });
     return found == _state.Cards.end() ? nullptr : &*found;
@@ -244,6 +250,8 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "queryMaskedBallUserCard") return UserCard(func);
     if (func == "maskedBallDislike") return Dislike(func, payload);
     if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
+    if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);
+    if (func == "maskedBallReportSms") return {Answered(func, 0, Json::object())};
     return {};
 }
 
@@ -303,6 +311,32 @@ std::vector<OutgoingEnvelope> BallHost::UserCard(const std::string& func) const 
     const Json answer = card != nullptr ? Json{{"_freeCnt", card->FreeCnt}, {"_name", card->Name}, {"_avatarFileName", card->Avatar}}
                                         : Json{{"_freeCnt", 1}, {"_name", ""}, {"_avatarFileName", ""}};
     return {Answered(func, 0, answer)};
+}
+
+std::vector<OutgoingEnvelope> BallHost::ChatLine(const std::string& func, const Json& payload) const {
+    const auto field = [&](const char* key) { return payload.is_object() && payload.contains(key) ? payload.at(key) : Json(); };
+    const Json content = field("_content");
+    const std::string text = content.is_string() ? content.get<std::string>() : std::string();
+    const bool forbidden = std::any_of(_state.ForbiddenWords.begin(), _state.ForbiddenWords.end(),
+                                       [&](const std::string& word) { return !word.empty() && text.find(word) != std::string::npos; });
+    const Json peer = field("_peerID");
+    const Json line = {{"_sendID", _state.MasterID},
+                       {"_peerID", peer.is_number_integer() ? peer : Json(0)},
+                       {"_mediaType", 0},
+                       {"_content", text},
+                       {"_sendDT", static_cast<std::int64_t>(std::time(nullptr))},
+                       {"_seqID", field("_seqID").is_number_unsigned() || field("_seqID").is_number_integer() ? field("_seqID") : Json(0)}};
+    return {Answered(func, forbidden ? ContentViolation : 0, line)};
+}
+
+std::vector<OutgoingEnvelope> BallHost::MemberSays(std::int32_t maskedID, const std::string& content, std::int64_t sendDT) const {
+    std::lock_guard lock(_mutex);
+    const Json line = {{"_sendID", maskedID}, {"_peerID", 0}, {"_mediaType", 0}, {"_content", content}, {"_sendDT", sendDT}, {"_seqID", 0}};
+    return {{BridgeType::CppResponse, "onMemberMaskedBallSms", 0, DumpCompact(line)}};
+}
+
+std::vector<OutgoingEnvelope> BallHost::ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds) {
+    return {{BridgeType::CppResponse, "onMaskedBallSmsForbidNotify", 0, DumpCompact(Json{{"_endDT", endDT}, {"_leftForbidDur", leftSeconds}})}};
 }
 
 std::vector<OutgoingEnvelope> BallHost::MemberLeaves(std::int32_t maskedID, std::int32_t reason) {

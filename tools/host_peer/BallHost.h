@@ -67,7 +67,11 @@ public:
         std::vector<std::int32_t> Shielded;  // members the signed-in user does not hear
         std::vector<std::int32_t> Listen;    // the latest listen list, in its order
         std::vector<std::int32_t> Protected; // members no vote may send away
+        std::vector<std::string> ForbiddenWords;  // chat lines holding one fail the content check
     };
+
+    // The host's refusal of a chat line that fails its content check.
+    static constexpr int ContentViolation = 1020047;
 
     // The starting state from a scenario's "ball" object (null: an empty room). Throws ScenarioError.
     [[nodiscard]] static State Parse(const Json* ball, std::int32_t masterID);
@@ -79,6 +83,8 @@ public:
     // The request's answers (empty when the request is none of the room's); the state moves on.
     [[nodiscard]] std::vector<OutgoingEnvelope> Answer(const std::string& func, const Json& payload);
     [[nodiscard]] State Snapshot() const;
+    // Words the host's content check refuses in chat lines.
+    void SetForbiddenWords(std::vector<std::string> words);
 
     // Another user leaves the room: the notice every module in it hears ("_reason" as the host
     // sends it: 3 for a plain leave). Empty when no member has that masked id.
@@ -96,6 +102,10 @@ public:
     [[nodiscard]] std::vector<OutgoingEnvelope> ShutDown(std::int32_t reason);
     // No vote may send this member away from now on.
     void Protect(std::int32_t maskedID);
+    // Another member says a line in the room (sendDT in Unix seconds); the notice every module hears.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberSays(std::int32_t maskedID, const std::string& content, std::int64_t sendDT) const;
+    // The signed-in user may not chat for the seconds left.
+    [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
 private:
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
@@ -104,6 +114,7 @@ private:
     [[nodiscard]] std::vector<OutgoingEnvelope> Dislike(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Shield(const std::string& func, const Json& payload);
     [[nodiscard]] bool InRoom(std::int32_t maskedID) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> ChatLine(const std::string& func, const Json& payload) const;
     [[nodiscard]] const Card* CardOf(std::int32_t userID) const;
 
     mutable std::mutex _mutex;  // guards _state

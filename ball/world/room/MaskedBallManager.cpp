@@ -4,6 +4,7 @@
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
+#include "ball/world/room/MaskedBallSmsManager.h"
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
 #include "comm/API/Handlers/FeatureRegistry.h"
@@ -270,6 +271,7 @@ void MaskedBallManager::ExitMaskedBall(ExitReason reason) {
 void MaskedBallManager::OnExitMaskedBall(int32_t, int32_t reason) {
     const ExitReason local = std::exchange(_exitReason, ExitReason::Normal);
     ClearData();
+    MaskedBallSmsManager::Get().ClearSend();
     QuenLogger::Info("MaskedBall OnExitMaskedBall localReason={0} reason={1}", ExitReasonName(local), ExitReasonText(reason));
     switch (local) {
     case ExitReason::RefreshScene: QuenFramework::API::CppRequest::MaskedBallCppRequest::JoinMaskedBall(_outfitInfos); return;
@@ -330,6 +332,8 @@ void MaskedBallManager::OnJoinMaskedBall(int32_t result, const MaskedBallInitJoi
 void MaskedBallManager::OnMemberMaskedBallJoin(int32_t, const MaskedBallMemberInfo& info) {
     auto member = std::make_shared<MaskedBallMemberInfo>(info);
     AddMember(member, true);
+    // The welcome line and the event follow even when the seat was taken and the add ignored.
+    MaskedBallSmsManager::Get().InsertMemberJoinMessage(info.MaskedID);
     Post(Events::OnMemberMaskedBallJoin, member);
 }
 
