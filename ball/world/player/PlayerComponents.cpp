@@ -1,5 +1,6 @@
 #include "ball/world/player/PlayerComponents.h"
 
+#include "ball/world/player/CurveTrailMove.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerCircleRender.h"
 #include "ball/world/player/PlayerFollow.h"
@@ -26,6 +27,7 @@ void RegisterPlayerComponents(TesselEngine::ComponentRegistry& registry) {
     PlayerTransformCtrl::Register(registry);
     PlayerFollow::Register(registry);
     PlayerCircleRender::Register(registry);
+    CurveTrailMove::Register(registry);
     // The head plate's chat bubble is rich text with emoji pictures.
     QuenFramework::UI::RegisterUIKitComponents(registry);
     // The skeletons' controllers name the state behaviours by type.
