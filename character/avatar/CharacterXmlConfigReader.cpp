@@ -90,6 +90,12 @@ void CharacterXmlConfigReader::ReadCameraPos(std::string_view text, CharacterXml
             config.MinPos = ConvertUtils::StringToV3(Attribute(row, "min"), ',');
             config.MaxPos = ConvertUtils::StringToV3(Attribute(row, "max"), ',');
             config.FieldOfView = IntAttribute(row, "fov");
+            // The camera's height limits divide by the stand's depth range.
+            if (config.MaxPos.z == config.MinPos.z) {
+                QuenLogger::Error("CharacterCameraStandConfig refused: stand {0} of character {1} has an empty depth range (z {2})", type, gender,
+                                  config.MinPos.z);
+                continue;
+            }
             byType[type] = config;
         }
         tables._characterCameraStandConfig[gender] = std::move(byType);

@@ -265,15 +265,18 @@ void CharacterCreatureManager::ChangeBackground(int32_t outfitID) {
         QuenLogger::Warn("Character ChangeBackground obj null");
         return;
     }
+    _requestedBackground = outfitID;
     if (outfitID == 0) {
         ApplyBackground(_defaultBackground);
         return;
     }
     std::weak_ptr<bool> alive = _alive;
     CharacterConfigManager::Get().GetOutfitResource(
-        outfitID, [this, alive](CharacterConfigManager::State state, std::shared_ptr<const OutfitResourceInfo> info) {
+        outfitID, [this, alive, outfitID](CharacterConfigManager::State state, std::shared_ptr<const OutfitResourceInfo> info) {
             const auto living = alive.lock();
             if (living == nullptr || !*living || state != CharacterConfigManager::State::Success || info == nullptr) return;
+            // A background whose bundle arrives after the user chose another (or none) stays off.
+            if (_requestedBackground != outfitID) return;
             std::shared_ptr<TesselEngine::Material> material;
             try {
                 if (info->AssetBundle() != nullptr) {
@@ -298,6 +301,13 @@ void CharacterCreatureManager::ApplyBackground(const std::shared_ptr<TesselEngin
         _hasDefaultBackground = true;
     }
     renderer->SetSharedMaterial(material);
+}
+
+CameraMoveGesture* CharacterCreatureManager::GetCameraMoveGesture() {
+    auto* skeleton = Character != nullptr ? Character->Skeleton() : nullptr;
+    if (skeleton == nullptr) return nullptr;
+    if (auto* gesture = skeleton->GetComponent<CameraMoveGesture>()) return gesture;
+    return skeleton->AddComponent<CameraMoveGesture>();
 }
 
 } // namespace Modules::Character

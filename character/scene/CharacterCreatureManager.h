@@ -11,6 +11,7 @@
 #include "character/outfits/ChangeClothesUtils.h"
 #include "character/outfits/CharacterConfigManager.h"
 #include "character/outfits/OutfitResourceInfo.h"
+#include "character/scene/CameraMoveGesture.h"
 #include "engine/Rendering/Material.h"
 #include "framework/Scenes/SceneBusinessManager.h"
 
@@ -54,6 +55,8 @@ public:
     void ChangeBackground(int32_t outfitID);
     // The shoes listener: the skeleton stands at the worn shoes' altitude.
     void SetCharacterHeight(int32_t shoesID);
+    // The skeleton's touch handler, added on first use; null without a skeleton.
+    CameraMoveGesture* GetCameraMoveGesture();
 
 private:
     void ResetAnimation(const OutfitResourceInfo& info);
@@ -63,6 +66,7 @@ private:
 
     std::shared_ptr<TesselEngine::Material> _defaultBackground;  // the wall panel's first material
     bool _hasDefaultBackground = false;
+    int32_t _requestedBackground = 0;                             // the latest ChangeBackground; 0: the first material
     TesselEngine::Ref<TesselEngine::GameObject> _root;           // "Character", holding the avatar
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // answers after destruction are dropped
 };

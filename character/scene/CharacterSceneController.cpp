@@ -10,6 +10,12 @@
 #include "character/scene/CharacterManager.h"
 #include "character/scene/CharacterRedbadgeManager.h"
 #include "character/scene/CharacterStepManager.h"
+#include "character/ui/AlertViewController.h"
+#include "character/ui/BackdropViewController.h"
+#include "character/ui/CharacterViewController.h"
+#include "character/ui/ShoppingBagsViewController.h"
+#include "character/ui/ShowViewController.h"
+#include "character/ui/TipsPopoutViewController.h"
 #include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
 #include "engine/Platform/Application.h"
 #include "engine/Rendering/Light.h"
@@ -130,12 +136,23 @@ void CharacterSceneController::OnSceneLoaded(const std::vector<TesselEngine::Gam
     auto& badges = Get<CharacterRedbadgeManager>();
     Get<CharacterConfigManager>().UpdatePreloadData(*_dataPreloader, [&badges](const auto& configs) { badges.UpdateRedBadgeData(configs); });
     outfits.UpdatePreloadData(*_dataPreloader);
-    // The first screen (the dress-up page for Setting and PubGuide, the show page otherwise)
-    // is set here once the scene's screens are built.
+    using FromModule = CharacterManager::FromModuleType;
+    if (outfits.FromModule == FromModule::Setting || outfits.FromModule == FromModule::PubGuide) {
+        SetRoot<QuenGame::Character::CharacterViewController>();
+        return;
+    }
+    SetRoot<QuenGame::Character::ShowViewController>();
 }
 
-// The scene's screens in their fixed order; each joins here as it is built.
-void CharacterSceneController::RegisterControllers() {}
+// The scene's screens in their fixed order.
+void CharacterSceneController::RegisterControllers() {
+    RegisterViewController<QuenGame::Character::CharacterViewController>();
+    RegisterViewController<QuenGame::Character::BackdropViewController>();
+    RegisterViewController<QuenGame::Character::ShowViewController>();
+    RegisterViewController<QuenGame::Character::ShoppingBagsViewController>();
+    RegisterViewController<QuenGame::Character::TipsPopoutViewController>();
+    RegisterViewController<QuenGame::Character::AlertView::AlertViewController>();
+}
 
 // The scene's business managers in their fixed order (also their creation, start, stop and
 // destroy order); each joins at its place as it is built.

@@ -14,12 +14,10 @@
 #include "engine/Objects/Transform.h"
 #include "engine/Scenes/SceneManager.h"
 #include "framework/App.h"
-#include "framework/Main.h"
 #include "framework/Scenes/SceneControllerManager.h"
-#include "framework/Server.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
-#include "tools/demo/ScreenWatch.h"
+#include "tools/demo/SceneRun.h"
 #include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Scenario.h"
@@ -38,6 +36,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <variant>
 
@@ -53,15 +52,6 @@ constexpr double BootLimitSeconds = 60;
 constexpr double StepLimitSeconds = 20;
 constexpr double DragSeconds = 1.5;      // how long the user holds the joystick pushed
 constexpr double WalkerStepSeconds = 0.06;  // the room peer walks its member one pose per three physics steps
-
-ServerSettings AllEndpointsAt(const std::string& origin) {
-    ServerSettings settings;
-    for (auto* origins : {&settings.ws, &settings.wds, &settings.wdsCdn, &settings.cdn, &settings.uws, &settings.uwds, &settings.uwus,
-                          &settings.uwdsCdn, &settings.client, &settings.log}) {
-        *origins = {origin, origin};
-    }
-    return settings;
-}
 
 bool InRoom() {
     return Scenes::SceneControllerManager::Get<MaskedBallSceneController>() != nullptr &&
@@ -121,24 +111,12 @@ TesselEngine::Vector2 JoystickCentre() {
 
 } // namespace
 
-bool IsBallWalk(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--scene" && std::string(argv[i + 1]) == "ball") return true;
-    }
-    return false;
-}
+bool IsBallWalk(int argc, char** argv) { return AsksForScene(argc, argv, "ball"); }
 
 int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
-    std::string error;
-    const std::string defaultScenario = (fs::path(QUEN_DEMO_HOST_SCENARIO).parent_path() / "ball_walk.json").string();
-    const auto parsed = ParseOptions(argc, argv, defaultScenario, QUEN_DEMO_OUT_DIR, error);
-    if (!parsed) {
-        std::fprintf(stderr, "demo: %s\n%s", error.c_str(), Usage);
-        return 2;
-    }
+    const auto parsed = WalkOptions(argc, argv, "ball_walk.json");
+    if (!parsed) return 2;
     const DemoOptions& options = *parsed;
-    fs::create_directories(options.outFolder);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     // One room description: the host's side, and under "room" the room server's.
     nlohmann::json description;
@@ -202,23 +180,9 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     RegisterStandInScenes();
     MaskedBallScene::Register();  // the real party room in place of the stand-in
 
-    std::printf("== module load\n");
-    Main::Load();
-    App::Current().Server()->SetSettings(AllEndpointsAt(web.BaseUrl()));
-    TesselEngine::SceneManager::LoadScene("SplashScene");
-
-    std::string shown;
-    bool answered = false;
-    const auto watch = [&] {
-        const std::string now = DescribeScreen();
-        if (now != shown) std::printf("-- screen: %s\n", now.c_str());
-        shown = now;
-        if (QuestionShown() && !answered) {
-            answered = true;
-            std::printf("== the user taps Download\n");
-            TapDownload();
-        }
-    };
+    LoadModule(web.BaseUrl());
+    WalkWatch watchScreens(options);
+    const std::function<void()> watch = std::ref(watchScreens);
     const size_t expected = host.Ball() != nullptr ? host.Ball()->Snapshot().Members.size() + 1 : 1;
     const bool booted = RunUntil(engine, BootLimitSeconds, [] { return InRoom() || Unloaded(); }, watch) && !Unloaded();
     bool joined = false;
@@ -265,16 +229,10 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
             }
         }
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
-        if (!Unloaded()) {
-            std::printf("== module unload\n");
-            App::Current().Unload();
-        }
     } else if (!Unloaded()) {
-        std::printf("== the boot did not end within %.0f s; module unload\n", BootLimitSeconds);
-        App::Current().Unload();
+        std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
     }
-    const bool clean = RunUntil(engine, 10, Unloaded, watch);
-    RunUntil(engine, 0.3, [] { return false; }, [] {});
+    const bool clean = UnloadModule(engine, watchScreens);
 
     std::printf("== summary\n");
     std::printf("  scene asked for: ball\n");

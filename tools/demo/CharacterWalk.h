@@ -1,9 +1,11 @@
 // The demo's character run: the module boots against our host peer (its character host keeps
 // the user's outfits, cards and coins) and web peer (bundles, outfit catalogue, outfit bundles)
-// into the real dress-up scene, dresses the avatar from the host's current outfits, puts outfits
-// on and takes them off with undo and redo through the scene's managers, prints the worn slots
-// after each step, and unloads. Outfit bundles land in the outfit cache under --out, so a second
-// run dresses from the cache.
+// into the real character scene opened from the profile, and a user walks its pages by taps: the
+// show page turned by a drag, its edit button, the face and clothing tabs, a tops and a suit, undo
+// and redo, a background, a save that records a clip as PNG frames for the host to merge, an
+// unowned outfit bought through the bag, and the close button that leaves and unloads. It prints
+// each screen, the worn slots, the frames written and the host's requests and operations.
+// Outfit bundles land in the outfit cache under --out, so a second run dresses from the cache.
 #pragma once
 
 #include <string>

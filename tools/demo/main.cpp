@@ -20,6 +20,7 @@
 #include "tools/demo/CharacterWalk.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
+#include "tools/demo/SceneRun.h"
 #include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWatch.h"
 #include "tools/demo/FarmWeb.h"
@@ -75,14 +76,6 @@ QuenTools::Host::Scenario ForScene(QuenTools::Host::Scenario scenario, int scene
     return scenario;
 }
 
-ServerSettings AllEndpointsAt(const std::string& origin) {
-    ServerSettings settings;
-    for (auto* origins : {&settings.ws, &settings.wds, &settings.wdsCdn, &settings.cdn, &settings.uws, &settings.uwds, &settings.uwus,
-                          &settings.uwdsCdn, &settings.client, &settings.log}) {
-        *origins = {origin, origin};
-    }
-    return settings;
-}
 
 // The module writes its log files into the host's files folder; the chosen folder takes the
 // place of that log folder.
@@ -170,7 +163,7 @@ int main(int argc, char** argv) {
 
     std::printf("== module load\n");
     Main::Load();
-    App::Current().Server()->SetSettings(AllEndpointsAt(webBase));
+    App::Current().Server()->SetSettings(QuenDemo::AllEndpointsAt(webBase));
     TesselEngine::SceneManager::LoadScene("SplashScene");  // the engine's first scene; the splash connects the bridge
 
     // Every screen the module shows, as it changes; the demo answers the download question and

@@ -68,8 +68,8 @@ TEST(CharacterXmlConfigManager, LaterCameraRowOfAGenderReplacesItsTable) {
     TesselEngine::Engine engine;
     CharacterXmlConfigManager configs;
     configs.ReadConfigs(R"(<configs><animator/><shoe-type/><special_part/><camera-pos>
-        <g id="1"><s type="1" pos="1,2,3" min="" max="" fov="30"/><s type="2" pos="" min="" max="" fov="31"/></g>
-        <g id="1"><s type="2" pos="4,5" min="" max="" fov="40"/><s type="2" pos="7,8,9" min="" max="" fov="41"/></g>
+        <g id="1"><s type="1" pos="1,2,3" min="" max="0,0,1" fov="30"/><s type="2" pos="" min="" max="0,0,1" fov="31"/></g>
+        <g id="1"><s type="2" pos="4,5" min="" max="0,0,1" fov="40"/><s type="2" pos="7,8,9" min="" max="0,0,1" fov="41"/></g>
         </camera-pos></configs>)",
                         Repel);
     CharacterCameraStandConfig stand;
@@ -77,6 +77,21 @@ TEST(CharacterXmlConfigManager, LaterCameraRowOfAGenderReplacesItsTable) {
     ASSERT_TRUE(configs.TryGetCameraStandConfig(1, 2, stand));
     EXPECT_EQ(stand.FieldOfView, 41) << "within a row a later type wins";
     EXPECT_FLOAT_EQ(stand.Pos.x, 7);
+}
+
+// The camera's height limits divide by a stand's depth range, so a stand without one is refused.
+TEST(CharacterXmlConfigManager, StandWithAnEmptyDepthRangeIsRefusedAndLogged) {
+    TesselEngine::Engine engine;
+    QuenTest::LogCapture log;
+    CharacterXmlConfigManager configs;
+    configs.ReadConfigs(R"(<configs><animator/><shoe-type/><special_part/><camera-pos>
+        <g id="1"><s type="0" pos="0,1.6,-1" min="0,1.5,-1" max="0,1.7,-1" fov="24"/><s type="1" pos="0,1.5,-1.6" min="0,1.2,-2.4" max="0,1.8,-1.2" fov="28"/></g>
+        </camera-pos></configs>)",
+                        Repel);
+    CharacterCameraStandConfig stand;
+    EXPECT_FALSE(configs.TryGetCameraStandConfig(1, 0, stand));
+    EXPECT_TRUE(configs.TryGetCameraStandConfig(1, 1, stand)) << "the other stands of the row stay";
+    EXPECT_TRUE(Logged(log, "CharacterCameraStandConfig refused: stand 0 of character 1 has an empty depth range"));
 }
 
 // Each broken input: the text it logs, and what was read all the same.

@@ -28,6 +28,8 @@ protected:
         const auto requests = web.Requests();
         for (size_t i = from; i < requests.size(); ++i) {
             EXPECT_EQ(requests[i].Method, "GET") << requests[i].Target;
+            // The dress-up page's outfit previews are the page's, not the preload's or the dressing's.
+            if (requests[i].Path.starts_with(Web::OutfitImagePrefix) || requests[i].Path.starts_with(Web::SuitImagePrefix)) continue;
             targets.push_back(requests[i].Target);
         }
         return targets;
@@ -43,6 +45,7 @@ TEST_F(CharacterFlowTest, PreloadAndDressingRequestsInTheirExactForm) {
                                R"({"op_name":"syncUserCard","data":"{\"user_id\":10001}"})",
                                R"({"op_name":"syncUserHonor","data":"{\"user_id\":10001}"})",
                                R"({"func":"queryCurCharacterOutfit","json":"{\"_beQueryID\":10001}"})",
+                               R"({"func":"getCharacterOutfitList","json":"{\"_beQueryID\":10001}"})",
                            }));
 
     const auto targets = WebTargets();
@@ -65,7 +68,7 @@ TEST_F(CharacterFlowTest, PreloadAndDressingRequestsInTheirExactForm) {
     ASSERT_TRUE(Choose(1101));
     ASSERT_TRUE(Choose(1102));
     EXPECT_EQ(WebTargets(before), (std::vector<std::string>{"/character/asset/1/male_tops_01102"})) << "a loaded outfit is not fetched again";
-    EXPECT_EQ(HostTexts().size(), 3u) << "dressing asks the host nothing";
+    EXPECT_EQ(HostTexts().size(), 4u) << "dressing asks the host nothing";
 }
 
 TEST_F(CharacterFlowTest, ASecondRunDressesFromTheOutfitCache) {

@@ -83,6 +83,7 @@ TEST_F(RedbadgeTest, EyeAndDressUpPartsBadgeTheCombinedTabUnderTheirOwnPart) {
 // The catalogue's new outfits of the shown gender: face 1062 (pupil) and 1071 (eye shadow), wear
 // 1152 (headdress) and 1161 (face dress) under the combined tabs; 1101 tops under its own part.
 TEST_F(RedbadgeTest, TheSceneMergesTheCataloguesNewOutfitsOnceItHasLoaded) {
+    OpenSceneFor(Master, 2);  // from the profile: the show page, which clears no dot
     ASSERT_TRUE(OpenCharacter());
     auto& badges = CharacterRedbadgeManager::Get();
     EXPECT_TRUE(badges.HasNewTypeData(0));
