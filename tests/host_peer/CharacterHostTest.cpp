@@ -1,5 +1,5 @@
 // The character host answers from the state it keeps: current and owned outfits, purchases that
-// take the balance of the outfit's pay type (or are refused), dressing only owned outfits, and
+// take bound coins for bound-coin outfits as far as they go and gold for the rest (or are refused), dressing only owned outfits, and
 // the user card with its saved clip.
 #include "tools/host_peer/CharacterHost.h"
 
@@ -28,6 +28,7 @@ std::unique_ptr<CharacterHost> MakeHost() {
         {{"outfit_id", 1151}, {"outfit_type", 1}, {"outfit_part", 7}, {"outfit_price", 25}, {"outfit_pay_type", 1}},
         {{"outfit_id", 1112}, {"outfit_type", 1}, {"outfit_part", 2}, {"outfit_price", 31}, {"outfit_pay_type", 0}},
         {{"outfit_id", 1101}, {"outfit_type", 1}, {"outfit_part", 1}, {"outfit_price", 11}, {"outfit_pay_type", 1}},
+        {{"outfit_id", 1199}, {"outfit_type", 1}, {"outfit_part", 2}, {"outfit_price", 480}, {"outfit_pay_type", 0}},
     }));
     return host;
 }
@@ -51,10 +52,11 @@ TEST(CharacterHost, BuyingTakesTheRightBalanceOrIsRefused) {
     auto& host = *owner;
     struct Case { const char* name; Json payload; int result; int64_t gold, bind; size_t bought; };
     const Case cases[] = {
-        {"bound coins short", Buy({1112}), CharacterHost::TooFewCoins, 500, 20, 0},
         {"unknown outfit", Buy({4242}), CharacterHost::UnknownOutfit, 500, 20, 0},
         {"gold", Buy({1151, 1101}), 0, 475, 20, 1},  // 1101 is owned already: not charged again
         {"again", Buy({1151}), 0, 475, 20, 0},
+        {"bound coins short: gold pays the rest", Buy({1112}), 0, 464, 0, 1},  // 31 bound: 20 bound + 11 gold
+        {"no bound coins left and too little gold", Buy({1199}), CharacterHost::TooFewCoins, 464, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

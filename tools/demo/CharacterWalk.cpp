@@ -27,6 +27,7 @@
 #include "framework/Server.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
+#include "tools/demo/SceneRun.h"
 #include "tools/demo/ScreenWatch.h"
 #include "tools/demo/StandInScenes.h"
 #include "tools/host_peer/HostPeer.h"
@@ -58,14 +59,6 @@ constexpr double BootLimitSeconds = 60;
 constexpr double StepLimitSeconds = 20;
 
 
-ServerSettings AllEndpointsAt(const std::string& origin) {
-    ServerSettings settings;
-    for (auto* origins : {&settings.ws, &settings.wds, &settings.wdsCdn, &settings.cdn, &settings.uws, &settings.uwds, &settings.uwus,
-                          &settings.uwdsCdn, &settings.client, &settings.log}) {
-        *origins = {origin, origin};
-    }
-    return settings;
-}
 
 bool InCharacter() {
     return Scenes::SceneControllerManager::Get<CharacterSceneController>() != nullptr &&
@@ -319,24 +312,12 @@ private:
 
 } // namespace
 
-bool IsCharacterWalk(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--scene" && std::string(argv[i + 1]) == "character") return true;
-    }
-    return false;
-}
+bool IsCharacterWalk(int argc, char** argv) { return AsksForScene(argc, argv, "character"); }
 
 int RunCharacterWalk(int argc, char** argv, const CharacterWalkFolders& folders) {
-    std::string error;
-    const std::string defaultScenario = (fs::path(QUEN_DEMO_HOST_SCENARIO).parent_path() / "character_walk.json").string();
-    const auto parsed = ParseOptions(argc, argv, defaultScenario, QUEN_DEMO_OUT_DIR, error);
-    if (!parsed) {
-        std::fprintf(stderr, "demo: %s\n%s", error.c_str(), Usage);
-        return 2;
-    }
+    const auto parsed = WalkOptions(argc, argv, "character_walk.json");
+    if (!parsed) return 2;
     const DemoOptions& options = *parsed;
-    fs::create_directories(options.outFolder);
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
 
     QuenTools::Host::HostPeer host;
     auto scenario = QuenTools::Host::Scenario::Load(options.scenario);
@@ -400,28 +381,13 @@ int RunCharacterWalk(int argc, char** argv, const CharacterWalkFolders& folders)
     });
     TesselEngine::Kits::Toast::Current().ToastShown().Subscribe([](const std::string& text) { std::printf("  toast %s\n", text.c_str()); });
 
-    std::printf("== module load\n");
-    Main::Load();
-    App::Current().Server()->SetSettings(AllEndpointsAt(web.BaseUrl()));
-    TesselEngine::SceneManager::LoadScene("SplashScene");
-
-    std::string shown;
-    bool answered = false;
-    const auto watch = [&] {
-        const std::string now = DescribeScreen();
-        std::string page;
-        if (InCharacter()) {
-            if (auto* top = Walk::Top<QuenFramework::Scenes::UI::SceneViewController>()) page = top->Name();
-        }
-        const std::string line = page.empty() ? now : now + " | " + page;
-        if (line != shown) std::printf("-- screen: %s\n", line.c_str());
-        shown = line;
-        if (QuestionShown() && !answered) {
-            answered = true;
-            std::printf("== the user taps Download\n");
-            TapDownload();
-        }
-    };
+    LoadModule(web.BaseUrl());
+    WalkWatch watchScreens(options, [] {
+        if (!InCharacter()) return std::string();
+        auto* top = Walk::Top<QuenFramework::Scenes::UI::SceneViewController>();
+        return top != nullptr ? top->Name() : std::string();
+    });
+    const std::function<void()> watch = std::ref(watchScreens);
     const bool booted = RunUntil(engine, BootLimitSeconds, [] { return InCharacter() || Unloaded(); }, watch) && !Unloaded();
     bool walked = false;
     if (booted) {
@@ -433,16 +399,10 @@ int RunCharacterWalk(int argc, char** argv, const CharacterWalkFolders& folders)
         walked = walked && walk.TurnOnShowPage() && walk.Edit() && walk.TypeTab(0) && walk.TypeTab(1) && walk.Choose(1102) && walk.Choose(1091) &&
                  walk.Step(true) && walk.Step(false) && walk.PickBackground(1902) && walk.Save() && walk.Buy(1051) && walk.Exit();
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
-        if (!Unloaded()) {
-            std::printf("== module unload\n");
-            App::Current().Unload();
-        }
     } else if (!Unloaded()) {
-        std::printf("== the boot did not end within %.0f s; module unload\n", BootLimitSeconds);
-        App::Current().Unload();
+        std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
     }
-    const bool clean = RunUntil(engine, 10, Unloaded, watch);
-    RunUntil(engine, 0.3, [] { return false; }, [] {});
+    const bool clean = UnloadModule(engine, watchScreens);
 
     std::printf("== summary\n");
     std::printf("  scene asked for: character\n");

@@ -43,12 +43,15 @@ std::optional<DemoOptions> WalkOptions(int argc, char** argv, const std::string&
     return options;
 }
 
-WalkWatch::WalkWatch(const DemoOptions& options) {
+WalkWatch::WalkWatch(const DemoOptions& options, std::function<std::string()> detail) : _detail(std::move(detail)) {
     if (options.shotsDir) _shots.emplace(*options.shotsDir);
 }
 
 void WalkWatch::operator()() {
-    const std::string now = DescribeScreen();
+    std::string now = DescribeScreen();
+    if (_detail) {
+        if (const std::string more = _detail(); !more.empty()) now += " | " + more;
+    }
     if (now != _shown) std::printf("-- screen: %s\n", now.c_str());
     _shown = now;
     if (_shots) {

@@ -14,6 +14,7 @@
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/ScreenShots.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -31,11 +32,13 @@ namespace QuenDemo {
 
 class WalkWatch final {
 public:
-    explicit WalkWatch(const DemoOptions& options);
+    // detail, when given, names what the scene shows beyond the screen (the top page, say).
+    explicit WalkWatch(const DemoOptions& options, std::function<std::string()> detail = {});
     // One frame of the walk.
     void operator()();
 
 private:
+    std::function<std::string()> _detail;
     std::string _shown;
     bool _answered = false;
     std::optional<ScreenShots> _shots;

@@ -144,6 +144,94 @@ BallHost::State BallHost::Snapshot() const {
     return _state;
 }
 
+namespace {
+
+std::int32_t IntegerOf(const Json& payload, const char* key) {
+    if (!payload.is_object()) return 0;
+    const auto found = payload.find(key);
+    return found != payload.end() && found->is_number_integer() ? found->get<std::int32_t>() : 0;
+}
+
+OutgoingEnvelope BallNotice(const char* name, const Json& payload) { return {BridgeType::CppResponse, name, 0, DumpCompact(payload)}; }
+
+} // namespace
+
+bool BallHost::InRoom(std::int32_t maskedID) const {
+    return std::any_of(_state.Members.begin(), _state.Members.end(), [&](const Member& m) { return m.MaskedID == maskedID; });
+}
+
+std::vector<OutgoingEnvelope> BallHost::Dislike(const std::string& func, const Json& payload) {
+    const std::int32_t peer = IntegerOf(payload, "_peerID");
+    const Json answer = {{"_peerID", peer}, {"_duration", 0}};
+    if (!InRoom(peer)) return {Answered(func, NotInRoom, answer)};
+    const bool voted = std::find(_state.Votes.begin(), _state.Votes.end(), peer) != _state.Votes.end();
+    const bool protectedMember = std::find(_state.Protected.begin(), _state.Protected.end(), peer) != _state.Protected.end();
+    if (voted || protectedMember) return {Answered(func, VoteForbidden, answer)};
+    _state.Votes.push_back(peer);
+    return {Answered(func, 0, answer)};
+}
+
+std::vector<OutgoingEnvelope> BallHost::Shield(const std::string& func, const Json& payload) {
+    const std::int32_t user = IntegerOf(payload, "_userID");
+    const std::int32_t op = IntegerOf(payload, "_opType");
+    const Json answer = {{"_userID", user}, {"_opType", op}};
+    if (!InRoom(user)) return {Answered(func, NotInRoom, answer)};
+    std::erase(_state.Shielded, user);
+    if (op == 1) _state.Shielded.push_back(user);
+    return {Answered(func, 0, answer)};
+}
+
+std::vector<OutgoingEnvelope> BallHost::MemberJoins(Member member) {
+    std::lock_guard lock(_mutex);
+    if (InRoom(member.MaskedID)) return {};
+    for (std::int32_t candidate = 1; member.Seat == 0 && candidate <= _state.Seats; ++candidate) {
+        if (std::none_of(_state.Members.begin(), _state.Members.end(), [&](const Member& m) { return m.Seat == candidate; })) member.Seat = candidate;
+    }
+    if (member.Seat == 0) return {};
+    const Json notice = MemberJson(member);
+    // A seat held by someone else stays theirs in the room; the notice still goes out as sent.
+    if (std::none_of(_state.Members.begin(), _state.Members.end(), [&](const Member& m) { return m.Seat == member.Seat; })) {
+        _state.Members.push_back(std::move(member));
+    }
+    return {BallNotice("onMemberMaskedBallJoin", notice)};
+}
+
+std::vector<OutgoingEnvelope> BallHost::ListenList(std::vector<std::int32_t> maskedIDs) {
+    std::lock_guard lock(_mutex);
+    _state.Listen = std::move(maskedIDs);
+    Json list = Json::array();
+    for (const auto id : _state.Listen) list.push_back({{"masked_id", id}});
+    return {BallNotice("onMemberMaskedBallListenList", {{"_list", list}})};
+}
+
+std::vector<OutgoingEnvelope> BallHost::VoteNotice(std::int32_t maskedID, std::int32_t reason, std::int32_t totalDuration) {
+    std::lock_guard lock(_mutex);
+    if (reason == 2) std::erase(_state.Votes, maskedID);
+    return {BallNotice("onMemberMaskedBallDislike", {{"_maskedID", maskedID}, {"_totalDuration", totalDuration}, {"_duration", 0}, {"_reason", reason}})};
+}
+
+std::vector<OutgoingEnvelope> BallHost::ForceExit(std::int32_t reason) {
+    std::lock_guard lock(_mutex);
+    std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == _state.MasterID; });
+    _state.Votes.clear();
+    _state.Shielded.clear();
+    return {BallNotice("onExitMaskedBall", {{"_reason", reason}})};
+}
+
+std::vector<OutgoingEnvelope> BallHost::ShutDown(std::int32_t reason) {
+    std::lock_guard lock(_mutex);
+    _state.Members.clear();
+    _state.Votes.clear();
+    _state.Shielded.clear();
+    _state.Listen.clear();
+    return {BallNotice("onMaskedBallShutDown", {{"_reason", reason}})};
+}
+
+void BallHost::Protect(std::int32_t maskedID) {
+    std::lock_guard lock(_mutex);
+    if (std::find(_state.Protected.begin(), _state.Protected.end(), maskedID) == _state.Protected.end()) _state.Protected.push_back(maskedID);
+}
+
 const BallHost::Card* BallHost::CardOf(std::int32_t userID) const {
     const auto found = std::find_if(_state.Cards.begin(), _state.Cards.end(), [&](const Card& card) { return card.UserID == userID; });
     return found == _state.Cards.end() ? nullptr : &*found;
@@ -154,6 +242,8 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "joinMaskedBall") return Join(func, payload);
     if (func == "exitMaskedBall") return Exit(func, payload);
     if (func == "queryMaskedBallUserCard") return UserCard(func);
+    if (func == "maskedBallDislike") return Dislike(func, payload);
+    if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
     return {};
 }
 
@@ -198,6 +288,9 @@ std::vector<OutgoingEnvelope> BallHost::Join(const std::string& func, const Json
 
 std::vector<OutgoingEnvelope> BallHost::Exit(const std::string& func, const Json& payload) {
     std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == _state.MasterID; });
+    // What the user did in this stay ends with it.
+    _state.Votes.clear();
+    _state.Shielded.clear();
     std::int32_t reason = 0;
     if (payload.is_object()) {
         if (const auto found = payload.find("_reason"); found != payload.end() && found->is_number_integer()) reason = found->get<std::int32_t>();
@@ -216,6 +309,8 @@ std::vector<OutgoingEnvelope> BallHost::MemberLeaves(std::int32_t maskedID, std:
     std::lock_guard lock(_mutex);
     const auto erased = std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == maskedID; });
     if (erased == 0) return {};
+    std::erase(_state.Votes, maskedID);
+    std::erase(_state.Shielded, maskedID);
     return {{BridgeType::CppResponse, "onMemberMaskedBallLeave", 0, DumpCompact(Json{{"_maskedID", maskedID}, {"_reason", reason}})}};
 }
 

@@ -25,7 +25,9 @@ namespace QuenTools::Host {
 class BallHost final {
 public:
     // The peer's refusals.
-    static constexpr int RoomFull = 1600901;  // no free seat left
+    static constexpr int RoomFull = 1600901;       // no free seat left
+    static constexpr int NotInRoom = 1600902;      // the request names a member who is not in the room
+    static constexpr int VoteForbidden = 1110004;  // the member cannot be voted against (again)
 
     struct Outfit {
         std::int32_t Type = 0;
@@ -61,6 +63,10 @@ public:
         std::int32_t MasterSeat = 0;  // the seat kept for the signed-in user; 0: the first free one
         std::vector<Member> Members;  // in the order they joined
         std::vector<Card> Cards;
+        std::vector<std::int32_t> Votes;     // members the signed-in user voted against, in order
+        std::vector<std::int32_t> Shielded;  // members the signed-in user does not hear
+        std::vector<std::int32_t> Listen;    // the latest listen list, in its order
+        std::vector<std::int32_t> Protected; // members no vote may send away
     };
 
     // The starting state from a scenario's "ball" object (null: an empty room). Throws ScenarioError.
@@ -77,11 +83,27 @@ public:
     // Another user leaves the room: the notice every module in it hears ("_reason" as the host
     // sends it: 3 for a plain leave). Empty when no member has that masked id.
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberLeaves(std::int32_t maskedID, std::int32_t reason);
+    // Another user joins on the seat given (0: the first free one); the notice every module hears.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberJoins(Member member);
+    // The members who may speak now, in the host's order; the notice every module hears.
+    [[nodiscard]] std::vector<OutgoingEnvelope> ListenList(std::vector<std::int32_t> maskedIDs);
+    // A vote against a member runs ("_reason" 0) or ended without a majority (2, after
+    // totalDuration seconds; the signed-in user's vote against it is void then).
+    [[nodiscard]] std::vector<OutgoingEnvelope> VoteNotice(std::int32_t maskedID, std::int32_t reason, std::int32_t totalDuration);
+    // The host lets the signed-in user out by itself ("_reason" 1 joined elsewhere, 2 offline).
+    [[nodiscard]] std::vector<OutgoingEnvelope> ForceExit(std::int32_t reason);
+    // The room closes: everyone is out.
+    [[nodiscard]] std::vector<OutgoingEnvelope> ShutDown(std::int32_t reason);
+    // No vote may send this member away from now on.
+    void Protect(std::int32_t maskedID);
 
 private:
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> UserCard(const std::string& func) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> Dislike(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> Shield(const std::string& func, const Json& payload);
+    [[nodiscard]] bool InRoom(std::int32_t maskedID) const;
     [[nodiscard]] const Card* CardOf(std::int32_t userID) const;
 
     mutable std::mutex _mutex;  // guards _state

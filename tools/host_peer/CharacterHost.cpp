@@ -188,9 +188,13 @@ std::vector<OutgoingEnvelope> CharacterHost::Answer(const std::string& func, con
             (entry->second.PayType == 1 ? gold : bind) += entry->second.Price;
             bought.push_back({entry->second.Type, entry->second.Part, id});
         }
-        if (gold > user->Gold || bind > user->BindGold) return answer(TooFewCoins, listOf({}));
-        user->Gold -= gold;
-        user->BindGold -= bind;
+        // Bound coins pay for bound-coin outfits as far as they go; gold pays the rest, as the
+        // module's shopping bag tells the user before it asks.
+        const std::int64_t free = std::min(bind, user->BindGold);
+        const std::int64_t paid = gold + (bind - free);
+        if (paid > user->Gold) return answer(TooFewCoins, listOf({}));
+        user->Gold -= paid;
+        user->BindGold -= free;
         for (const auto& outfit : bought) user->Owned.insert(outfit.ID);
         return answer(0, listOf(bought));
     }

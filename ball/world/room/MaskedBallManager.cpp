@@ -4,17 +4,30 @@
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
+#include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
 #include "comm/API/Handlers/FeatureRegistry.h"
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/GrsClient/GrsClientManager.h"
 #include "comm/Modules/Foundation/MasterManager.h"
+#include "ball/world/player/PlayerHead.h"
+#include "engine/Kits/Toast/Toast.h"
+#include "engine/Objects/GameObject.h"
 #include "engine/Objects/Transform.h"
+#include "engine/Resources/Resources.h"
+#include "engine/Routines/Routine.h"
 #include "framework/App.h"
 #include "framework/EventBus.h"
+#include "framework/Localization/LocalizedString.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Modules/EventMsgTypes.h"
+#include "framework/Scenes/SceneBehaviour.h"
+#include "framework/Utils/DateUtils.h"
 #include "framework/Utils/Format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace Modules::MaskedBall {
 
@@ -35,6 +48,41 @@ std::string PositionText(Vector3 v) { return QuenFramework::Utils::Format("({0:F
 
 void Post(int32_t type, std::any data = {}) {
     if (auto* bus = QuenFramework::App::Current().EventBus()) bus->Post(QuenFramework::Core::EventMessage(type, std::move(data)));
+}
+
+void Toast(const char* key) { TesselEngine::Kits::Toast::Show(QuenFramework::LocalizedString::Get(key)); }
+
+const char* ExitReasonName(MaskedBallManager::ExitReason reason) {
+    using R = MaskedBallManager::ExitReason;
+    switch (reason) {
+    case R::Normal: return "Normal";
+    case R::JoinRoom: return "JoinRoom";
+    case R::Offline: return "Offline";
+    case R::ServerOffline: return "ServerOffline";
+    case R::MatchSuccess: return "MatchSuccess";
+    case R::RefreshScene: return "RefreshScene";
+    case R::ToEditCharacter: return "ToEditCharacter";
+    }
+    return "Unknown";
+}
+
+// The host may name a reason the room does not know; its number stands for it then.
+std::string ExitReasonText(int32_t reason) {
+    const std::string name = ExitReasonName(static_cast<MaskedBallManager::ExitReason>(reason));
+    return name == "Unknown" ? std::to_string(reason) : name;
+}
+
+const char* UnloadReasonName(MaskedBallManager::UnloadReason reason) {
+    using R = MaskedBallManager::UnloadReason;
+    switch (reason) {
+    case R::AndriodBack: return "AndriodBack";
+    case R::ExitButton: return "ExitButton";
+    case R::Dislike: return "Dislike";
+    case R::Elope: return "Elope";
+    case R::Offline: return "Offline";
+    case R::AdminForbid: return "AdminForbid";
+    }
+    return "Unknown";
 }
 
 bool IsSync() {
@@ -76,9 +124,189 @@ void MaskedBallManager::ClearData() {
     for (auto& gone : _playerInfos.Clear()) gone->Unload();
     _isGrsRegister = false;
     _syncWalkPackets.clear();
+    _dislikeUsers.clear();
+    _listenMembers.clear();
     _startInfo.reset();
+    _curSelectedMember = 0;
     _joinState = JoinState::None;
     DisableDragJoystick = false;
+    TesselEngine::Resources::UnloadUnusedAssets();
+}
+
+TesselEngine::Behaviour* MaskedBallManager::SceneBehaviour() const {
+    auto* controller = MaskedBallSceneController();
+    return controller != nullptr ? controller->SceneBehaviour() : nullptr;
+}
+
+std::vector<PlayerController*> MaskedBallManager::GetAllMemberGameObjects() const {
+    std::vector<PlayerController*> controllers;
+    for (const auto& info : _playerInfos.GetAllMemberInfos()) {
+        PlayerController* controller = nullptr;
+        if (_playerInfos.TryGetValueWithMaskedID(info->MaskedID, controller)) controllers.push_back(controller);
+    }
+    return controllers;
+}
+
+std::string MaskedBallManager::GetUserName(int32_t maskedID) const {
+    PlayerController* controller = nullptr;
+    if (!_playerInfos.TryGetValueWithMaskedID(maskedID, controller) || controller->Info() == nullptr) return "";
+    return controller->Info()->GetName();
+}
+
+std::vector<std::shared_ptr<MaskedBallManager::MaskedBallMemberInfo>> MaskedBallManager::GetListenMembers() const {
+    std::vector<std::shared_ptr<MaskedBallMemberInfo>> dice;
+    std::vector<std::shared_ptr<MaskedBallMemberInfo>> others;
+    if (_listenMembers.empty()) return dice;
+    const int32_t self = SignedInUserID();
+    for (const auto& info : _playerInfos.GetAllMemberInfos()) {
+        const bool listed = std::find(_listenMembers.begin(), _listenMembers.end(), info->MaskedID) != _listenMembers.end();
+        if (!listed && info->MaskedID != self) continue;
+        info->OrderIndex = 0;
+        if (info->OrderID != 0) {
+            dice.push_back(info);
+        } else {
+            info->OrderIndex = info->IsInSofaArea ? 100 : 101;
+            others.push_back(info);
+        }
+    }
+    std::sort(dice.begin(), dice.end(), [](const auto& a, const auto& b) { return a->OrderID < b->OrderID; });
+    for (size_t i = 0; i < dice.size(); ++i) dice[i]->OrderIndex = static_cast<int32_t>(i + 1);
+    std::sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a->OrderIndex < b->OrderIndex; });
+    dice.insert(dice.end(), others.begin(), others.end());
+    return dice;
+}
+
+void MaskedBallManager::SelectedMember(int32_t maskedID) {
+    PlayerController* controller = nullptr;
+    if (_playerInfos.TryGetValueWithMaskedID(_curSelectedMember, controller)) {
+        if (auto* effect = controller->SelectedEffect()) effect->SetActive(false);
+    }
+    if (_playerInfos.TryGetValueWithMaskedID(maskedID, controller)) {
+        if (auto* effect = controller->SelectedEffect()) effect->SetActive(true);
+    }
+    _curSelectedMember = maskedID;
+}
+
+void MaskedBallManager::CancelSelectedMember() {
+    PlayerController* controller = nullptr;
+    if (_playerInfos.TryGetValueWithMaskedID(_curSelectedMember, controller)) {
+        if (auto* effect = controller->SelectedEffect()) effect->SetActive(false);
+    }
+    _curSelectedMember = 0;
+}
+
+bool MaskedBallManager::EnableDislike() const { return EnableDislike(_joinDt, QuenFramework::Utils::DateUtils::GetTimestamp()); }
+
+void MaskedBallManager::MaskedBallDislike(int32_t peerID) {
+    _dislikeUsers.push_back(peerID);
+    QuenFramework::API::CppRequest::MaskedBallCppRequest::MaskedBallDislike(peerID);
+}
+
+void MaskedBallManager::OnMaskedBallDislike(int32_t result, int32_t peerID) {
+    if (result == 0) {
+        Toast("masked_ball_send_dislike");
+        Post(Events::OnMaskedBallDislike, peerID);
+        return;
+    }
+    if (result == 1110004) Toast("masked_ball_forbid_kickout");
+    std::erase(_dislikeUsers, peerID);
+}
+
+void MaskedBallManager::OnMemberMaskedBallDislike(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallDislikeInfo& info) {
+    const bool votedByMaster = std::find(_dislikeUsers.begin(), _dislikeUsers.end(), info.MaskedID) != _dislikeUsers.end();
+    if (!_playerInfos.ContainsUser(info.MaskedID)) {
+        std::erase(_dislikeUsers, info.MaskedID);
+        QuenLogger::Info("MaskedBall OnMemberMaskedBallDislike User Invalid");
+        return;
+    }
+    if (info.Reason == QuenFramework::Modules::MaskedBall::MemberDislikedReason::Timeout) {
+        std::erase(_dislikeUsers, info.MaskedID);
+        TesselEngine::Kits::Toast::Show(
+            QuenFramework::Utils::Format(QuenFramework::LocalizedString::Get("masked_ball_kick_out_failure_reason_of_timeout"), info.TotalDuration));
+        return;
+    }
+    if (votedByMaster) {
+        QuenLogger::Info("MaskedBall masterDislike");
+        return;
+    }
+    auto broadcast = info;
+    broadcast.IsBroadcast = true;
+    Post(Events::OnMemberMaskedBallDislike, broadcast);
+}
+
+void MaskedBallManager::OnMemberMaskedBallListenList(
+    int32_t, const std::optional<std::vector<QuenFramework::API::CppResponse::Model::MaskedBallListenMemberInfo>>& list) {
+    _listenMembers.clear();
+    for (const auto& member : list.value_or(std::vector<QuenFramework::API::CppResponse::Model::MaskedBallListenMemberInfo>{})) {
+        _listenMembers.push_back(member.MaskedID);
+    }
+    Post(Events::OnMemberMaskedBallListenList);
+}
+
+void MaskedBallManager::OnShieldMaskedBallSpeaker(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallShieldInfo& info) {
+    PlayerController* controller = nullptr;
+    if (!_playerInfos.TryGetValueWithMaskedID(info.UserID, controller) || controller->Info() == nullptr) {
+        QuenLogger::Info("MaskedBall onShieldMaskedBallSpeaker info Error");
+        return;
+    }
+    if (result != 0) {
+        Toast("masked_ball_op_fail");
+        return;
+    }
+    const bool shield = info.OpType == QuenFramework::Modules::MaskedBall::ShieldState::Shield;
+    Toast(shield ? "masked_ball_has_shield" : "masked_ball_has_shield_cancel");
+    controller->Info()->IsShield = shield;
+    if (auto* head = controller->PlayerHead()) head->SetShieldIcon(shield);
+    Post(Events::OnShieldMaskedBallSpeaker);
+}
+
+void MaskedBallManager::OnMaskedBallStartMedia(int32_t, const std::string&) { Post(Events::OnMaskedBallStartMedia); }
+
+void MaskedBallManager::ExitMaskedBall(ExitReason reason) {
+    _exitReason = reason;
+    QuenFramework::API::CppRequest::MaskedBallCppRequest::ExitMaskedBall(0);
+}
+
+void MaskedBallManager::OnExitMaskedBall(int32_t, int32_t reason) {
+    const ExitReason local = std::exchange(_exitReason, ExitReason::Normal);
+    ClearData();
+    QuenLogger::Info("MaskedBall OnExitMaskedBall localReason={0} reason={1}", ExitReasonName(local), ExitReasonText(reason));
+    switch (local) {
+    case ExitReason::RefreshScene: QuenFramework::API::CppRequest::MaskedBallCppRequest::JoinMaskedBall(_outfitInfos); return;
+    case ExitReason::MatchSuccess:
+    case ExitReason::ToEditCharacter: return;  // the call and the character scene are not reachable from the room yet
+    default: break;
+    }
+    if (reason > 0) Post(Events::OnOffline, reason);
+}
+
+void MaskedBallManager::RefreshScene() {
+    _exitReason = ExitReason::RefreshScene;
+    ClearData();
+    if (auto* client = QuenFramework::App::Current().GrsClient()) client->Disconnect();
+    QuenFramework::API::CppRequest::MaskedBallCppRequest::ExitMaskedBall(0);
+    Post(Events::OnRefreshSceneNotify);
+}
+
+void MaskedBallManager::OnMaskedBallShutDown(int32_t, int32_t reason) {
+    ClearData();
+    if (reason != 0) Toast("masked_ball_connect_failure");
+    Unload(UnloadReason::Offline, true);
+}
+
+void MaskedBallManager::Unload(UnloadReason reason, bool hasExit) {
+    QuenLogger::Info(std::string("MaskedBall Unload Reason=") + UnloadReasonName(reason));
+    auto* owner = SceneBehaviour();
+    if (owner == nullptr) return;
+    // Whole metres walked: the host counts no fractions.
+    const auto metres = static_cast<int64_t>(std::trunc(_displacementDistance));
+    owner->StartCoroutine([](int64_t walked, bool exited) -> TesselEngine::Routine {
+        QuenFramework::API::ToNative::UserOpToNative::UnloadMaskedBall();
+        QuenFramework::API::ToNative::UserOpToNative::LogMaskedBallWalk(walked);
+        if (!exited) QuenFramework::API::CppRequest::MaskedBallCppRequest::ExitMaskedBall(0);
+        co_await TesselEngine::WaitForSeconds(0.1f);
+        QuenFramework::App::Current().Unload();
+    }(metres, hasExit));
 }
 
 void MaskedBallManager::OnJoinMaskedBall(int32_t result, const MaskedBallInitJoinInfo& info) {
@@ -88,6 +316,8 @@ void MaskedBallManager::OnJoinMaskedBall(int32_t result, const MaskedBallInitJoi
     }
     _joinState = JoinState::Joined;
     _startInfo = info;
+    _joinDt = QuenFramework::Utils::DateUtils::GetTimestamp();
+    _dislikeUsers.clear();
     const int32_t self = SignedInUserID();
     for (const auto& member : info.MemberInfos.value_or(std::vector<MaskedBallMemberInfo>{})) {
         AddMember(std::make_shared<MaskedBallMemberInfo>(member), member.MaskedID == self);
@@ -109,6 +339,19 @@ void MaskedBallManager::OnMemberMaskedBallLeave(int32_t, const QuenFramework::AP
         return;
     }
     if (auto gone = _playerInfos.Remove(info.MaskedID)) gone->Unload();
+    using QuenFramework::Modules::MaskedBall::MemberLeaveReason;
+    const bool own = info.MaskedID == SignedInUserID();
+    if (own && info.Reason == MemberLeaveReason::Dislike) {
+        Toast("masked_ball_exit_reason_for_kicked_out");
+        if (auto* owner = SceneBehaviour()) {
+            owner->StartCoroutine([](MaskedBallManager* self) -> TesselEngine::Routine {
+                co_await TesselEngine::WaitForSeconds(1.0f);
+                self->Unload(UnloadReason::Dislike, true);
+            }(this));
+        }
+        return;
+    }
+    if (own && info.Reason == MemberLeaveReason::AdminForbid) Post(Events::OnAdminForbid, info);
     Post(Events::OnMemberMaskedBallLeave, info);
 }
 
@@ -121,6 +364,8 @@ void MaskedBallManager::OnGrsConnect() {
 }
 
 void MaskedBallManager::OnGrsDisConnect() {
+    // A refresh drops the link on purpose and builds it again.
+    if (_exitReason == ExitReason::RefreshScene) return;
     QuenLogger::Info("GrsClient MaskedBall OnOffline");
     Post(Events::OnOffline);
 }

@@ -83,7 +83,8 @@ TEST_F(CharacterSceneTest, EveryChangeSwitchesTheClothOffForOnePhysicsStep) {
         }
         return true;
     };
-    ASSERT_TRUE(allEnabled(true));
+    // The first screen's own change may have the cloth off for its physics step: let it pass.
+    ASSERT_TRUE(QuenTest::AdvanceUntil(*engine, [&] { return allEnabled(true); }, 0.02));
     Outfits().CurTypeIndex = 1;
     Select(1, 1101);
     Animator().PlayAnim(AnimType::Appear, 0.02f);

@@ -115,7 +115,8 @@ TEST_F(CharacterSceneTest, HostBuyAndDressAnswersChangeOnlyWhatTheHostConfirmed)
     EXPECT_EQ(state.Users.front().Gold, 500 - Config(1151).OutfitPrice);
     EXPECT_EQ(state.Users.front().BindGold, 20);
 
-    CharacterCppRequest::BuyCharacterOutfit(std::vector<OutfitConfig>{Config(1112)});  // 31 bound coins, 20 held
+    host.Character()->Refuse("buyCharacterOutfit", Host::CharacterHost::TooFewCoins);
+    CharacterCppRequest::BuyCharacterOutfit(std::vector<OutfitConfig>{Config(1112)});
     ASSERT_TRUE(Settle());
     ASSERT_TRUE(StepUntil([&] { return Requests("buyCharacterOutfit").size() == 2; }));
     ASSERT_TRUE(Settle());

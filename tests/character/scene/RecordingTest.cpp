@@ -132,6 +132,8 @@ TEST_F(RecordingTest, Sdk25RecordsFramesThatAreCompleteWhenCountedAndTheHostMerg
     EXPECT_TRUE(Ops("uploadCharacterVideo").empty());
     EXPECT_EQ(Requests("setCharacterOutfit").back(), (Json{{"_list", {{{"_outfitType", 1}, {"_outfitPart", 1}, {"_outfitID", 1102}}}}}));
     EXPECT_EQ(Ops("syncProfileCharacterBg").size(), 1u);
+    // The refresh of the worn outfits may still be on its way to the host when the run ends.
+    ASSERT_TRUE(WaitForRequests("queryCurCharacterOutfit", queries + 1));
     EXPECT_EQ(Requests("queryCurCharacterOutfit").size(), queries + 1);
     EXPECT_TRUE(Ops("logPubToCharacterSave").empty()) << "opened from Setting";
     EXPECT_TRUE(Upload().HasSaved);
@@ -239,12 +241,14 @@ TEST_F(RecordingTest, AClipOfNoLengthEndsTheRunWithRecorderError) {
 TEST_F(RecordingTest, ABuyChargesTheHostThenRecordsAndSetsWhatWasBought) {
     UseDevice(25);
     ASSERT_TRUE(OpenCharacter());
-    // Bound coins 20 do not cover 1112 (31): refused before anything is recorded.
+    // The host refuses the buy: nothing is recorded.
+    host.Character()->Refuse("buyCharacterOutfit", Host::CharacterHost::TooFewCoins);
     ASSERT_TRUE(Choose(1112));
     EXPECT_EQ(Buy({Config(1112)}), std::vector<Result>{Result::BuyError});
     EXPECT_TRUE(Ops("mergePNGsToVideoAnimate").empty());
     ExpectRecordingEnded();
     ASSERT_TRUE(Choose(1112, true));
+    host.Character()->Accept("buyCharacterOutfit");
 
     ASSERT_TRUE(Choose(1151));  // headdress, 25 gold
     EXPECT_EQ(Buy({Config(1151)}), std::vector<Result>{Result::Success});
