@@ -7,6 +7,7 @@
 #include "ball/world/player/PlayerDressUp.h"
 #include "ball/world/player/PlayerFollow.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
+#include "ball/world/player/SceneLinkedSMB.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Animation/Animator.h"
 #include "engine/Audio/AudioListener.h"
@@ -92,6 +93,7 @@ void PlayerBehavior::RemapReferences(const TesselEngine::ObjectMap& map) {
 
 void PlayerBehavior::Awake() {
     ResolveReferences();
+    if (animator) SceneLinkedSMB<PlayerBehavior>::Initialise(*animator, this);
     Head.Initialize(*this);
     GiftCharm.Initialize(giftCharam.Get());
 }

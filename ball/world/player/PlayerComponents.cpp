@@ -1,20 +1,40 @@
 #include "ball/world/player/PlayerComponents.h"
 
+#include "ball/world/player/CurveTrailMove.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerCircleRender.h"
 #include "ball/world/player/PlayerFollow.h"
+#include "ball/world/player/PlayerSMBCallBackFollow.h"
+#include "ball/world/player/PlayerSMBSit.h"
+#include "ball/world/player/PlayerSMBStand.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
+#include "engine/Animation/StateMachineBehaviourRegistry.h"
 #include "uikit/UIKitComponents.h"
 
 namespace Modules::MaskedBall {
+
+namespace {
+
+template <class T>
+void RegisterBehaviour(TesselEngine::StateMachineBehaviourRegistry& behaviours, const char* name) {
+    if (!behaviours.IsRegistered(name)) behaviours.Register<T>(name);
+}
+
+} // namespace
 
 void RegisterPlayerComponents(TesselEngine::ComponentRegistry& registry) {
     PlayerBehavior::Register(registry);
     PlayerTransformCtrl::Register(registry);
     PlayerFollow::Register(registry);
     PlayerCircleRender::Register(registry);
+    CurveTrailMove::Register(registry);
     // The head plate's chat bubble is rich text with emoji pictures.
     QuenFramework::UI::RegisterUIKitComponents(registry);
+    // The skeletons' controllers name the state behaviours by type.
+    auto& behaviours = TesselEngine::StateMachineBehaviourRegistry::Current();
+    RegisterBehaviour<PlayerSMBSit>(behaviours, "PlayerSMBSit");
+    RegisterBehaviour<PlayerSMBStand>(behaviours, "PlayerSMBStand");
+    RegisterBehaviour<PlayerSMBCallBackFollow>(behaviours, "PlayerSMBCallBackFollow");
 }
 
 } // namespace Modules::MaskedBall

@@ -1,5 +1,5 @@
 // The room avatar's component types in the template registry, so that the room's skeleton
-// templates can carry them. Called by the room's scene before its avatars are built.
+// templates can carry them, and the state behaviours their controllers name. Called by the room's scene before its avatars are built.
 #pragma once
 
 namespace TesselEngine {
