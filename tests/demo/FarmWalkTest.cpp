@@ -96,13 +96,13 @@ TEST_F(FarmWalkTest, WalksTheFarmOpensThePetPageFeedsTheOwnPetAndBuysInTheShop) 
     const std::string afterHarvest = std::to_string(531 + secondGold);
     const std::string afterFeed = std::to_string(531 + secondGold - 10);
     const std::string afterPurchase = std::to_string(531 + secondGold - 110);
+    // The bar follows the host's notices: the harvest, whenever its notice comes in...
+    ExpectInOrder(lines, {"== the user taps the ripe crop on land 3", "  home  top bar: Lv3, exp 55/120, stars 31, gold 529, vouchers 3"});
     ExpectInOrder(lines, {
         "== the user taps the ripe crop on land 3",
-        // The bar follows the host's notices: the harvest, then the spray's star.
-        "  home  top bar: Lv3, exp 55/120, stars 31, gold 529, vouchers 3",
+        "  popup HarvestVegetablesViewController: gold 9, stars 6, exp 15",  // what the harvest earned, read before going on
         "== the user taps the pesticide button",
-        "  home  top bar: Lv3, exp 55/120, stars 32, gold 529, vouchers 3",
-        "  popup HarvestVegetablesViewController: gold 9, stars 6, exp 15",  // what the harvest earned
+        "  home  top bar: Lv3, exp 55/120, stars 32, gold 529, vouchers 3",  // ...then the spray's star
         "== the user taps friend 20001 in the friend strip",
         "== the user taps the ripe crop on land 1 of friend 20001's farm",
         "  home  top bar: Lv5, exp 0/100, stars 33, gold 531, vouchers 3",  // the friend's level, the user's own counters

@@ -228,6 +228,7 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         }
         if (const auto point = CropPoint(_harvestLand)) {
             Say("== the user taps the ripe crop on land %d\n", _harvestLand);
+            _resultShown = false;
             TesselEngine::InputScript::Tap(*point);
             GoTo(Step::Harvest);
             return;
@@ -236,9 +237,11 @@ void FarmWalk::Walk(QuenGame::Farm::FarmViewController& home) {
         GoTo(Step::Spray);
         return;
     case Step::Harvest: {
-        // The harvest has landed once its crop has shrunk and the bars count again.
+        // The harvest has landed once its crop has shrunk, the bars count again and its result
+        // has shown (a slow machine shows the result well after the crop has gone).
         const auto* land = lands.GetLand(_harvestLand);
         if ((land != nullptr && land->LandStatus == Item::Status::Planting) || lands.VegAnimatorOver) return;
+        if (!_resultShown && ++_waitFrames < 10 * ReadingFrames) return;
         Say("== the user taps the pesticide button%s\n", _pestLand == 0 ? " (no land has pests)" : "");
         if (auto* button = home.BottomView() != nullptr ? home.BottomView()->ButtonOf(PesticideButton) : nullptr) {
             TesselEngine::InputScript::Tap(Middle(*button->gameObject()));

@@ -285,7 +285,12 @@ void MaskedBallManager::OnExitMaskedBall(int32_t, int32_t reason) {
 void MaskedBallManager::RefreshScene() {
     _exitReason = ExitReason::RefreshScene;
     ClearData();
-    if (auto* client = QuenFramework::App::Current().GrsClient()) client->Disconnect();
+    if (auto* client = QuenFramework::App::Current().GrsClient();
+        client != nullptr && client->CurrentStatus() == QuenFramework::GrsClient::GrsClientManager::Status::Connected) {
+        // The drop it reports later, perhaps after the exit answer, is this one, not a lost room.
+        _droppingLinkOnPurpose = true;
+        client->Disconnect();
+    }
     QuenFramework::API::CppRequest::MaskedBallCppRequest::ExitMaskedBall(0);
     Post(Events::OnRefreshSceneNotify);
 }
@@ -325,7 +330,14 @@ void MaskedBallManager::OnJoinMaskedBall(int32_t result, const MaskedBallInitJoi
         AddMember(std::make_shared<MaskedBallMemberInfo>(member), member.MaskedID == self);
     }
     QuenFramework::API::ToNative::UserOpToNative::InitMaskedBall();
-    if (auto* client = QuenFramework::App::Current().GrsClient()) client->Connect(info.GrsIP.value_or(""), info.GrsPort);
+    if (auto* client = QuenFramework::App::Current().GrsClient()) {
+        // After a refresh the old link may still be closing: the new one opens once it has.
+        if (_droppingLinkOnPurpose && client->CurrentStatus() != QuenFramework::GrsClient::GrsClientManager::Status::Disconnected) {
+            _connectAfterDrop = true;
+        } else {
+            client->Connect(info.GrsIP.value_or(""), info.GrsPort);
+        }
+    }
     Post(Events::OnJoinMaskedBall);
 }
 
@@ -369,6 +381,12 @@ void MaskedBallManager::OnGrsConnect() {
 
 void MaskedBallManager::OnGrsDisConnect() {
     // A refresh drops the link on purpose and builds it again.
+    if (std::exchange(_droppingLinkOnPurpose, false)) {
+        if (std::exchange(_connectAfterDrop, false) && _startInfo) {
+            if (auto* client = QuenFramework::App::Current().GrsClient()) client->Connect(_startInfo->GrsIP.value_or(""), _startInfo->GrsPort);
+        }
+        return;
+    }
     if (_exitReason == ExitReason::RefreshScene) return;
     QuenLogger::Info("GrsClient MaskedBall OnOffline");
     Post(Events::OnOffline);

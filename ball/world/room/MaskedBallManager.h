@@ -157,6 +157,8 @@ private:
     int32_t _curSelectedMember = 0;
     JoinState _joinState = JoinState::None;
     std::vector<int32_t> _listenMembers;
+    bool _droppingLinkOnPurpose = false;  // a refresh asked the room server's link to close
+    bool _connectAfterDrop = false;       // the join came back before that link had closed
     bool _isMasterInit = false;  // the own member was added once in this manager's life
     TesselEngine::EventToken _connectToken{};
     TesselEngine::EventToken _disconnectToken{};

@@ -107,6 +107,12 @@ protected:
         }
         return names;
     }
+    // The goodbye as the host has it once that many of its calls reached it: the module writes
+    // them before it unloads, the host's thread reads them a little later.
+    [[nodiscard]] std::vector<std::string> GoodbyeOf(size_t calls) const {
+        (void)QuenTest::WaitUntil([&] { return Goodbye().size() >= calls; });
+        return Goodbye();
+    }
     // Moves game time until the module is unloaded (the goodbye waits a tenth of a second).
     bool UnloadedAfterGameTime() {
         for (int i = 0; i < 40 && App::Current().State() != App::AppState::Unloaded; ++i) {
@@ -325,8 +331,9 @@ TEST_F(RoomTest, TheExitButtonSaysGoodbyeWithTheWholeMetresWalkedAndLeaves) {
     auto& room = MaskedBallManager::Get();
     room.AddDisplacementDistance(12.9);
     room.Unload(MaskedBallManager::UnloadReason::ExitButton, false);
+    // Game time holds while the host reads the goodbye; the module goes a tenth of a second later.
+    EXPECT_EQ(GoodbyeOf(3), (std::vector<std::string>{"unloadMaskedBall", "logMaskedBallWalk", "exitMaskedBall"}));
     ASSERT_TRUE(UnloadedAfterGameTime());
-    EXPECT_EQ(Goodbye(), (std::vector<std::string>{"unloadMaskedBall", "logMaskedBallWalk", "exitMaskedBall"}));
     for (const auto& frame : host.Frames()) {
         if (frame.Name() == "logMaskedBallWalk") {
             EXPECT_EQ(frame.Payload, (Json{{"distance", 12}}));
@@ -339,8 +346,8 @@ TEST_F(RoomTest, TheHostShuttingTheRoomUnloadsWithoutAnotherExit) {
     Send(host.Ball()->ShutDown(2));
     ASSERT_TRUE(StepUntil([] { return MaskedBallManager::Get().MemberCount() == 0; }));
     EXPECT_TRUE(ToastShown("masked_ball_connect_failure"));
+    EXPECT_EQ(GoodbyeOf(2), (std::vector<std::string>{"unloadMaskedBall", "logMaskedBallWalk"}));
     ASSERT_TRUE(UnloadedAfterGameTime());
-    EXPECT_EQ(Goodbye(), (std::vector<std::string>{"unloadMaskedBall", "logMaskedBallWalk"}));
 }
 
 TEST_F(RoomTest, AUserVotedOutLeavesASecondLaterWithoutAnotherExit) {
@@ -349,8 +356,9 @@ TEST_F(RoomTest, AUserVotedOutLeavesASecondLaterWithoutAnotherExit) {
     ASSERT_TRUE(StepUntil([] { return MaskedBallManager::Get().MemberCount() == 2; }));
     EXPECT_TRUE(ToastShown("masked_ball_exit_reason_for_kicked_out"));
     EXPECT_TRUE(Goodbye().empty());  // the second has not passed
+    engine->RunFor(1.05);               // past the second, short of the tenth that follows the goodbye
+    EXPECT_EQ(GoodbyeOf(2), (std::vector<std::string>{"unloadMaskedBall", "logMaskedBallWalk"}));
     ASSERT_TRUE(UnloadedAfterGameTime());
-    EXPECT_EQ(Goodbye(), (std::vector<std::string>{"unloadMaskedBall", "logMaskedBallWalk"}));
     EXPECT_EQ(events->Count(Events::OnMemberMaskedBallLeave), 0);
 }
 
