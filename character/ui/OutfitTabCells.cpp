@@ -1,6 +1,7 @@
 #include "character/ui/OutfitPartTabCell.h"
 #include "character/ui/OutfitStyleTabCell.h"
 
+#include "character/outfits/ChangeClothesUtils.h"
 #include "character/scene/CharacterRedbadgeManager.h"
 #include "character/ui/CellParts.h"
 #include "engine/UI/Button.h"
@@ -15,42 +16,6 @@
 namespace QuenGame::Character {
 
 namespace {
-
-using QuenFramework::API::Http::Model::FacePartType;
-using QuenFramework::API::Http::Model::WearPartType;
-
-std::string FacePartName(int32_t part) {
-    switch (static_cast<FacePartType>(part)) {
-    case FacePartType::Makeup: return "Makeup";
-    case FacePartType::Hair: return "Hair";
-    case FacePartType::Eyebrow: return "Eyebrow";
-    case FacePartType::Mouth: return "Mouth";
-    case FacePartType::Mustache: return "Mustache";
-    case FacePartType::Pupil: return "Pupil";
-    case FacePartType::EyeShadow: return "EyeShadow";
-    case FacePartType::Eyelash: return "Eyelash";
-    case FacePartType::Eye: return "Eye";
-    }
-    return std::to_string(part);
-}
-
-std::string WearPartName(int32_t part) {
-    switch (static_cast<WearPartType>(part)) {
-    case WearPartType::All: return "All";
-    case WearPartType::Suit: return "Suit";
-    case WearPartType::Tops: return "Tops";
-    case WearPartType::Pants: return "Pants";
-    case WearPartType::Socks: return "Socks";
-    case WearPartType::Shoes: return "Shoes";
-    case WearPartType::Glass: return "Glass";
-    case WearPartType::Headdress: return "Headdress";
-    case WearPartType::Facedress: return "Facedress";
-    case WearPartType::Dressup: return "Dressup";
-    case WearPartType::WineGlass: return "WineGlass";
-    case WearPartType::DiceBox: return "DiceBox";
-    }
-    return std::to_string(part);
-}
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -80,7 +45,7 @@ void HookTap(QuenFramework::UI::RecyclerView::BaseViewCell& cell, TesselEngine::
 
 std::string OutfitPartTabCell::IconName(const Modules::Character::OutfitPartInfo& info) {
     const bool face = info.outfitType == Modules::Character::OutfitType::Face;
-    return QuenFramework::Utils::Format("character_img_{0}_", face ? "Face" : "Wear") + Lower(face ? FacePartName(info.OutfitPart) : WearPartName(info.OutfitPart));
+    return QuenFramework::Utils::Format("character_img_{0}_", face ? "Face" : "Wear") + Lower(face ? ::Modules::Character::ChangeClothesUtils::FacePartName(info.OutfitPart) : ::Modules::Character::ChangeClothesUtils::WearPartName(info.OutfitPart));
 }
 
 void OutfitPartTabCell::Initialize() {
