@@ -85,6 +85,21 @@ TEST_F(PlayerSMBCallBackDrinkTest, AMemberWithoutWineKeepsHisHands) {
     EXPECT_TRUE(avatar->IsPlayClip(PlayerClip::HashHeterosexualHandR));
 }
 
+// A member holding hands keeps his hand's hold through a gesture, and the glass stays away
+// after it while the hands are held.
+TEST_F(PlayerSMBCallBackDrinkTest, HoldingHandsKeepsTheHandsHoldThroughAGesture) {
+    PlayerBehavior* avatar = Join(3012, Male, 4, 1, 2);
+    avatar->state.IsInHoldHands = true;
+    avatar->PlayAnimation(PlayerClip::HashHeterosexualHandR);
+    ASSERT_TRUE(UntilSettled(avatar, 2, PlayerClip::HashHeterosexualHandR));
+    Gesture(avatar);
+    Steps(10);
+    EXPECT_TRUE(avatar->IsPlayClip(PlayerClip::HashHeterosexualHandR));
+    Rest(avatar);
+    EXPECT_TRUE(avatar->IsPlayClip(PlayerClip::HashHeterosexualHandR));
+    EXPECT_FALSE(avatar->IsPlayClip(PlayerClip::HashTakeUpBeer));
+}
+
 // Each embrace holds until the controller's "embrace_cancel" is set, then plays its cancel clip
 // and returns to idle.
 TEST_F(PlayerSMBCallBackDrinkTest, EmbraceCancelEndsEveryEmbrace) {

@@ -63,6 +63,24 @@ TEST_F(PlayerSMBDrinkTest, TheDrinksEndHandsTheJoystickBackToTheDiceGameOrUnlock
     }
 }
 
+// A seated member drinks with the upper body: the drink ends there and the upper body returns to
+// its empty state while the seat's pose goes on.
+TEST_F(PlayerSMBDrinkTest, ASeatedMembersDrinkEndsOnTheUpperBody) {
+    PlayerBehavior* own = Join(Own, Male, 1, 1, 2);
+    own->state.IsSitDown = true;
+    own->PlayAnimation(PlayerClip::HashStoolSitIdle);
+    ASSERT_TRUE(UntilSettled(own, 0, PlayerClip::HashStoolSitIdle));
+    Drink(own, "drink_beer", 1);
+    Steps(2);
+    ASSERT_TRUE(own->IsPlayClip(PlayerClip::HashDrinkBeer));
+    EXPECT_EQ(own->GetLayerIndex(PlayerClip::HashDrinkBeer), 1);
+    EXPECT_TRUE(own->state.IsDrink);
+    ASSERT_TRUE(Until([&] { return !own->state.IsDrink; }));
+    ASSERT_TRUE(UntilSettled(own, 1, PlayerClip::HashMask1None));
+    EXPECT_TRUE(own->IsPlayClip(PlayerClip::HashStoolSitIdle));
+    EXPECT_TRUE(own->IsPlayClip(PlayerClip::HashTakeUpBeer));
+}
+
 // Another member's drink never touches the own joystick.
 TEST_F(PlayerSMBDrinkTest, AnotherMembersDrinkLeavesTheJoystickAlone) {
     PlayerBehavior* other = Join(3001, Female, 2, 1, 2);
