@@ -2,7 +2,7 @@
 // own avatar sits on a plain seat and stands up, a taken seat is refused, role actions play with
 // and without a partner, and hold-hands and embrace invitations are accepted during and after
 // the room server's sync.
-#include "tests/ball_ui/support/BallSceneFixture.h"
+#include "tests/ball_ui/support/ActionsFixture.h"
 
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/player/PlayerBehavior.h"
@@ -30,59 +30,6 @@
 
 namespace QuenBallTest {
 namespace {
-
-using Events = QuenFramework::Modules::EventMsgTypes::MaskedBall;
-using ::Modules::MaskedBall::PlayerClip;
-using ::Modules::MaskedBall::PlayerController;
-using QuenFramework::API::CppRequest::MaskedBallCppRequest;
-using SeatActionType = QuenFramework::Modules::MaskedBall::SeatActionType;
-namespace Room = QuenTools::Room;
-
-constexpr int32_t Rose = 20001;  // seat 1, female
-constexpr int32_t Fox = 20002;   // seat 3, male
-constexpr uint32_t Stool = 101;  // "Seat_Stool_01" at (4, 0, 4), with a men's sit point
-
-class Heard final : public QuenFramework::Core::EventMessageHandler {
-public:
-    Heard(std::initializer_list<int> ids) {
-        for (int id : ids) RegisterEventMessage(id);
-    }
-    void HandleEventMessage(const QuenFramework::Core::EventMessage& message) override { messages.emplace_back(message.Type, message.Data); }
-    [[nodiscard]] std::vector<std::any> Of(int id) const {
-        std::vector<std::any> data;
-        for (const auto& [type, value] : messages) {
-            if (type == id) data.push_back(value);
-        }
-        return data;
-    }
-    std::vector<std::pair<int, std::any>> messages;
-};
-
-class BallSeatsTest : public BallSceneTest {
-protected:
-    bool Joined() {
-        return OpenRoom() && StepUntil([] { return MaskedBallManager::Get().MemberCount() == 3; }) &&
-               StepUntil([] { return App::Current().GrsClient()->IsSyncFinished(); });
-    }
-    static PlayerController* Member(int32_t maskedID) {
-        PlayerController* controller = nullptr;
-        return MaskedBallManager::Get().TryGetGameObjectWithMaskID(maskedID, controller) ? controller : nullptr;
-    }
-    static ::Modules::MaskedBall::PlayerState& StateOf(int32_t maskedID) { return Member(maskedID)->PlayerBehavior()->state; }
-    static bool ToastShown(const std::string& text) {
-        const auto& shown = TesselEngine::Kits::Toast::Current().Shown();
-        return std::find(shown.begin(), shown.end(), text) != shown.end();
-    }
-    // Game time runs (animations, walks) until done holds.
-    bool AdvanceUntil(const std::function<bool()>& done) { return QuenTest::AdvanceUntil(*engine, done, 0.02); }
-    void Send(const std::vector<Host::OutgoingEnvelope>& envelopes) {
-        for (const auto& envelope : envelopes) host.SendEnvelope(envelope);
-    }
-    [[nodiscard]] size_t RoomFrames(uint16_t code) const {
-        const auto frames = room.Frames();
-        return static_cast<size_t>(std::count_if(frames.begin(), frames.end(), [&](const auto& f) { return f.Code == code; }));
-    }
-};
 
 TEST_F(BallSeatsTest, TheOwnAvatarSitsOnAPlainSeatAndStandsUp) {
     ASSERT_TRUE(Joined());
