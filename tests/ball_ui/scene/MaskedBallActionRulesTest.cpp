@@ -173,6 +173,33 @@ TEST_F(BallActionRulesTest, AnEmbraceWithoutADistanceForThePairDoesNotWalk) {
     EXPECT_EQ(ActionManager::GetEmbraceDistance(*Member(Fox), *Member(Master)), 0.5f);  // two men: the sum 2
 }
 
+// A follower's chance clip, broadcast as a two-member action from its seat, plays on the follower
+// and its partner's clip on the leader, on the side the pair holds hands; an unknown action only
+// logs.
+TEST_F(BallActionRulesTest, ATwoMemberActionPlaysOnTheFollowerAndItsLeader) {
+    ASSERT_TRUE(Joined());
+    Heard heard{Events::OnMemberMaskedBallDealActionInvite};
+    MaskedBallCppRequest::MaskedBallActionInvite(MaskedBallCppRequest::ActionInviteID::Hands, Rose, MaskedBallCppRequest::SendActionInviteOpType::Invite);
+    ASSERT_TRUE(StepUntil([&] { return StateOf(Master).IsInInvite; }));
+    Send(host.Ball()->MemberAnswersInvite(Rose, true));
+    ASSERT_TRUE(StepUntil([&] { return heard.Of(Events::OnMemberMaskedBallDealActionInvite).size() == 1; }));
+    auto* follow = Member(Rose)->PlayerFollow();
+    ASSERT_TRUE(AdvanceUntil([&] { return follow->CutLeftAndRight() != ::Modules::MaskedBall::PlayerFollow::LeftAndRight::Nan; }));
+    follow->SetIsOpenIK(true);  // chance clips play only once the hands have met
+    const bool left = follow->CutLeftAndRight() == ::Modules::MaskedBall::PlayerFollow::LeftAndRight::Left;
+    // Rose and the own user are a woman and a man: the heterosexual clips, 104 (right) pairs 103 (left).
+    const uint16_t action = left ? 104 : 103;
+    const int roseClip = left ? PlayerClip::HashHeterosexualHandRChance : PlayerClip::HashHeterosexualHandLChance;
+    const int ownClip = left ? PlayerClip::HashHeterosexualHandLChance : PlayerClip::HashHeterosexualHandRChance;
+
+    QuenTest::LogCapture log;
+    room.SendActionBroadcast({1, 0, 999});
+    room.SendActionBroadcast({1, 0, action});
+    ASSERT_TRUE(StepUntil([&] { return Member(Rose)->PlayerBehavior()->IsPlayClip(roseClip); }));
+    EXPECT_TRUE(Member(Master)->PlayerBehavior()->IsPlayClip(ownClip));
+    EXPECT_TRUE(log.Contains("GrsClient MaskedBall OnBroadcastRoleAction Config NULL"));
+}
+
 // The own avatar's states against every option of the table.
 TEST_F(BallActionRulesTest, TheOwnStateForbidsTheOperationsOfTheTable) {
     ASSERT_TRUE(Joined());
