@@ -161,30 +161,47 @@ TEST_F(BallSeatsTest, AHoldHandsInvitationAcceptedAfterTheSyncMakesRoseFollow) {
     EXPECT_TRUE(ToastShown(QuenFramework::LocalizedString::Get("masked_ball_action_has_cancel")));
 }
 
-TEST_F(BallSeatsTest, AnEmbraceAcceptedDuringTheSyncIsAppliedAtItsEnd) {
-    QuenTools::Room::Script script;
-    script.Registration.SyncOnSuccess = false;  // the test plays the sync itself
-    room.SetScript(script);
-    ASSERT_TRUE(OpenRoom());
-    ASSERT_TRUE(StepUntil([] { return MaskedBallManager::Get().MemberCount() == 3; }));
-    ASSERT_TRUE(StepUntil([&] { return room.Members().size() == 1; }));
-    room.SendSyncStart();
-    Heard heard{Events::OnMemberMaskedBallActionInvite, Events::OnMemberMaskedBallDealActionInvite};
-    MaskedBallCppRequest::MaskedBallActionInvite(MaskedBallCppRequest::ActionInviteID::Embrace, Rose, MaskedBallCppRequest::SendActionInviteOpType::Invite);
-    ASSERT_TRUE(StepUntil([&] { return heard.Of(Events::OnMemberMaskedBallActionInvite).size() == 1; }));
-    EXPECT_TRUE(StateOf(Master).IsInInvite);
+// Rose's acceptance of the own invitation reaches the module inside the room server's sync: it
+// is held, nothing changes and nothing is posted until the sync ends.
+class BallSyncInviteTest : public BallSeatsTest {
+protected:
+    bool AcceptedDuringTheSync(MaskedBallCppRequest::ActionInviteID action) {
+        QuenTools::Room::Script script;
+        script.Registration.SyncOnSuccess = false;  // the test plays the sync itself
+        room.SetScript(script);
+        if (!OpenRoom() || !StepUntil([] { return MaskedBallManager::Get().MemberCount() == 3; })) return false;
+        if (!StepUntil([&] { return room.Members().size() == 1; })) return false;
+        room.SendSyncStart();
+        heard = std::make_unique<Heard>(std::initializer_list<int>{Events::OnMemberMaskedBallActionInvite, Events::OnMemberMaskedBallDealActionInvite});
+        MaskedBallCppRequest::MaskedBallActionInvite(action, Rose, MaskedBallCppRequest::SendActionInviteOpType::Invite);
+        if (!StepUntil([&] { return heard->Of(Events::OnMemberMaskedBallActionInvite).size() == 1; })) return false;
+        EXPECT_TRUE(StateOf(Master).IsInInvite);
 
-    Send(host.Ball()->MemberAnswersInvite(Rose, true));
-    ASSERT_TRUE(StepUntil([] { return ActionManager::Get().CachedInviteData().size() == 1; }));
-    EXPECT_TRUE(heard.Of(Events::OnMemberMaskedBallDealActionInvite).empty());
-    EXPECT_TRUE(StateOf(Master).IsInInvite);  // nothing applied yet
+        Send(host.Ball()->MemberAnswersInvite(Rose, true));
+        if (!StepUntil([] { return ActionManager::Get().CachedInviteData().size() == 1; })) return false;
+        EXPECT_TRUE(heard->Of(Events::OnMemberMaskedBallDealActionInvite).empty());
+        EXPECT_TRUE(StateOf(Master).IsInInvite);  // nothing applied yet
 
-    room.SendSyncEnd();
-    ASSERT_TRUE(StepUntil([&] { return heard.Of(Events::OnMemberMaskedBallDealActionInvite).size() == 1; }));
-    EXPECT_TRUE(ActionManager::Get().CachedInviteData().empty());
+        room.SendSyncEnd();
+        if (!StepUntil([&] { return heard->Of(Events::OnMemberMaskedBallDealActionInvite).size() == 1; })) return false;
+        EXPECT_TRUE(ActionManager::Get().CachedInviteData().empty());
+        EXPECT_FALSE(StateOf(Master).IsInInvite);
+        return true;
+    }
+    std::unique_ptr<Heard> heard;
+};
+
+TEST_F(BallSyncInviteTest, AHoldHandsAcceptedDuringTheSyncIsAppliedAtItsEnd) {
+    ASSERT_TRUE(AcceptedDuringTheSync(MaskedBallCppRequest::ActionInviteID::Hands));
+    EXPECT_TRUE(StateOf(Master).IsInHoldHands);
+    EXPECT_TRUE(StateOf(Rose).IsInHoldHands);
+    EXPECT_EQ(Member(Rose)->PlayerFollow()->Peer(), Member(Master)->PlayerBehavior());
+}
+
+TEST_F(BallSyncInviteTest, AnEmbraceAcceptedDuringTheSyncIsAppliedAtItsEnd) {
+    ASSERT_TRUE(AcceptedDuringTheSync(MaskedBallCppRequest::ActionInviteID::Embrace));
     EXPECT_TRUE(StateOf(Master).IsInEmbrace);
     EXPECT_TRUE(StateOf(Rose).IsInEmbrace);
-    EXPECT_FALSE(StateOf(Master).IsInInvite);
 
     // Rose walks in front of the own avatar, at the distance for a man and a woman, and they embrace.
     auto* own = Member(Master)->GameObject()->transform();
