@@ -151,15 +151,17 @@ void MaskedBallSceneController::AddDiceInScene() {
 // each joins at its place as it is built.
 void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallConfigManager>();
+    RegisterManager<MaskedBallUserCardManager>();
     RegisterManager<MaskedBallManager>();
     RegisterManager<MaskedBallSmsManager>();
     RegisterManager<EmojiManager>();
     RegisterManager<ActionManager>();
+    // ElopeManager
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
-    RegisterManager<MaskedBallUserCardManager>();
-    RegisterManager<MaskedBallSettingManager>();
     RegisterManager<AudioSourcesManager>();
+    RegisterManager<MaskedBallSettingManager>();
+    // DiceGameManager
 }
 
 // The room's screens in their fixed order; each joins at its place as it is built.
