@@ -5,6 +5,7 @@
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerComponents.h"
+#include "ball/world/room/ElopeManager.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
@@ -129,6 +130,7 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallSmsManager>();
     RegisterManager<EmojiManager>();
     RegisterManager<ActionManager>();
+    RegisterManager<ElopeManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
 }
