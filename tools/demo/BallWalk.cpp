@@ -1,4 +1,5 @@
 #include "tools/demo/BallWalk.h"
+#include "tools/demo/BallWalkBar.h"
 
 #include "ball/ui/MaskedBallScene.h"
 #include "ball/ui/MaskedBallSceneController.h"
@@ -188,6 +189,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     bool joined = false;
     bool walked = false;
     bool replayed = false;
+    BallBarWalk bar;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -228,6 +230,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
                 replayed = walker->GameObject() != nullptr && walker->GameObject()->transform()->position().x > 2.0F;
             }
         }
+        if (joined) bar = RunBallBarAndLike(engine, host, watch);
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
     } else if (!Unloaded()) {
         std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
@@ -240,12 +243,14 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  join: %s\n", joined ? "every member dressed on its seat" : "not every member appeared");
     std::printf("  own walk: %d walk packets sent, %s\n", walkFrames.load(), walked ? "walking by the joystick" : "no walk by the joystick");
     std::printf("  walker replay: %s\n", replayed ? "seat 1 followed the room server's walker" : "seat 1 did not follow");
+    std::printf("  bar: %s; gift: %s; like: %s\n", bar.wine ? "a mojito bought and drunk" : "no drink", bar.gift ? "a rose received" : "no gift",
+                bar.matched ? "accepted, the room left for the host's call" : "no match");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
     room.Stop();
     if (!clean) return 3;
-    return booted && joined && walked && replayed ? 0 : 1;
+    return booted && joined && walked && replayed && bar.wine && bar.gift && bar.matched ? 0 : 1;
 }
 
 } // namespace QuenDemo
