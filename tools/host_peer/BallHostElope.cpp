@@ -121,7 +121,9 @@ std::vector<OutgoingEnvelope> BallHost::AnswerLike(const std::string& func, cons
     }
 }
 
+// Told after the join answer while any like is open in the room.
 std::vector<OutgoingEnvelope> BallHost::OpenLikes() const {
+    if (_state.Elope.Open.empty()) return {};
     Json list = Json::array();
     std::int32_t ownLeft = 0;
     for (const auto& like : _state.Elope.Open) {
