@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <any>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -284,6 +285,58 @@ TEST_F(WineTest, AGlassArrivingDuringAWaveWaitsForTheNextGlassUpdate) {
     ASSERT_FALSE(Plays(Rose, "hi"));
     MaskedBallManager::Get().GetGlass(*Member(Rose), *MaskedBallConfigManager::Get().TryGetWineXmlConfig(Mojito));
     EXPECT_TRUE(HoldsGlass(Rose));
+}
+
+// A glass update of a member holding a full mojito, in each state that decides it.
+TEST_F(WineTest, AGlassUpdateFollowsTheCountUnlessTheHandsAreTaken) {
+    ASSERT_TRUE(Joined());
+    struct Case {
+        const char* name;
+        std::function<void(PlayerBehavior&)> state;
+        int32_t wineCnt;
+        bool holds;
+        const char* plays;
+    };
+    const Case cases[] = {
+        {"holding hands keeps the glass", [](PlayerBehavior& b) { b.state.IsInHoldHands = true; }, 0, true, "take_up_mojito"},
+        {"embracing keeps the glass", [](PlayerBehavior& b) { b.state.IsInEmbrace = true; }, 0, true, "take_up_mojito"},
+        {"an empty glass goes", [](PlayerBehavior&) {}, 0, false, "mask_stop_right"},
+        {"a glass with actions left stays", [](PlayerBehavior&) {}, 1, true, "take_up_mojito"},
+    };
+    const auto* mojito = MaskedBallConfigManager::Get().TryGetWineXmlConfig(Mojito);
+    ASSERT_NE(mojito, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* member = Member(Fox);
+        auto& avatar = *member->PlayerBehavior();
+        avatar.state = {};
+        member->Info()->WineID = Mojito;
+        member->Info()->WineCnt = 2;
+        MaskedBallManager::Get().GetGlass(*member, *mojito);
+        ASSERT_TRUE(HoldsGlass(Fox));
+        c.state(avatar);
+        member->Info()->WineCnt = c.wineCnt;
+        MaskedBallManager::Get().GetGlass(*member, *mojito);
+        EXPECT_EQ(HoldsGlass(Fox), c.holds);
+        EXPECT_TRUE(Plays(Fox, c.plays));
+        avatar.state = {};
+    }
+}
+
+TEST_F(WineTest, APlayThatEndsWhileTheHandsAreTakenDoesNotGoBackToTheFirstAction) {
+    ASSERT_TRUE(Joined());
+    Send(host.Ball()->MemberBuysWine(Fox, Fox, Margarita));
+    ASSERT_TRUE(StepUntil([] { return Member(Fox)->Info()->WineCnt == 3; }));
+    Send(host.Ball()->MemberDrinks(Fox, 3));
+    ASSERT_TRUE(StepUntil([] { return Member(Fox)->Info()->WineCnt == 2; }));
+    auto* fox = Avatar(Fox);
+    EXPECT_TRUE(Plays(Fox, "drink_margarita_special"));
+    const auto context = fox->GetContext<DrinkContext>();
+    ASSERT_TRUE(context->OnStateExit);
+    fox->state.IsInHoldHands = true;
+    context->OnStateExit();
+    EXPECT_FALSE(Plays(Fox, "drink_margarita"));
+    fox->state.IsInHoldHands = false;
 }
 
 TEST_F(WineTest, ABoughtNoticeWithoutAChangeLeavesGlassAndCountsAlone) {
