@@ -3,6 +3,7 @@
 #include "ball/world/room/MaskedBallManager.h"
 
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/player/DiceGameQuery.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerDressUp.h"
 #include "ball/world/room/GiftBarrageInfo.h"
@@ -48,9 +49,8 @@ bool PlaysGesture(const PlayerBehavior& behavior) {
     return false;
 }
 
-// The own user plays in a dice game that has started: drinks then only change counts. The dice
-// game does not tell the room yet, so no game is taken to run.
-bool MasterPlaysStartedDiceGame() { return false; }
+// The own user plays in a dice game that has started: drinks then only change counts.
+bool MasterPlaysStartedDiceGame() { return DiceGameQuery::Current().InGame(0); }
 
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "tests/ball_ui/support/BallSceneFixture.h"
 
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/player/DiceGameQuery.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerController.h"
 #include "ball/world/player/PlayerDressUp.h"
@@ -236,6 +237,19 @@ TEST_F(WineTest, ADrinkWithAnActionTheWineLacksOnlyChangesTheCount) {
     EXPECT_FALSE(Plays(Master, "drink_beer"));
     const auto lines = logs.Messages();
     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& l) { return l.find("has no action 2") != std::string::npos; }));
+}
+
+TEST_F(WineTest, ADrinkDuringTheOwnStartedDiceGameOnlyCountsDown) {
+    ASSERT_TRUE(Joined());
+    Send(host.Ball()->MemberBuysWine(Rose, Rose, Mojito));
+    ASSERT_TRUE(StepUntil([] { return Member(Rose)->Info()->WineCnt == 2; }));
+    auto& dice = ::Modules::MaskedBall::DiceGameQuery::Current();
+    dice.IsInGame = [](int32_t user) { return user == 0; };  // the dice game: the own user plays a started round
+    Send(host.Ball()->MemberDrinks(Rose, 1));
+    ASSERT_TRUE(StepUntil([] { return Member(Rose)->Info()->WineCnt == 1; }));
+    dice.Clear();
+    EXPECT_FALSE(Plays(Rose, "drink_mojito"));
+    EXPECT_TRUE(Plays(Rose, "take_up_mojito"));
 }
 
 TEST_F(WineTest, OtherMembersDrinkingAreShownWithTheirOwnGender) {
