@@ -118,6 +118,12 @@ BallBarWalk RunBallBarAndLike(TesselEngine::Engine& engine, QuenTools::Host::Hos
                     Member(own)->Info()->WineCnt);
     }
     walk.wine = drunk;
+    // A drinking avatar may not like anyone: the drink plays to its end first.
+    const bool done = RunUntil(engine, StepSeconds, [&] {
+        const auto* avatar = Member(own) != nullptr ? Member(own)->PlayerBehavior() : nullptr;
+        return avatar != nullptr && !avatar->state.IsDrink;
+    }, watch);
+    if (drunk) std::printf("  room  the drink %s\n", done ? "is over" : "does not end");
 
     int32_t giver = 0;
     for (const auto& member : ball->Snapshot().Members) {
@@ -134,7 +140,10 @@ BallBarWalk RunBallBarAndLike(TesselEngine::Engine& engine, QuenTools::Host::Hos
     ball->SetLikeAnswer(chosen, QuenTools::Host::BallHost::LikeAnswer::Accept);
     auto& elope = ElopeManager::Get();
     elope.DoUserElopeRequest(chosen, {});
-    if (!RunUntil(engine, StepSeconds, [&] { return elope.CallInfo().has_value(); }, watch)) return walk;
+    if (!RunUntil(engine, StepSeconds, [&] { return elope.CallInfo().has_value(); }, watch)) {
+        std::printf("  room  no match came\n");
+        return walk;
+    }
     std::printf("  room  matched; the match popup's second passes and the room leaves for the call\n");
     (void)RunUntil(engine, 1.0, [] { return false; }, watch);
     MaskedBallManager::Get().ExitMaskedBall(MaskedBallManager::ExitReason::MatchSuccess);
