@@ -249,6 +249,7 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "joinMaskedBall") return Join(func, payload);
     if (func == "exitMaskedBall") return Exit(func, payload);
     if (func == "queryMaskedBallUserCard") return UserCard(func);
+    if (func == "updMaskedBallUserCard") return UpdateUserCard(func, payload);
     if (func == "maskedBallDislike") return Dislike(func, payload);
     if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
     if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);
@@ -257,6 +258,8 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "buyMaskedBallWine") return BuyWine(func, payload);
     if (func == "drinkMaskedBallWine") return DrinkWine(func, payload);
     if (func == "giveGift") return GiveGift(func, payload);
+    if (func == "maskedBallActionInvite") return ActionInvite(func, payload);
+    if (func == "maskedBallDealActionInvite") return DealActionInvite(func, payload);
     return {};
 }
 
