@@ -8,6 +8,7 @@
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerComponents.h"
+#include "ball/world/room/ElopeManager.h"
 #include "ball/world/props/AudioSourcesManager.h"
 #include "ball/world/props/MaskedBallSettingManager.h"
 #include "ball/world/props/MaskedBallUserCardManager.h"
@@ -156,7 +157,7 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallSmsManager>();
     RegisterManager<EmojiManager>();
     RegisterManager<ActionManager>();
-    // ElopeManager
+    RegisterManager<ElopeManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
     RegisterManager<AudioSourcesManager>();
