@@ -51,6 +51,12 @@ public:
         std::string Avatar;
         std::int32_t FreeCnt = 1;  // free edits left
     };
+    // An invitation to hold hands (1) or embrace (2).
+    struct Invite {
+        std::int32_t Inviter = 0;
+        std::int32_t Invited = 0;
+        std::int32_t ActionID = 0;
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::int32_t RoomID = 1;
@@ -68,7 +74,14 @@ public:
         std::vector<std::int32_t> Listen;    // the latest listen list, in its order
         std::vector<std::int32_t> Protected; // members no vote may send away
         std::vector<std::string> ForbiddenWords;  // chat lines holding one fail the content check
+        std::vector<Invite> Invites;  // open invitations, in the order sent
+        std::vector<Invite> Pairs;    // accepted ones, running until one of the pair ends it
     };
+
+    // The host's refusal of an invitation to a member already inviting, invited or paired.
+    static constexpr int InviteUserBusy = 1110009;
+    // Seconds an invitation stays open, as the host tells both members.
+    static constexpr int InviteDuration = 10;
 
     // The host's refusal of a chat line that fails its content check.
     static constexpr int ContentViolation = 1020047;
@@ -104,13 +117,29 @@ public:
     void Protect(std::int32_t maskedID);
     // Another member says a line in the room (sendDT in Unix seconds); the notice every module hears.
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberSays(std::int32_t maskedID, const std::string& content, std::int64_t sendDT) const;
+    // Another user's masked card changes; the notice every module in the room hears. The card is
+    // kept, and the member's record when that user is in the room.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberCardChanges(std::int32_t userID, const std::string& name, const std::string& avatar);
     // The signed-in user may not chat for the seconds left.
     [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
+    // Another member invites the signed-in user; the notice both members hear. Empty when the
+    // member is not in the room.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberInvites(std::int32_t inviter, std::int32_t actionID);
+    // The member invited by the signed-in user accepts or refuses; the answer both hear. Empty
+    // when no invitation of the signed-in user to that member is open.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberAnswersInvite(std::int32_t invited, bool accept);
+    // The inviter's open invitation ran out; the notice both hear. Empty when none is open.
+    [[nodiscard]] std::vector<OutgoingEnvelope> InviteTimesOut(std::int32_t inviter);
+
 private:
+    [[nodiscard]] std::vector<OutgoingEnvelope> ActionInvite(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> DealActionInvite(const std::string& func, const Json& payload);
+    [[nodiscard]] bool IsBusy(std::int32_t maskedID) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> UserCard(const std::string& func) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> UpdateUserCard(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Dislike(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Shield(const std::string& func, const Json& payload);
     [[nodiscard]] bool InRoom(std::int32_t maskedID) const;
