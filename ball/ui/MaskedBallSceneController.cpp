@@ -1,5 +1,6 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
+#include "ball/ui/chat/MaskedBallChatShowCell.h"
 #include "ball/world/MaskedBallBundles.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/EmojiManager.h"
@@ -63,6 +64,7 @@ void RegisterScene() {
     auto& registry = TesselEngine::ComponentRegistry::Current();
     QuenFramework::UI::RegisterUIKitComponents(registry);
     RegisterPlayerComponents(registry);
+    QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowCell::Register(registry);
     const auto& name = QuenFramework::Utils::SceneMapUtils::MaskedBallScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, MaskedBallSceneBuildIndex, &BuildMaskedBallScene);
 }
