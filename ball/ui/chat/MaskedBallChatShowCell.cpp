@@ -15,6 +15,7 @@
 #include "engine/Objects/Transform.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Time/Time.h"
+#include "engine/Tween/Tweens.h"
 #include "engine/Tween/UITweens.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/LayoutElement.h"
@@ -316,6 +317,11 @@ void MaskedBallChatShowCell::Update() {
         _time += static_cast<float>(TesselEngine::Time::deltaTime());
         if (_time >= LongPressSeconds) SetLongPress(true);
     }
+}
+
+// The pop-up's slide writes into the pop-up; it must not outlive the line.
+void MaskedBallChatShowCell::OnDestroy() {
+    if (auto* popUp = _popUp.Get()) TesselEngine::Tweening::Tweens::Kill(popUp->transform());
 }
 
 std::string MaskedBallChatShowCell::CopiedText(std::string_view shown) {

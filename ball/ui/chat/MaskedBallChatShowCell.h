@@ -77,6 +77,7 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void InitNone(const SmsMessage& sms);

@@ -4,6 +4,7 @@
 #include "tests/ball_ui/support/BallSceneFixture.h"
 
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
+#include "ball/ui/chat/MaskedBallChatShowView.h"
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "engine/Input/Input.h"
@@ -288,6 +289,19 @@ TEST_F(ChatCellTest, CopyGivesBackTheTypedTextAndReportReachesTheHost) {
     ASSERT_TRUE(WaitForRequests("maskedBallReportSms", 1));
     EXPECT_EQ(Requests("maskedBallReportSms")[0],
               (Json{{"_senderID", Rose}, {"_content", shown}, {"_seqID", 7}, {"_sendDT", 1767000000}}));
+}
+
+TEST_F(ChatCellTest, ListViewFindsItsWidgetsInItsTemplate) {
+    using QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowView;
+    auto* controller = SceneControllerManager::Get<MaskedBallSceneController>();
+    ASSERT_NE(controller, nullptr);
+    MaskedBallChatShowView::OnSceneLoading(*controller);
+    MaskedBallChatShowView view(controller->GameObjectCache());
+    EXPECT_NE(view.OnOffBtn(), nullptr);
+    EXPECT_NE(view.OnOffBtnMask(), nullptr);
+    ASSERT_NE(view.WorldChatPanelGo(), nullptr);
+    ASSERT_NE(view.ChatContentTs(), nullptr);
+    EXPECT_EQ(view.ChatContentTs()->gameObject()->name(), "ChatContent_Ts");
 }
 
 } // namespace
