@@ -6,6 +6,10 @@
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerComponents.h"
+#include "ball/world/props/AudioSourcesManager.h"
+#include "ball/world/props/MaskedBallSettingManager.h"
+#include "ball/world/props/MaskedBallUserCardManager.h"
+#include "ball/world/props/PropsComponents.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
@@ -64,6 +68,7 @@ void RegisterScene() {
     auto& registry = TesselEngine::ComponentRegistry::Current();
     QuenFramework::UI::RegisterUIKitComponents(registry);
     RegisterPlayerComponents(registry);
+    RegisterPropsComponents(registry);
     QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowCell::Register(registry);
     const auto& name = QuenFramework::Utils::SceneMapUtils::MaskedBallScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, MaskedBallSceneBuildIndex, &BuildMaskedBallScene);
@@ -133,6 +138,9 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<ActionManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
+    RegisterManager<MaskedBallUserCardManager>();
+    RegisterManager<MaskedBallSettingManager>();
+    RegisterManager<AudioSourcesManager>();
 }
 
 // The room's screens in their fixed order; each joins at its place as it is built.

@@ -1,8 +1,8 @@
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
 
-#include "ball/ui/chat/MaskedAvatar.h"
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/player/PlayerController.h"
+#include "ball/world/props/MaskedBallUserCardManager.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/API/CppRequest/SmsMessage.h"
@@ -58,6 +58,13 @@ template <class T>
 T* PartAt(TesselEngine::Transform* root, std::string_view path) {
     auto* child = ChildAt(root, path);
     return child != nullptr ? child->GetComponent<T>() : nullptr;
+}
+
+// The member's masked avatar at the lines' size, extra-extra-small.
+void DisplayMaskedAvatar(TesselEngine::Behaviour* context, QuenFramework::UI::IUriImage* image, int32_t maskedID) {
+    using Cards = ::Modules::MaskedBall::MaskedBallUserCardManager;
+    if (image == nullptr) return;
+    Cards::Get().DisplayAvatar(context, image, maskedID, Cards::AvatarSize::XXSmall);
 }
 
 int32_t MasterID() {
