@@ -3,6 +3,7 @@
 #include "ball/ui/AlertView/AlertViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
+#include "ball/ui/chat/MaskedBallChatShowCell.h"
 #include "ball/world/MaskedBallBundles.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/EmojiManager.h"
@@ -76,6 +77,7 @@ void RegisterScene() {
     QuenFramework::UI::RegisterUIKitComponents(registry);
     RegisterPlayerComponents(registry);
     RegisterPropsComponents(registry);
+    QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowCell::Register(registry);
     const auto& name = QuenFramework::Utils::SceneMapUtils::MaskedBallScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, MaskedBallSceneBuildIndex, &BuildMaskedBallScene);
 }
