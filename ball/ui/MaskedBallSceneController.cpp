@@ -4,6 +4,8 @@
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/dice/DiceComponents.h"
+#include "ball/world/dice/DiceGameManager.h"
 #include "ball/world/player/PlayerComponents.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "ball/world/room/MaskedBallManager.h"
@@ -63,6 +65,7 @@ void RegisterScene() {
     auto& registry = TesselEngine::ComponentRegistry::Current();
     QuenFramework::UI::RegisterUIKitComponents(registry);
     RegisterPlayerComponents(registry);
+    RegisterDiceComponents(registry);
     const auto& name = QuenFramework::Utils::SceneMapUtils::MaskedBallScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, MaskedBallSceneBuildIndex, &BuildMaskedBallScene);
 }
@@ -131,6 +134,7 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<ActionManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
+    RegisterManager<DiceGameManager>();
 }
 
 // The room's screens in their fixed order; each joins at its place as it is built.

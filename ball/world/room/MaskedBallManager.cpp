@@ -2,6 +2,7 @@
 
 #include "ball/world/MaskedBallSceneManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/dice/DiceGameManager.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
@@ -131,6 +132,7 @@ void MaskedBallManager::ClearData() {
     _curSelectedMember = 0;
     _joinState = JoinState::None;
     DisableDragJoystick = false;
+    if (auto* dice = DiceGameManager::TryGet()) dice->ClearData();
     TesselEngine::Resources::UnloadUnusedAssets();
 }
 
