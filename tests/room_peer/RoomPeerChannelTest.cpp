@@ -193,6 +193,65 @@ TEST(RoomPeerChannel, SeatAndActionBroadcastsReachEveryRegisteredModule) {
     EXPECT_EQ(theirs[0][HeaderSize + 1], 3);  // under the sitter's seat
 }
 
+Bytes SeatFrame(std::uint8_t type, std::uint32_t objectID) {
+    Bytes seat{type};
+    PutLe(seat, objectID, 4);
+    return ModuleFrame(Code::SeatRequest, seat);
+}
+
+// The room keeps its seat objects: a taken one, or a stand from a seat the module does not hold,
+// is refused; a stand or a module that leaves frees the seat again.
+TEST(RoomPeerChannel, KeepsEachSeatObjectForTheModuleSittingOnIt) {
+    Script script;
+    script.Registration.SyncOnSuccess = false;
+    Room room(script);
+    auto& rose = room.Join(10001, 3);
+    (void)Drain(rose);
+    auto& fox = room.Join(10002, 4);
+    (void)Drain(fox);
+    auto& owl = room.Join(10003, 5);
+    (void)Drain(owl);
+
+    struct Step {
+        const char* name;
+        RawClient* who;
+        std::uint8_t type;
+        std::int32_t result;
+        bool broadcast;
+    };
+    const Step steps[] = {
+        {"rose sits on a free seat", &rose, 1, Result::Success, true},
+        {"fox sits on rose's seat", &fox, 1, Result::SeatActionInvalid, false},
+        {"fox stands from a seat he does not hold", &fox, 0, Result::SeatActionInvalid, false},
+        {"rose stands", &rose, 0, Result::Success, true},
+        {"fox sits on the freed seat", &fox, 1, Result::Success, true},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.who->Send(SeatFrame(step.type, 101));
+        const auto mine = Drain(*step.who);
+        ASSERT_EQ(mine.size(), step.broadcast ? 2u : 1u);
+        EXPECT_EQ(CodeOf(mine[0]), Code::SeatResult);
+        EXPECT_EQ(ResultOf(mine[0]), step.result);
+        if (!step.broadcast) continue;
+        EXPECT_EQ(mine[1][HeaderSize + 2], step.type);  // the change, to the requester too
+        for (RawClient* other : {&rose, &fox, &owl}) {
+            if (other == step.who) continue;
+            const auto theirs = Drain(*other);
+            ASSERT_EQ(theirs.size(), 1u);
+            EXPECT_EQ(theirs[0], mine[1]);
+        }
+    }
+    EXPECT_EQ(room.peer.Seats().count(101), 1u);
+
+    room.clients[1].reset();  // fox leaves from his seat
+    ASSERT_TRUE(QuenTest::WaitUntil([&] { return room.peer.Seats().empty(); }));
+    owl.Send(SeatFrame(1, 101));
+    const auto owls = Drain(owl);
+    ASSERT_FALSE(owls.empty());
+    EXPECT_EQ(ResultOf(owls[0]), Result::Success);
+}
+
 TEST(RoomPeerChannel, WalkersSendOnePoseAStepAndStopAtTheirPathsEnd) {
     Script script;
     script.Registration.SyncOnSuccess = false;

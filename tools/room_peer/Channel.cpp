@@ -25,7 +25,10 @@ bool RegistrationMatches(const RegistrationScript& expected, const ReceivedFrame
     return true;
 }
 
-void Channel::Disconnected(std::size_t connection) { _members.erase(connection); }
+void Channel::Disconnected(std::size_t connection) {
+    _members.erase(connection);
+    std::erase_if(_seats, [&](const auto& seat) { return seat.second == connection; });
+}
 
 std::optional<std::uint8_t> Channel::SeatOf(std::size_t connection) const {
     const auto found = _members.find(connection);
@@ -99,6 +102,27 @@ void Channel::Walk(const Script& script, const ReceivedFrame& frame, const WalkU
     }
 }
 
+// A sit takes a free seat object, a stand frees the requester's own; anything else is refused
+// as the server refuses a seat that is not idle. The script's result stands in for the
+// server's other refusals.
+void Channel::Seat(const Script& script, const ReceivedFrame& frame, const SeatRequest& request, std::vector<Outgoing>& out) {
+    const std::size_t self = frame.Connection;
+    const auto taken = _seats.find(request.ObjectID);
+    const bool sit = request.ActionType != 0;
+    const bool allowed = sit ? taken == _seats.end() : (taken != _seats.end() && taken->second == self);
+    std::int32_t result = allowed ? *script.Seat.Result : Result::SeatActionInvalid;
+    out.push_back({self, ServerFrame(Code::SeatResult, ResultPayload(result), script.SessionId)});
+    if (result != Result::Success) return;
+    if (sit) {
+        _seats[request.ObjectID] = self;
+    } else {
+        _seats.erase(request.ObjectID);
+    }
+    if (!script.Seat.Broadcast) return;
+    const SeatEntry entry{SeatOf(self).value_or(0), request.ActionType, request.ObjectID};
+    Push(out, Audience(self), ServerFrame(Code::SeatBroadcast, SeatBroadcastPayload({entry}), script.SessionId));
+}
+
 std::vector<Outgoing> Channel::Answer(const Script& script, bool autoAliveAck, const ReceivedFrame& frame) {
     std::vector<Outgoing> out;
     if (!frame.IsClean()) return out;
@@ -106,13 +130,7 @@ std::vector<Outgoing> Channel::Answer(const Script& script, bool autoAliveAck, c
     if (frame.Is(Code::Alive) && autoAliveAck) out.push_back({self, ServerFrame(Code::AliveAck, {}, script.SessionId)});
     if (const auto* request = frame.As<RegisterRequest>()) Register(script, frame, *request, out);
     if (const auto* walk = frame.As<WalkUpdate>()) Walk(script, frame, *walk, out);
-    if (const auto* request = frame.As<SeatRequest>(); request != nullptr && script.Seat.Result) {
-        out.push_back({self, ServerFrame(Code::SeatResult, ResultPayload(*script.Seat.Result), script.SessionId)});
-        if (*script.Seat.Result == Result::Success && script.Seat.Broadcast) {
-            const SeatEntry entry{SeatOf(self).value_or(0), request->ActionType, request->ObjectID};
-            Push(out, Audience(self), ServerFrame(Code::SeatBroadcast, SeatBroadcastPayload({entry}), script.SessionId));
-        }
-    }
+    if (const auto* request = frame.As<SeatRequest>(); request != nullptr && script.Seat.Result) Seat(script, frame, *request, out);
     if (const auto* request = frame.As<ActionRequest>(); request != nullptr && script.Action.Result) {
         out.push_back({self, ServerFrame(Code::ActionResult, ResultPayload(*script.Action.Result), script.SessionId)});
         if (*script.Action.Result == Result::Success && script.Action.Broadcast) {

@@ -1,6 +1,6 @@
 // The room of one channel as the room server keeps it: the modules registered in it, each on
-// its own seat and connection, their last poses, and the members the server walks itself. It
-// answers each module's frame and relays what the others must see.
+// its own seat and connection, their last poses, the seat objects they sit on, and the members
+// the server walks itself. It answers each module's frame and relays what the others must see.
 #pragma once
 
 #include "tools/room_peer/ReceivedFrame.h"
@@ -44,10 +44,13 @@ public:
     void ResetWalkers() { _walkerSteps.clear(); }
 
     [[nodiscard]] std::vector<Member> Members() const;
+    // Taken seat objects and the connection seated on each.
+    [[nodiscard]] std::map<std::uint32_t, std::size_t> Seats() const { return _seats; }
 
 private:
     void Register(const Script& script, const ReceivedFrame& frame, const RegisterRequest& request, std::vector<Outgoing>& out);
     void Walk(const Script& script, const ReceivedFrame& frame, const WalkUpdate& walk, std::vector<Outgoing>& out);
+    void Seat(const Script& script, const ReceivedFrame& frame, const SeatRequest& request, std::vector<Outgoing>& out);
     // The requester and every registered module.
     [[nodiscard]] std::vector<std::size_t> Audience(std::size_t requester) const;
     [[nodiscard]] std::optional<std::uint8_t> SeatOf(std::size_t connection) const;
@@ -56,6 +59,7 @@ private:
 
     std::map<std::size_t, Member> _members;  // by connection
     std::vector<std::size_t> _walkerSteps;   // poses each walker has sent
+    std::map<std::uint32_t, std::size_t> _seats;  // seat object -> the connection sitting on it
 };
 
 // Whether a registration carries what the script expects of it.

@@ -143,6 +143,11 @@ std::vector<Member> RoomPeer::Members() const {
     return _impl->_room.Members();
 }
 
+std::map<std::uint32_t, std::size_t> RoomPeer::Seats() const {
+    std::lock_guard lock(_impl->_roomMutex);
+    return _impl->_room.Seats();
+}
+
 void RoomPeer::SetAutoAliveAck(bool on) { _impl->_autoAliveAck = on; }
 
 Bytes RoomPeer::Frame(std::uint16_t code, const Bytes& payload) const { return _impl->Frame(code, payload); }

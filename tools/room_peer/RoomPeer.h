@@ -103,6 +103,8 @@ public:
     std::size_t StepWalkers();
     // The registered modules, by connection.
     [[nodiscard]] std::vector<Member> Members() const;
+    // Taken seat objects and the connection seated on each.
+    [[nodiscard]] std::map<std::uint32_t, std::size_t> Seats() const;
 
     // A frame of the server's as this peer writes it, with the script's session id.
     [[nodiscard]] Bytes Frame(std::uint16_t code, const Bytes& payload = {}) const;

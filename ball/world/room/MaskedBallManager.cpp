@@ -1,6 +1,7 @@
 #include "ball/world/room/MaskedBallManager.h"
 
 #include "ball/world/MaskedBallSceneManager.h"
+#include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/dice/DiceGameManager.h"
 #include "ball/world/player/PlayerBehavior.h"
@@ -132,8 +133,19 @@ void MaskedBallManager::ClearData() {
     _curSelectedMember = 0;
     _joinState = JoinState::None;
     DisableDragJoystick = false;
+    ClearSeatData();
     if (auto* dice = DiceGameManager::TryGet()) dice->ClearData();
     TesselEngine::Resources::UnloadUnusedAssets();
+}
+
+void MaskedBallManager::ClearSeatData() {
+    // The room is torn down after the scene has left its loaded stages, with the action
+    // manager clearing itself then; only a room cleared while the scene runs reaches it here.
+    try {
+        ActionManager::Get().ClearData();
+    } catch (const QuenFramework::InvalidOperationException&) {
+    } catch (const QuenFramework::KeyNotFoundException&) {
+    }
 }
 
 TesselEngine::Behaviour* MaskedBallManager::SceneBehaviour() const {

@@ -74,6 +74,7 @@ public:
     [[nodiscard]] bool TryGetGameObjectWithSeatID(int32_t seatID, PlayerController*& controller) const;
     [[nodiscard]] bool TryGetGameObjectWithMaskID(int32_t maskedID, PlayerController*& controller) const;
     [[nodiscard]] int MemberCount() const { return _playerInfos.Count(); }
+    [[nodiscard]] const PlayerContainer& Players() const { return _playerInfos; }
     // The members' controllers and records, in the order they joined.
     [[nodiscard]] std::vector<PlayerController*> GetAllMemberGameObjects() const;
     [[nodiscard]] std::vector<std::shared_ptr<MaskedBallMemberInfo>> GetAllMemberInfos() const { return _playerInfos.GetAllMemberInfos(); }
@@ -144,6 +145,7 @@ private:
     void OnGrsConnect();
     void OnGrsDisConnect();
     [[nodiscard]] TesselEngine::Behaviour* SceneBehaviour() const;
+    void ClearSeatData();
 
     double _displacementDistance = 0;
     PlayerContainer _playerInfos;
