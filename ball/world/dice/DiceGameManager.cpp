@@ -77,7 +77,7 @@ std::unique_ptr<DiceBoxGameObject> MakeDiceBox() {
 // Lowers the shown result's time left until it has run out.
 TesselEngine::Routine CountDown(std::shared_ptr<DiceGameManager::DiceGameResultInfo> result) {
     while (result->Duration > 0) {
-        co_await TesselEngine::WaitForSeconds(DiceGameManager::ResultCountdownStep);
+        co_await TesselEngine::WaitForSeconds(DiceGameManager::ResultCountdownSeconds);
         result->Duration -= DiceGameManager::ResultCountdownStep;
     }
 }

@@ -50,6 +50,7 @@ public:
     static constexpr int32_t GameIsStarted = 1110005;
     // The result's time left falls by this much every as many seconds.
     static constexpr float ResultCountdownStep = 0.1f;
+    static constexpr double ResultCountdownSeconds = 0.1;
 
     // The masked-ball scene's instance (InvalidOperationException outside the room).
     [[nodiscard]] static DiceGameManager& Get();
