@@ -83,7 +83,8 @@ BallHost::State BallHost::Parse(const Json* ball, std::int32_t masterID) {
     state.MasterID = masterID;
     if (ball == nullptr) return state;
     const std::string where = "ball";
-    RequireKeys(*ball, where, {"room_id", "scene_id", "duration_admin", "grs_ip", "grs_port", "channel_id", "seats", "master_seat", "members", "cards"});
+    RequireKeys(*ball, where, {"room_id", "scene_id", "duration_admin", "grs_ip", "grs_port", "channel_id", "seats", "master_seat", "members", "cards", "dice"});
+    state.Dice = ParseDice(Find(*ball, "dice"));
     state.RoomID = Integer<std::int32_t>(*ball, "room_id", where, state.RoomID);
     state.SceneID = Integer<std::int32_t>(*ball, "scene_id", where, state.SceneID);
     state.DurationAdmin = Integer<std::int32_t>(*ball, "duration_admin", where, 0);
@@ -252,6 +253,7 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
     if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);
     if (func == "maskedBallReportSms") return {Answered(func, 0, Json::object())};
+    if (func.find("DiceGame") != std::string::npos) return Dice(_state.MasterID, func, payload, true);
     return {};
 }
 
@@ -291,7 +293,12 @@ std::vector<OutgoingEnvelope> BallHost::Join(const std::string& func, const Json
                        {"_planetID", 0},                         {"_roleID", own->RoleID},    {"_seat", own->Seat},
                        {"_gender", own->Gender},                 {"_list", members},          {"_grsPort", _state.GrsPort},
                        {"_grsIP", _state.GrsIP},                 {"_grsChannelID", _state.GrsChannelID}};
-    return {Answered(func, 0, room)};
+    std::vector<OutgoingEnvelope> answers{Answered(func, 0, room)};
+    // The host tells a member who comes in how the dice table stands.
+    if (_state.Dice.Enabled) {
+        for (auto& sync : DiceStateSyncLocked()) answers.push_back(std::move(sync));
+    }
+    return answers;
 }
 
 std::vector<OutgoingEnvelope> BallHost::Exit(const std::string& func, const Json& payload) {
