@@ -79,7 +79,7 @@ TEST(BallHostDiceTest, ARoundFromProposalToResultAsTheRoomHearsIt) {
     EXPECT_EQ(result["_openUserID"], Master);
     EXPECT_EQ(dice.host.Snapshot().Dice.Step, 3);
     // Standing up after the open costs no cool-down.
-    EXPECT_EQ(Heard(dice.Own("exitDiceGame", nullptr)).back(), R"(onExitDiceGame 0 {})");
+    EXPECT_EQ(Heard(dice.Own("exitDiceGame", nullptr)).back(), R"(onExitDiceGame 0 "")");
     EXPECT_EQ(Heard(dice.Own("enterDiceGame", {{"_seatID", 2}})).back(), R"(onEnterDiceGame 0 {"_seatID":2,"_punishDuration":0})");
 }
 
@@ -100,7 +100,7 @@ TEST(BallHostDiceTest, TheHostRefusesWhatTheTableDoesNotAllow) {
         {"no round to join", Master, "joinDiceGame", {{"_type", 1}}, R"(onJoinDiceGame 1600903 {"_type":1})"},
         {"no round to shake", Master, "shakeDiceGame", {{"_type", 1}}, R"(onShakeDiceGame 1600904 {})"},
         {"no round to open", Master, "openDiceGame", nullptr, R"(onOpenDiceGame 1600904 {})"},
-        {"not seated to leave", Master, "exitDiceGame", nullptr, R"(onExitDiceGame 1600903 {})"},
+        {"not seated to leave", Master, "exitDiceGame", nullptr, R"(onExitDiceGame 1600903 "")"},
     };
     for (const auto& c : before) {
         SCOPED_TRACE(c.name);
@@ -125,7 +125,7 @@ TEST(BallHostDiceTest, LeavingARunningRoundEarnsTheCoolDownTheNextSeatIsRefusedW
     (void)dice.host.DiceRoundStarts();
     EXPECT_EQ(Heard(dice.Own("exitDiceGame", nullptr)),
               (std::vector<std::string>{R"(onMemberMaskedBallDiceGameAction 0 {"_type":11,"_userID":10001,"_peerID":0,"_orderID":0})",
-                                        R"(onExitDiceGame 0 {})"}));
+                                        R"(onExitDiceGame 0 "")"}));
     EXPECT_EQ(dice.host.Snapshot().Dice.Step, 0);  // nobody plays any more
     EXPECT_EQ(Heard(dice.Own("enterDiceGame", {{"_seatID", 2}})), std::vector<std::string>{R"(onEnterDiceGame 1110009 {"_seatID":2,"_punishDuration":30})"});
     dice.host.SetDicePunish(Master, 0);

@@ -277,7 +277,8 @@ std::vector<OutgoingEnvelope> BallHost::Dice(std::int32_t userID, const std::str
         return answer(0, Json::object());
     }
     if (func == "exitDiceGame") {
-        if (!isSeated) return answer(DiceNotSeated, Json::object());
+        // The exit's answer carries a text, not a record.
+        if (!isSeated) return answer(DiceNotSeated, Json(""));
         // Leaving a running round earns the table's cool-down.
         if (plays && game.PunishSeconds > 0) {
             std::erase_if(game.Punished, [&](const auto& entry) { return entry.first == userID; });
@@ -287,7 +288,7 @@ std::vector<OutgoingEnvelope> BallHost::Dice(std::int32_t userID, const std::str
         std::erase_if(game.Votes, [&](const auto& vote) { return vote.first == userID || vote.second == userID; });
         if (std::none_of(game.Members.begin(), game.Members.end(), [](const DiceSeat& m) { return m.Joined; })) game.Step = 0;
         out.push_back(MemberAction(Stand, userID));
-        return answer(0, Json::object());
+        return answer(0, Json(""));
     }
     if (func == "kickoutDiceGame") {
         const std::int32_t peer = IntegerOf(payload, "_peerID");
