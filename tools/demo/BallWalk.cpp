@@ -15,6 +15,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneControllerManager.h"
+#include "tools/demo/BallDice.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
 #include "tools/demo/SceneRun.h"
@@ -188,6 +189,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     bool joined = false;
     bool walked = false;
     bool replayed = false;
+    bool diced = false;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -228,6 +230,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
                 replayed = walker->GameObject() != nullptr && walker->GameObject()->transform()->position().x > 2.0F;
             }
         }
+        if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
     } else if (!Unloaded()) {
         std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
@@ -240,12 +243,13 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  join: %s\n", joined ? "every member dressed on its seat" : "not every member appeared");
     std::printf("  own walk: %d walk packets sent, %s\n", walkFrames.load(), walked ? "walking by the joystick" : "no walk by the joystick");
     std::printf("  walker replay: %s\n", replayed ? "seat 1 followed the room server's walker" : "seat 1 did not follow");
+    std::printf("  dice round: %s\n", diced ? "played to its result at the dice table" : "not played to its end");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
     room.Stop();
     if (!clean) return 3;
-    return booted && joined && walked && replayed ? 0 : 1;
+    return booted && joined && walked && replayed && diced ? 0 : 1;
 }
 
 } // namespace QuenDemo
