@@ -7,6 +7,7 @@
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/dice/Dice.h"
 #include "ball/world/dice/DiceGameManager.h"
+#include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerController.h"
 #include "ball/world/player/PlayerDressUp.h"
 #include "ball/world/room/MaskedBallManager.h"
@@ -120,6 +121,41 @@ TEST_F(DiceTest, ARoundAtTheDiceTableFromSeatToResult) {
         ASSERT_EQ(Requests(func).size(), 1u) << func;
         EXPECT_EQ(Requests(func)[0], Json::object()) << func;  // no parameters: an empty record
     }
+}
+
+// A member holding a glass puts it away for the dice cup while he plays and takes it up again
+// when the cups are opened; the own user, who only watches, keeps his joystick.
+TEST_F(DiceTest, APlayerWithAGlassTakesItUpAgainWhenTheCupsAreOpened) {
+    ASSERT_TRUE(Joined());
+    constexpr int32_t Owl = 20003;
+    Host::BallHost::Member owl;
+    owl.MaskedID = Owl;
+    owl.Gender = 1;
+    owl.Seat = 4;
+    owl.Name = "Owl";
+    owl.WineID = 1;  // beer, held with "take_up_beer"
+    owl.WineCnt = 2;
+    Send(host.Ball()->MemberJoins(owl));
+    ASSERT_TRUE(StepUntil([] { return MaskedBallManager::Get().MemberCount() == 4; }));
+    Send(host.Ball()->DiceRequest(Owl, "enterDiceGame", {{"_seatID", 3}}));
+    Send(host.Ball()->DiceRequest(Owl, "startDiceGame", {{"_userName", "Owl"}}));
+    ASSERT_TRUE(StepUntil([] { return Dice().IsJoined(Owl); }));
+    Send(host.Ball()->DiceRoundStarts());
+    ASSERT_TRUE(StepUntil([] { return Dice().State() == DiceState::Start; }));
+    EXPECT_TRUE(HasDiceCup(Owl));
+    PlayerController* member = nullptr;
+    ASSERT_TRUE(MaskedBallManager::Get().TryGetGameObjectWithMaskID(Owl, member));
+    ASSERT_NE(member->PlayerBehavior(), nullptr);
+    engine->Step(0);
+    EXPECT_FALSE(member->PlayerBehavior()->IsPlayClip(PlayerClip::Hash("take_up_beer")));  // the hand holds the cup
+    EXPECT_FALSE(MaskedBallManager::Get().DisableDragJoystick);
+    EXPECT_FALSE(Dice().MasterDiceInfo().has_value());  // the own user throws no dice
+
+    Send(host.Ball()->DiceRequest(Owl, "openDiceGame", nullptr));
+    ASSERT_TRUE(StepUntil([] { return Dice().State() == DiceState::Finish && Dice().GetResult() != nullptr; }));
+    EXPECT_FALSE(HasDiceCup(Owl));
+    engine->Step(0);
+    EXPECT_TRUE(member->PlayerBehavior()->IsPlayClip(PlayerClip::Hash("take_up_beer")));
 }
 
 TEST_F(DiceTest, ASeatAskedForDuringTheCoolDownShowsTheTimeLeft) {
