@@ -7,6 +7,10 @@
 #include "ball/world/dice/DiceComponents.h"
 #include "ball/world/dice/DiceGameManager.h"
 #include "ball/world/player/PlayerComponents.h"
+#include "ball/world/props/AudioSourcesManager.h"
+#include "ball/world/props/MaskedBallSettingManager.h"
+#include "ball/world/props/MaskedBallUserCardManager.h"
+#include "ball/world/props/PropsComponents.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
@@ -66,6 +70,7 @@ void RegisterScene() {
     QuenFramework::UI::RegisterUIKitComponents(registry);
     RegisterPlayerComponents(registry);
     RegisterDiceComponents(registry);
+    RegisterPropsComponents(registry);
     const auto& name = QuenFramework::Utils::SceneMapUtils::MaskedBallScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, MaskedBallSceneBuildIndex, &BuildMaskedBallScene);
 }
@@ -134,6 +139,9 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<ActionManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
+    RegisterManager<MaskedBallUserCardManager>();
+    RegisterManager<MaskedBallSettingManager>();
+    RegisterManager<AudioSourcesManager>();
     RegisterManager<DiceGameManager>();
 }
 

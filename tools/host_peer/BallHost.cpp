@@ -249,6 +249,7 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "joinMaskedBall") return Join(func, payload);
     if (func == "exitMaskedBall") return Exit(func, payload);
     if (func == "queryMaskedBallUserCard") return UserCard(func);
+    if (func == "updMaskedBallUserCard") return UpdateUserCard(func, payload);
     if (func == "maskedBallDislike") return Dislike(func, payload);
     if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
     if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);

@@ -128,6 +128,9 @@ public:
     void Protect(std::int32_t maskedID);
     // Another member says a line in the room (sendDT in Unix seconds); the notice every module hears.
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberSays(std::int32_t maskedID, const std::string& content, std::int64_t sendDT) const;
+    // Another user's masked card changes; the notice every module in the room hears. The card is
+    // kept, and the member's record when that user is in the room.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberCardChanges(std::int32_t userID, const std::string& name, const std::string& avatar);
     // The signed-in user may not chat for the seconds left.
     [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
@@ -161,6 +164,7 @@ private:
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> UserCard(const std::string& func) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> UpdateUserCard(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Dislike(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Shield(const std::string& func, const Json& payload);
     [[nodiscard]] bool InRoom(std::int32_t maskedID) const;

@@ -15,4 +15,10 @@ void ServeBallWineList(WebPeer& peer, const nlohmann::json& offers) {
     peer.AddRoute(Route::Json(BallWineListPath, {{"code", 0}, {"list", offers}}));
 }
 
+void ServeBallAvatarUpload(WebPeer& peer, int code, const std::string& fileName) {
+    auto route = Route::Json(BallAvatarUploadPath, code == 0 ? nlohmann::json{{"code", 0}, {"file_name", fileName}} : nlohmann::json{{"code", code}});
+    route.Method = "POST";
+    peer.AddRoute(std::move(route));
+}
+
 } // namespace QuenTools::Web
