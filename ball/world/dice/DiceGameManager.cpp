@@ -93,11 +93,13 @@ void DiceGameManager::OnCreate() { _memberContainer.clear(); }
 void DiceGameManager::OnStart() {
     _diceBox = MakeDiceBox();
     FeatureRegistry<DiceGameManagerHandlers>::Register(this);
+    FeatureRegistry<IDiceGameStateSource>::Register(this);
     ActionManager::Get().IsDiceGameStarted = [this] { return IsInGame(0); };
 }
 
 void DiceGameManager::OnStop() {
     FeatureRegistry<DiceGameManagerHandlers>::Unregister(this);
+    FeatureRegistry<IDiceGameStateSource>::Unregister(this);
     ActionManager::Get().IsDiceGameStarted = nullptr;
 }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "ball/world/dice/DiceBoxGameObject.h"
+#include "ball/world/props/DiceGameStateSource.h"
 #include "comm/API/CppResponse/Model/MaskedBall/DiceGameModels.h"
 #include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 #include "comm/API/Handlers/DiceGameManagerHandlers.h"
@@ -29,7 +30,8 @@ class GameObject;
 namespace Modules::MaskedBall {
 
 class DiceGameManager final : public QuenFramework::Scenes::SceneBusinessManager,
-                              public QuenFramework::API::Handlers::DiceGameManagerHandlers {
+                              public QuenFramework::API::Handlers::DiceGameManagerHandlers,
+                              public IDiceGameStateSource {
 public:
     using DiceGameState = QuenFramework::Modules::MaskedBall::DiceGameState;
     using DiceGameMemberInfo = QuenFramework::API::CppResponse::Model::MaskedBall::DiceGameMemberInfo;
@@ -76,6 +78,8 @@ public:
     [[nodiscard]] bool IsInGame(int32_t userID) const;
     [[nodiscard]] bool TryGetGameMember(int32_t userID, DiceGameMemberInfo& info) const;
     [[nodiscard]] DiceGameState State() const { return _state; }
+    // The state as the room's props read it.
+    [[nodiscard]] int32_t DiceGameStateValue() const override { return static_cast<int32_t>(_state); }
     // The last result, sorted by order; its Duration counts down while the interface shows it.
     [[nodiscard]] const std::shared_ptr<DiceGameResultInfo>& GetResult() const { return _result; }
     // The own dice of the running round, if any.

@@ -1,19 +1,23 @@
 #include "ball/world/dice/Vibrate.h"
 
 #include "ball/world/dice/DiceGameManager.h"
+#include "ball/world/props/AudioSourcesManager.h"
 #include "engine/Audio/AudioSource.h"
-#include "engine/Objects/GameObject.h"
 #include "engine/Platform/Handheld.h"
 #include "engine/Templates/ComponentRegistry.h"
+#include "framework/Core/Exceptions.h"
 
 namespace Modules::MaskedBall {
 
 namespace {
 
-// The room's dice sound: the source on "AudioSourceDice" under the room's "AudioSources".
+// The room's dice sound, when the room runs and has one.
 TesselEngine::AudioSource* DiceSoundSource() {
-    auto* object = TesselEngine::GameObject::Find("AudioSources/AudioSourceDice");
-    return object != nullptr ? object->GetComponent<TesselEngine::AudioSource>() : nullptr;
+    try {
+        return AudioSourcesManager::Get().AudioSourceDice();
+    } catch (const QuenFramework::Exception&) {
+        return nullptr;  // no room, or a room without its sound
+    }
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 #include "ball/world/dice/DiceBoxGameObject.h"
 
 #include "ball/world/dice/Dice.h"
+#include "ball/world/props/AudioSourcesManager.h"
 #include "engine/Animation/Animator.h"
-#include "engine/Audio/AudioClip.h"
 #include "engine/Audio/AudioSource.h"
 #include "engine/Platform/Handheld.h"
 #include "engine/Rendering/RenderTexture.h"
@@ -116,11 +116,8 @@ TEST_F(DiceBoxTest, AnAnimationAlreadyPlayingIsNotRestarted) {
 
 TEST_F(DiceBoxTest, TheShakeVibratesOnlyWhileTheOwnUserPlaysAndPlaysTheDiceSound) {
     Join(OwnID, 1);
-    auto* sounds = GameObject::Create("AudioSources");
-    auto* diceSound = GameObject::Create("AudioSourceDice");
-    diceSound->transform()->SetParent(sounds->transform(), false);
-    auto* source = diceSound->AddComponent<TesselEngine::AudioSource>();
-    source->SetClip(std::make_shared<TesselEngine::AudioClip>("dice_shake", 2));
+    auto* source = Modules::MaskedBall::AudioSourcesManager::Get().AudioSourceDice();
+    ASSERT_NE(source, nullptr);
 
     Act(Type::Sit, OwnID, 1);  // at the table, not playing
     const auto before = TesselEngine::Handheld::VibrationCount();

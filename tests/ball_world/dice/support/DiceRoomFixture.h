@@ -1,11 +1,14 @@
-// The party room with its dice game: the movement room of RoomFixture plus the chat and dice-game
-// managers, a configuration with the dice table's seats and the dice faces, and a record of the
+// The party room with its dice game: the movement room of RoomFixture plus the sound, chat and
+// dice-game managers (the sound with its dice source), a configuration with the dice table's seats and the dice faces, and a record of the
 // dice game's events as the dice interface would hear them.
 #pragma once
 
 #include "ball/world/dice/DiceComponents.h"
 #include "ball/world/dice/DiceGameManager.h"
+#include "ball/world/props/AudioSourcesManager.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
+#include "engine/Audio/AudioClip.h"
+#include "engine/Audio/AudioSource.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/Localization/LocalizedString.h"
@@ -24,9 +27,22 @@ using Modules::MaskedBall::DiceGameManager;
 using DiceEvents = QuenFramework::Modules::EventMsgTypes::MaskedBall;
 namespace DiceModel = QuenFramework::API::CppResponse::Model::MaskedBall;
 
+// The room's sound objects as the scene carries them, made before the sound manager starts.
+class DiceSoundObjects final : public QuenFramework::Scenes::SceneBusinessManager {
+public:
+    void OnStart() override {
+        auto* sounds = GameObject::Create("AudioSources");
+        auto* dice = GameObject::Create("AudioSourceDice");
+        dice->transform()->SetParent(sounds->transform(), false);
+        dice->AddComponent<TesselEngine::AudioSource>()->SetClip(std::make_shared<TesselEngine::AudioClip>("dice_shake", 2));
+    }
+};
+
 class DiceRoomController final : public RoomSceneController {
 protected:
     void RegisterMoreManagers() override {
+        RegisterManager<DiceSoundObjects>();
+        RegisterManager<Modules::MaskedBall::AudioSourcesManager>();
         RegisterManager<Modules::MaskedBall::MaskedBallSmsManager>();
         RegisterManager<DiceGameManager>();
     }
