@@ -152,6 +152,18 @@ TEST(BallHostDiceTest, AMajorityOfVotesOrATimeOutPutsAMemberOffTheTable) {
     EXPECT_TRUE(dice.host.DiceTimeout(20001).empty());
 }
 
+TEST(BallHostDiceTest, AMemberWhoLeavesTheRoomLeavesTheTable) {
+    Dice dice;
+    (void)dice.Other(20001, "enterDiceGame", {{"_seatID", 1}});
+    (void)dice.Other(20001, "startDiceGame");
+    EXPECT_EQ(Heard(dice.host.MemberLeaves(20001, 3)),
+              (std::vector<std::string>{R"(onMemberMaskedBallDiceGameAction 0 {"_type":11,"_userID":20001,"_peerID":0,"_orderID":0})",
+                                        R"(onMemberMaskedBallLeave 0 {"_maskedID":20001,"_reason":3})"}));
+    EXPECT_TRUE(dice.host.Snapshot().Dice.Members.empty());
+    EXPECT_EQ(dice.host.Snapshot().Dice.Step, 0);
+    EXPECT_EQ(dice.host.MemberLeaves(20002, 3).size(), 1u);  // not at the table: only the leave
+}
+
 TEST(BallHostDiceTest, TheJoinAnswerCarriesTheTablesSync) {
     Json room = Json::parse(DiceRoom);
     room["dice"]["members"] = Json::array({{{"user_id", 20001}, {"seat", 2}}});

@@ -304,6 +304,7 @@ std::vector<OutgoingEnvelope> BallHost::Join(const std::string& func, const Json
 
 std::vector<OutgoingEnvelope> BallHost::Exit(const std::string& func, const Json& payload) {
     std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == _state.MasterID; });
+    (void)DiceLeaveTable(_state.MasterID);
     // What the user did in this stay ends with it.
     _state.Votes.clear();
     _state.Shielded.clear();
@@ -353,7 +354,9 @@ std::vector<OutgoingEnvelope> BallHost::MemberLeaves(std::int32_t maskedID, std:
     if (erased == 0) return {};
     std::erase(_state.Votes, maskedID);
     std::erase(_state.Shielded, maskedID);
-    return {{BridgeType::CppResponse, "onMemberMaskedBallLeave", 0, DumpCompact(Json{{"_maskedID", maskedID}, {"_reason", reason}})}};
+    auto out = DiceLeaveTable(maskedID);
+    out.push_back({BridgeType::CppResponse, "onMemberMaskedBallLeave", 0, DumpCompact(Json{{"_maskedID", maskedID}, {"_reason", reason}})});
+    return out;
 }
 
 } // namespace QuenTools::Host

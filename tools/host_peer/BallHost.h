@@ -161,6 +161,8 @@ public:
 private:
     [[nodiscard]] std::vector<OutgoingEnvelope> Dice(std::int32_t userID, const std::string& func, const Json& payload, bool withAnswer);
     [[nodiscard]] std::vector<OutgoingEnvelope> DiceStateSyncLocked() const;
+    // A member who leaves the room leaves the dice table: the stand the room hears, if he sat.
+    [[nodiscard]] std::vector<OutgoingEnvelope> DiceLeaveTable(std::int32_t userID);
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> UserCard(const std::string& func) const;

@@ -190,6 +190,17 @@ std::vector<OutgoingEnvelope> BallHost::DiceTimeout(std::int32_t userID) {
     return {KickNotice(Timeout, userID, userID), MemberAction(Stand, userID)};
 }
 
+std::vector<OutgoingEnvelope> BallHost::DiceLeaveTable(std::int32_t userID) {
+    auto& game = _state.Dice;
+    const auto seat = std::find_if(game.Members.begin(), game.Members.end(), [&](const DiceSeat& m) { return m.UserID == userID; });
+    if (seat == game.Members.end()) return {};
+    game.Members.erase(seat);
+    std::erase_if(game.Faces, [&](const auto& entry) { return entry.first == userID; });
+    std::erase_if(game.Votes, [&](const auto& vote) { return vote.first == userID || vote.second == userID; });
+    if (std::none_of(game.Members.begin(), game.Members.end(), [](const DiceSeat& m) { return m.Joined; })) game.Step = 0;
+    return {MemberAction(Stand, userID)};
+}
+
 std::vector<OutgoingEnvelope> BallHost::Dice(std::int32_t userID, const std::string& func, const Json& payload, bool withAnswer) {
     auto& game = _state.Dice;
     std::vector<OutgoingEnvelope> out;
