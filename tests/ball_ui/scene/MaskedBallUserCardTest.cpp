@@ -224,6 +224,25 @@ TEST_F(UserCardTest, MembersCardChangesReachTheirPlatesAndAreAlwaysPosted) {
     EXPECT_EQ(MaskedBallManager::Get().MemberCount(), 3);
 }
 
+// A refused answer carries no card: records, plates and the free edits stay, and nothing is
+// posted. The change that follows on the same link shows when both have been handled.
+TEST_F(UserCardTest, RefusedCardAnswersChangeNothing) {
+    ASSERT_TRUE(Joined());
+    const int freeEdits = Cards().FreeCnt;
+    const auto refused = [](const char* name, const Json& card) {
+        return Host::OutgoingEnvelope{Host::BridgeType::CppResponse, name, 1600902, Host::DumpCompact(card)};
+    };
+    host.SendEnvelope(refused("onMemberMaskedBallUserCardChg", {{"_userID", Rose}, {"_name", "Hijacked"}, {"_avatar", "x.jpg"}}));
+    host.SendEnvelope(refused("onQueryMaskedBallUserCard", {{"_freeCnt", 9}, {"_name", "Hijacked"}, {"_avatarFileName", "x.jpg"}}));
+    for (const auto& notice : host.Ball()->MemberCardChanges(Fox, "Fox", "fox.jpg")) host.SendEnvelope(notice);
+    ASSERT_TRUE(StepUntil([&] { return events->Count(Events::OnMemberMaskedBallUserCardChg) == 1; }));
+    EXPECT_EQ(events->Count(Events::OnQueryMaskedBallUserCard), 0);
+    EXPECT_EQ(Member(Rose)->Info()->GetName(), "Rose");
+    EXPECT_FALSE(PlateShows(Rose, "Hijacked"));
+    EXPECT_EQ(Member(Master)->Info()->GetName(), "Masked Leo");
+    EXPECT_EQ(Cards().FreeCnt, freeEdits);
+}
+
 TEST_F(UserCardTest, ThePhotoPickerHandsOnThePickedFileOnlyWhenThePickSucceeded) {
     ASSERT_TRUE(Joined());
     std::vector<std::string> picked;
@@ -261,6 +280,7 @@ TEST_F(UserCardTest, AvatarPicturesComeFromTheirAddressOrThePlaceholder) {
     QuenTest::LogCapture logs;
     Slot own;
     EXPECT_NO_THROW(Cards().DisplayAvatar(screen, &own, Master, Size::XSmall));
+    EXPECT_TRUE(logs.Contains("MaskedBall DisplayAvatar maskedID=10001 avatar file is not a plain name"));
     ASSERT_NE(own.Sprite(), nullptr);
     EXPECT_EQ(own.Sprite()->name, placeholder->name);
     EXPECT_TRUE(own.Uri().empty());

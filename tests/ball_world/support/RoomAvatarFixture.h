@@ -5,11 +5,13 @@
 // tables as the room's own controller does, with a "CameraControl" orbit camera and a floor.
 #pragma once
 
+#include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerComponents.h"
 #include "ball/world/player/PlayerController.h"
 #include "ball/world/player/PlayerDressUp.h"
+#include "ball/world/room/MaskedBallManager.h"
 #include "character/avatar/CharacterXmlConfigManager.h"
 #include "comm/Scenes/Splash/SplashSceneController.h"
 #include "framework/AppContext.h"
@@ -39,6 +41,8 @@ inline constexpr int32_t MaskedBallConfigBundle = 27;
 class RoomSceneController final : public QuenFramework::Scenes::SceneController {
 public:
     static inline int loads = 0;
+    // Set by tests whose avatars reach the room's seats and members.
+    static inline bool withRoomManagers = false;
     std::string SceneName() const override { return "MaskedBallScene"; }
 
 protected:
@@ -49,6 +53,10 @@ protected:
         RegisterManager<Modules::Character::CharacterConfigManager>();
         RegisterManager<Modules::Character::CharacterXmlConfigManager>();
         RegisterManager<Modules::MaskedBall::MaskedBallConfigManager>();
+        if (withRoomManagers) {
+            RegisterManager<Modules::MaskedBall::ActionManager>();
+            RegisterManager<Modules::MaskedBall::MaskedBallManager>();
+        }
     }
     void OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) override { ++loads; }
 };

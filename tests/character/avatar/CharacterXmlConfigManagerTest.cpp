@@ -107,7 +107,9 @@ TEST(CharacterXmlConfigManager, BrokenFilesAreLoggedAndKeepWhatWasRead) {
     const Case cases[] = {
         {"not XML", "<configs><animator>", "nothing",
          {"CharacterAnimConfig load error: ", "CharacterAnimConfig without root node: <configs></configs>",
-          "CharacterCameraStandConfig without root node: <configs></configs>", "CharacterAnimStateConfig without root node: <configs></configs>",
+          "CharacterCameraStandConfig load error: ", "CharacterCameraStandConfig without root node: <configs></configs>",
+          "CharacterAnimStateConfig load error: ", "CharacterAnimStateConfig without root node: <configs></configs>",
+          "CharacterSpecialPartConfig load error: ", "CharacterSpecialPartConfig without root node: <configs></configs>",
           "CharacterRepelConfig load error: ", "CharacterRepelConfig without root node: <repel_configs></repel_configs>"},
          [](const auto& c) { EXPECT_TRUE(c.PartId().empty()); }},
         {"no animator section", "<configs>" + sections + "</configs>", Repel, {"CharacterAnimConfig without root node: character"},
@@ -150,6 +152,14 @@ TEST(CharacterXmlConfigManager, BrokenFilesAreLoggedAndKeepWhatWasRead) {
          }},
         {"no repel section", "<configs><animator/>" + sections + "</configs>", "<repel_configs/>",
          {"CharacterRepelConfig without root node: <repel></repel>"}, [](const auto&) {}},
+        {"no camera-pos section", "<configs><animator/><shoe-type/><special_part/></configs>", Repel,
+         {"CharacterCameraStandConfig without root node: character"},
+         [](const auto& c) {
+             CharacterCameraStandConfig stand;
+             EXPECT_FALSE(c.TryGetCameraStandConfig(1, 3, stand));
+         }},
+        {"no special_part section", "<configs><animator/><camera-pos/><shoe-type/></configs>", Repel,
+         {"CharacterSpecialPartConfig without root node: <special_part></special_part>"}, [](const auto& c) { EXPECT_TRUE(c.PartId().empty()); }},
         {"no shoe-type section", "<configs><animator/><camera-pos/><special_part/></configs>", Repel,
          {"CharacterAnimStateConfig without root node: <shoe-type></shoe-type>"}, [](const auto&) {}},
     };

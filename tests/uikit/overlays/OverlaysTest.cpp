@@ -8,6 +8,7 @@
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/Platform/Application.h"
+#include "engine/Platform/Ping.h"
 #include "engine/Scenes/SceneManager.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/UI/Button.h"
@@ -181,7 +182,16 @@ TEST(DebugViews, PingViewShowsTheRoundTripOfItsAddress) {
     EXPECT_EQ(GUISystem::Current().LabelStartingWith("0"), "0ms");
     EXPECT_FALSE(silent->pinging());
     ASSERT_TRUE(QuenTest::StepUntil(engine, [&] { return !view->pinging(); }));
-    EXPECT_TRUE(view->delayTime() >= 0 || view->delayTime() == -1) << view->delayTime();
+    // A ping of the test's own tells what this machine allows: where loopback echoes come back
+    // the view holds a round trip, where no ICMP socket may be opened it holds -1, never the 0
+    // it started with.
+    Ping probe("127.0.0.1");
+    ASSERT_TRUE(QuenTest::WaitUntil([&] { return probe.isDone(); }));
+    if (probe.time() >= 0) {
+        EXPECT_GE(view->delayTime(), 0);
+    } else {
+        EXPECT_EQ(view->delayTime(), -1);
+    }
     EXPECT_FALSE(named->pinging());
     EXPECT_EQ(named->delayTime(), -1);
     engine.Step();
