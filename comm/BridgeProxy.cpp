@@ -82,6 +82,10 @@ void BridgeProxy::Disconnect() {
     _connectAfterCloseLoad = 0;  // a teardown also ends the wait of a connect for the last link's close
     const BridgeStatus status = _bridge->Status();
     if (status == BridgeStatus::Disconnected) return;
+    // A send made in the same frame may still wait for the codec thread: it reaches the link
+    // before the close does, and the link writes it before it closes.
+    ++_receiveEpoch;
+    AwaitCodecQueue();
     // An attempt still under way is aborted too, so that no link opens after teardown.
     _bridge->Disconnect();
     if (status == BridgeStatus::Connecting) _bridge->SetStatus(BridgeStatus::Disconnected);
@@ -89,10 +93,15 @@ void BridgeProxy::Disconnect() {
 
 void BridgeProxy::AwaitLinkThreads() {
     // Whether the teardown or the host closed the link, its threads finish with it here, while
-    // everything they use is still in place: first the IO thread (nothing more is read), then
-    // the codec thread (what the link left queued is dropped unread).
+    // everything they use is still in place: first the IO thread (the last sends written, then
+    // nothing more is read), then the codec thread (what the link left queued is dropped unread).
     _bridge->Drain();
     ++_receiveEpoch;
+    AwaitCodecQueue();
+}
+
+void BridgeProxy::AwaitCodecQueue() {
+    // On the codec thread itself the task runs at once.
     std::promise<void> drained;
     auto done = drained.get_future();
     _codecScheduler->Run([&drained] { drained.set_value(); });

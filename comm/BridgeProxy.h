@@ -47,11 +47,16 @@ public:
 
     // Main thread. While the link of an earlier load is still closing, connects once it has closed.
     void Connect();
+    // Main thread. Everything sent before the call still reaches the host: the codec thread
+    // first writes out the sends queued before it, then the link closes once they have been
+    // written. Received texts still waiting are dropped unread (the module is leaving, so no
+    // handler would run for them).
     void Disconnect();
-    // Teardown, after Disconnect: returns once the link's IO thread has run what was queued
-    // (the close included) and the codec thread has finished what it was decoding. Received
-    // texts still waiting are dropped unread (the module is leaving, so no handler would run
-    // for them), so once the module's unload is done neither thread has work left.
+    // Teardown, after Disconnect: returns once the link's IO thread has run what was queued and
+    // the close has ended (the last sends written, or the host given up on after
+    // TcpBridgeTransport::CloseFlushBound), and the codec thread has finished what it was
+    // decoding; received texts still waiting are dropped, so once the module's unload is done
+    // neither thread has work left.
     void AwaitLinkThreads();
     // Any thread; dropped unless Connected. The parameters are written out later, on the codec
     // thread.
@@ -75,6 +80,8 @@ private:
     void OnBridgeConnected();
     void OnBridgeDisconnected();
     void OnBridgeDataReceived(int type, std::string& data);
+    // Returns once the codec thread has run what was queued before the call.
+    void AwaitCodecQueue();
     // IO thread: stops the link's reading while the codec thread is behind.
     void HoldBackHost();
     // Codec thread: a decoded text no longer waits; reading goes on once the backlog is small.

@@ -31,13 +31,16 @@ public:
     TesselEngine::Event<int, std::string&> BridgeDataReceived;
 
     virtual void Connect() = 0;
+    // A link closes once the sends made before the call are written (bounded for a host that
+    // reads none of them).
     virtual void Disconnect() = 0;
     virtual void SendBridgeData(int type, const std::string& data) = 0;
     // Any thread. While paused the link reads nothing more from the host, whose sends then wait
     // in TCP's flow control; the link stays up. Bridges without a link ignore both.
     virtual void PauseReceiving() {}
     virtual void ResumeReceiving() {}
-    // Returns once the link's IO thread has run what was queued before the call.
+    // Returns once the link's IO thread has run what was queued before the call, and the close
+    // that Disconnect started, when one is under way, has ended.
     virtual void Drain() {}
 
 private:

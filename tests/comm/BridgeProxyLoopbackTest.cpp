@@ -487,7 +487,8 @@ TEST_F(BridgeProxyLoopback, SurvivesTheHostsMalformedFramesAsSpecified) {
 
 // A host that sends faster than the codec thread decodes is held back by TCP, not by the module's
 // memory: while the codec thread is busy the link stops reading once about MaxQueuedBytes wait,
-// and once it catches up every envelope is decoded, none dropped, and the link reads on.
+// and once it catches up every envelope is decoded, none dropped, and the link reads on. The
+// heartbeat goes on meanwhile.
 TEST_F(BridgeProxyLoopback, AHostAheadOfTheCodecThreadIsHeldBackAndNothingIsLost) {
     ConnectToPeer();
     // Holds the codec thread at the first envelope it logs.
@@ -513,6 +514,10 @@ TEST_F(BridgeProxyLoopback, AHostAheadOfTheCodecThreadIsHeldBackAndNothingIsLost
     EXPECT_LT(proxy->QueuedBytes(), Frames * static_cast<int64_t>(text.size()) / 2);
     EXPECT_FALSE(peer.WaitForFrame(Host::IsPacket(Host::PacketType::EchoReply), std::chrono::milliseconds(0)).has_value())
         << "the echo behind the envelopes was read while the codec thread was behind";
+    // The link only stops reading: its heartbeat still goes out.
+    engine->RunFor(60.2, 0.1);
+    EXPECT_TRUE(peer.WaitForFrame(Host::IsPacket(Host::PacketType::Alive), Guard).has_value()) << "no heartbeat while the host was held back";
+    EXPECT_TRUE(proxy->HoldsBackHost());
 
     release.set_value();
     Log::QuenLogger::UnsubscribeLines(hold);

@@ -1,5 +1,7 @@
 #include "tools/demo/BallWalk.h"
 
+#include "tools/demo/BallWalkSeats.h"
+
 #include "ball/ui/MaskedBallScene.h"
 #include "ball/ui/MaskedBallSceneController.h"
 #include "ball/world/player/PlayerController.h"
@@ -190,6 +192,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     bool walked = false;
     bool replayed = false;
     bool diced = false;
+    BallSeatsOutcome seats;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -230,6 +233,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
                 replayed = walker->GameObject() != nullptr && walker->GameObject()->transform()->position().x > 2.0F;
             }
         }
+        if (joined) seats = RunBallSeats(engine, host, watch);
         if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
     } else if (!Unloaded()) {
@@ -243,13 +247,17 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  join: %s\n", joined ? "every member dressed on its seat" : "not every member appeared");
     std::printf("  own walk: %d walk packets sent, %s\n", walkFrames.load(), walked ? "walking by the joystick" : "no walk by the joystick");
     std::printf("  walker replay: %s\n", replayed ? "seat 1 followed the room server's walker" : "seat 1 did not follow");
+    std::printf("  seats: %s, %s\n", seats.sat ? "sat on the stool" : "did not sit", seats.stood ? "stood up" : "did not stand up");
+    std::printf("  role action: %s\n", seats.acted ? "danced for seat 3" : "no dance");
+    std::printf("  hold hands: %s\n", seats.handInHand ? "seat 3 accepted and walked hand in hand" : "no walk hand in hand");
     std::printf("  dice round: %s\n", diced ? "played to its result at the dice table" : "not played to its end");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
     room.Stop();
     if (!clean) return 3;
-    return booted && joined && walked && replayed && diced ? 0 : 1;
+    const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
+    return booted && joined && walked && replayed && seatsDone && diced ? 0 : 1;
 }
 
 } // namespace QuenDemo

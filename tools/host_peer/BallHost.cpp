@@ -255,6 +255,8 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);
     if (func == "maskedBallReportSms") return {Answered(func, 0, Json::object())};
     if (func.find("DiceGame") != std::string::npos) return Dice(_state.MasterID, func, payload, true);
+    if (func == "maskedBallActionInvite") return ActionInvite(func, payload);
+    if (func == "maskedBallDealActionInvite") return DealActionInvite(func, payload);
     return {};
 }
 

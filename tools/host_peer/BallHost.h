@@ -74,6 +74,12 @@ public:
         std::vector<std::pair<std::int32_t, std::int32_t>> Votes;                 // voter, member voted against
     };
 
+    // An invitation to hold hands (1) or embrace (2).
+    struct Invite {
+        std::int32_t Inviter = 0;
+        std::int32_t Invited = 0;
+        std::int32_t ActionID = 0;
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::int32_t RoomID = 1;
@@ -92,7 +98,14 @@ public:
         std::vector<std::int32_t> Protected; // members no vote may send away
         std::vector<std::string> ForbiddenWords;  // chat lines holding one fail the content check
         DiceGame Dice;
+        std::vector<Invite> Invites;  // open invitations, in the order sent
+        std::vector<Invite> Pairs;    // accepted ones, running until one of the pair ends it
     };
+
+    // The host's refusal of an invitation to a member already inviting, invited or paired.
+    static constexpr int InviteUserBusy = 1110009;
+    // Seconds an invitation stays open, as the host tells both members.
+    static constexpr int InviteDuration = 10;
 
     // The host's refusal of a chat line that fails its content check.
     static constexpr int ContentViolation = 1020047;
@@ -158,11 +171,23 @@ public:
     // A scenario's "dice" object (null: no dice table). Throws ScenarioError.
     [[nodiscard]] static DiceGame ParseDice(const Json* dice);
 
+    // Another member invites the signed-in user; the notice both members hear. Empty when the
+    // member is not in the room.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberInvites(std::int32_t inviter, std::int32_t actionID);
+    // The member invited by the signed-in user accepts or refuses; the answer both hear. Empty
+    // when no invitation of the signed-in user to that member is open.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberAnswersInvite(std::int32_t invited, bool accept);
+    // The inviter's open invitation ran out; the notice both hear. Empty when none is open.
+    [[nodiscard]] std::vector<OutgoingEnvelope> InviteTimesOut(std::int32_t inviter);
+
 private:
     [[nodiscard]] std::vector<OutgoingEnvelope> Dice(std::int32_t userID, const std::string& func, const Json& payload, bool withAnswer);
     [[nodiscard]] std::vector<OutgoingEnvelope> DiceStateSyncLocked() const;
     // A member who leaves the room leaves the dice table: the stand the room hears, if he sat.
     [[nodiscard]] std::vector<OutgoingEnvelope> DiceLeaveTable(std::int32_t userID);
+    [[nodiscard]] std::vector<OutgoingEnvelope> ActionInvite(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> DealActionInvite(const std::string& func, const Json& payload);
+    [[nodiscard]] bool IsBusy(std::int32_t maskedID) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> UserCard(const std::string& func) const;

@@ -261,6 +261,8 @@ void HostPeer::CloseMidFrame(const Bytes& frame, std::size_t bytesBeforeClose) {
     _impl->Write({Peer::HeadBeforeClose(frame, bytesBeforeClose)}, true);
 }
 
+void HostPeer::HoldReading(bool hold) { _impl->_listener.HoldReading(hold); }
+
 void HostPeer::SendBurstThenClose(const Bytes& frame, std::size_t count) { _impl->Write(std::vector<Bytes>(count, frame), true); }
 
 void HostPeer::Close() { _impl->Write({}, true); }

@@ -65,6 +65,9 @@ public:
     // The ball host of the current scenario (a "ball" object); null when it has none. Its room
     // server is the one the test or the demo sets (`SetRoomServer`).
     [[nodiscard]] std::shared_ptr<BallHost> Ball() const;
+    // While held, the peer reads nothing the module sends (it waits in the socket, and the
+    // module's writes back up once the socket is full); released, it reads on.
+    void HoldReading(bool hold);
     void SetAutoAliveAck(bool on);
     void SetAutoEchoReply(bool on);
 

@@ -23,6 +23,7 @@ public:
     void Stop();
     void Write(std::vector<Bytes> pieces, bool closeAfter);
     void WriteTo(std::size_t index, std::vector<Bytes> pieces);
+    void HoldReading(bool hold);
 
     void Accept();
     void OnConnected(std::shared_ptr<Socket> connection);
@@ -34,6 +35,7 @@ public:
     asio::ip::tcp::acceptor _acceptor;
     std::vector<std::shared_ptr<Socket>> _connections;  // IO thread only; the newest last
     std::size_t _accepted = 0;            // IO thread only
+    bool _readingHeld = false;            // IO thread only
     std::thread _ioThread;
     std::atomic<std::uint16_t> _port{0};
 };
@@ -48,6 +50,11 @@ public:
     void Enqueue(Bytes bytes) override { Enqueue(std::move(bytes), false); }
 
     void StartReading() {
+        if (_owner._readingHeld) {
+            _readWaiting = true;
+            return;
+        }
+        _readWaiting = false;
         _socket.async_read_some(asio::buffer(_readBuffer), [self = shared_from_this()](const std::error_code& error, std::size_t size) {
             if (error) {
                 self->CloseNow();
@@ -70,6 +77,11 @@ public:
         if (_closed) return;
         _writes.push_back({std::move(bytes), closeAfter});
         if (_writes.size() == 1) WriteNext();
+    }
+
+    // After a hold is released: reads again if a read waited for it.
+    void ReleaseRead() {
+        if (_readWaiting && !_closed) StartReading();
     }
 
     void CloseNow() {
@@ -121,6 +133,7 @@ private:
     std::array<std::uint8_t, 65536> _readBuffer{};
     std::deque<PendingWrite> _writes;  // the front one is being written
     bool _closed = false;
+    bool _readWaiting = false;  // a read was due while reading was held
 };
 
 void LoopbackListener::Impl::Start(std::uint16_t port) {
@@ -190,6 +203,14 @@ void LoopbackListener::Impl::WriteTo(std::size_t index, std::vector<Bytes> piece
     });
 }
 
+void LoopbackListener::Impl::HoldReading(bool hold) {
+    asio::post(_io, [this, hold] {
+        _readingHeld = hold;
+        if (hold) return;
+        for (const auto& open : std::vector(_connections)) open->ReleaseRead();
+    });
+}
+
 LoopbackListener::LoopbackListener(std::string owner, Handlers handlers, Accepting accepting)
     : _impl(std::make_unique<Impl>(std::move(owner), std::move(handlers), accepting)) {}
 
@@ -197,6 +218,7 @@ LoopbackListener::~LoopbackListener() { Stop(); }
 
 void LoopbackListener::Start(std::uint16_t port) { _impl->Start(port); }
 void LoopbackListener::Stop() { _impl->Stop(); }
+void LoopbackListener::HoldReading(bool hold) { _impl->HoldReading(hold); }
 bool LoopbackListener::IsStarted() const { return _impl->_ioThread.joinable(); }
 std::uint16_t LoopbackListener::Port() const { return _impl->_port; }
 void LoopbackListener::Write(std::vector<Bytes> pieces, bool closeAfter) { _impl->Write(std::move(pieces), closeAfter); }

@@ -60,6 +60,9 @@ public:
     void Write(std::vector<Bytes> pieces, bool closeAfter);
     // From any thread: the pieces for that connection while it is open; nothing once it closed.
     void WriteTo(std::size_t index, std::vector<Bytes> pieces);
+    // From any thread: while held, no connection (a later one included) reads anything more, so
+    // what the module sends waits in the socket; released, reading goes on.
+    void HoldReading(bool hold);
 
 private:
     class Impl;  // the asio side, so that includers need not see asio

@@ -148,7 +148,7 @@ void ActionManager::OnStop() {
 
 void ActionManager::ClearData() {
     _memberSitStates.clear();
-    _sitCoolTime = 0;
+    *_sitCoolTime = 0;
     _cacheInviteData.clear();
     if (auto* client = QuenFramework::App::Current().GrsClient()) client->SetIsSyncFinished(false);
 }
@@ -172,7 +172,7 @@ void ActionManager::SitDown(uint32_t objID, std::function<void()> callback) {
         const auto* diceSeat = MaskedBallConfigManager::Get().TryGetDiceSeatInfo(static_cast<int32_t>(objID));
         if (diceSeat != nullptr) {
             // During a cool-down the task stays pending until it expires: presses meanwhile do nothing.
-            if (_sitCoolTime >= 1) {
+            if (*_sitCoolTime >= 1) {
                 ShowCoolDownToast();
                 return;
             }
@@ -216,21 +216,22 @@ std::string ActionManager::CoolDownText(int32_t seconds) {
     return QuenFramework::Utils::Format("{0}:{1}{2}", seconds / 60, seconds % 60, tip);
 }
 
-void ActionManager::ShowCoolDownToast() const { TesselEngine::Kits::Toast::Show(CoolDownText(_sitCoolTime)); }
+void ActionManager::ShowCoolDownToast() const { TesselEngine::Kits::Toast::Show(CoolDownText(*_sitCoolTime)); }
 
 void ActionManager::OnEnterDiceGame(int32_t result, int32_t duration) {
     if (result != 0) EndSitTask();
     if (duration <= 0) return;
-    _sitCoolTime = duration;
+    *_sitCoolTime = duration;
     auto* controller = MaskedBallSceneController();
     auto* owner = controller != nullptr ? controller->SceneBehaviour() : nullptr;
     if (owner == nullptr) return;
-    owner->StartCoroutine([](ActionManager* self) -> TesselEngine::Routine {
-        while (self->_sitCoolTime > 0) {
+    owner->StartCoroutine([](std::weak_ptr<int32_t> coolTime) -> TesselEngine::Routine {
+        for (auto left = coolTime.lock(); left != nullptr && *left > 0; left = coolTime.lock()) {
+            left.reset();
             co_await TesselEngine::WaitForSeconds(1.0f);
-            --self->_sitCoolTime;
+            if (auto now = coolTime.lock()) --*now;
         }
-    }(this));
+    }(_sitCoolTime));
 }
 
 void ActionManager::OnSendSeatAction(int32_t result, const SeatActionPacket& packet) {

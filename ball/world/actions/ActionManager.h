@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -96,7 +97,7 @@ public:
     // The own sit or stand request is pending.
     [[nodiscard]] bool IsMasterInSitAction() const;
     // Seconds of dice-seat cool-down left; 0 or less for none.
-    [[nodiscard]] int32_t SitCoolTime() const { return _sitCoolTime; }
+    [[nodiscard]] int32_t SitCoolTime() const { return *_sitCoolTime; }
     // The cool-down toast's text for n seconds left: "{0}S{1}" up to a minute, else "{0}:{1}{2}".
     [[nodiscard]] static std::string CoolDownText(int32_t seconds);
     // Shows the cool-down toast for what is left now.
@@ -151,7 +152,8 @@ private:
     [[nodiscard]] std::function<void()> EndTaskFor(const PlayerController& member) const;
 
     std::unordered_map<int32_t, MemberSitState> _memberSitStates;  // an entry exactly while the member sits
-    int32_t _sitCoolTime = 0;                                      // seconds
+    // Seconds; shared with the countdown routine, which may outlive this manager by a frame.
+    std::shared_ptr<int32_t> _sitCoolTime = std::make_shared<int32_t>(0);
     std::vector<ActionInviteDealInfo> _cacheInviteData;
 };
 

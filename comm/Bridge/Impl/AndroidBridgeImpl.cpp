@@ -33,7 +33,8 @@ void AndroidBridgeImpl::Connect() {
 
 void AndroidBridgeImpl::Disconnect() {
     QuenLogger::Info("AndroidBridgeImpl.Disconnect");
-    _tcpTransport->Disconnect();
+    // What the module sent before it leaves still reaches the host.
+    _tcpTransport->DisconnectAfterSends(Transport::TcpBridgeTransport::CloseFlushBound);
 }
 
 void AndroidBridgeImpl::SendBridgeData(int type, const std::string& data) {

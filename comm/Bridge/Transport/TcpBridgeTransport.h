@@ -9,6 +9,7 @@
 
 #include "comm/Bridge/Transport/TcpTransport.h"
 
+#include <chrono>
 #include <string>
 
 namespace QuenFramework::Bridge::Transport {
@@ -16,6 +17,8 @@ namespace QuenFramework::Bridge::Transport {
 class TcpBridgeTransport final : public TcpTransport {
 public:
     static constexpr const char* IOThreadName = "TcpBridgeTransportIOThread";
+    // How long a close waits for a host that reads nothing to take the module's last sends.
+    static constexpr std::chrono::milliseconds CloseFlushBound{5000};
 
     explicit TcpBridgeTransport(Timer::ITimer& timer);
     ~TcpBridgeTransport() override;

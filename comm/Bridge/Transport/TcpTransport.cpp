@@ -5,7 +5,6 @@
 #include "framework/Timer/ITimerTask.h"
 
 #include <chrono>
-#include <future>
 #include <mutex>
 
 namespace QuenFramework::Bridge::Transport {
@@ -73,12 +72,11 @@ void TcpTransport::Connect(const std::string& ip, int port) { _client->Connect(i
 
 void TcpTransport::Disconnect() { _client->Disconnect(); }
 
+void TcpTransport::DisconnectAfterSends(std::chrono::milliseconds bound) { _client->DisconnectAfterSends(bound); }
+
 void TcpTransport::Drain() {
     if (_scheduler == nullptr) return;
-    std::promise<void> ran;
-    auto done = ran.get_future();
-    _scheduler->Run([&ran] { ran.set_value(); });
-    done.wait();
+    _client->AwaitQueuedWork();
 }
 
 void TcpTransport::OnHostConnectFailure(const Network::IPEndPoint& remote) {

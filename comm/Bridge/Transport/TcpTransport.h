@@ -14,6 +14,7 @@
 #include "framework/Core/EventLoopTaskScheduler.h"
 #include "framework/Timer/ITimer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -33,11 +34,15 @@ public:
     // Never reconnects by itself.
     void Connect(const std::string& ip, int port);
     void Disconnect();
+    // A close that first writes the sends queued before it, for at most `bound` of real time
+    // when the peer reads none of them (AsyncTcpClient::DisconnectAfterSends).
+    void DisconnectAfterSends(std::chrono::milliseconds bound);
     // Any thread; at once on the IO loop. While paused the link reads nothing more (the peer is
     // held back by TCP's flow control); the heartbeat, sends and close go on.
     void PauseReceiving() { _client->PauseReceiving(); }
     void ResumeReceiving() { _client->ResumeReceiving(); }
-    // Returns once the IO loop has run everything queued before the call; at once on the loop.
+    // Not on the loop: returns once the IO loop has run everything queued before the call and a
+    // close that writes its sends first has ended.
     void Drain();
 
     [[nodiscard]] Core::EventLoopTaskScheduler& Scheduler() { return *_scheduler; }

@@ -5,6 +5,8 @@
 
 #include <asio/connect.hpp>
 
+#include <utility>
+
 namespace QuenFramework::Network::Tcp {
 
 using Log::QuenLogger;
@@ -155,6 +157,39 @@ void AsyncTcpClient::Disconnect() {
     });
 }
 
+void AsyncTcpClient::DisconnectAfterSends(std::chrono::milliseconds bound) {
+    _ioScheduler.Run([this, bound] {
+        _remoteEndPoint = IPEndPoint{};
+        switch (_status.load()) {
+        case ConnectionStatus::Connecting:
+            EndAttempt();
+            return;
+        case ConnectionStatus::Connected:
+            _manualClose = true;
+            // The connection stays ours until its close is raised, so that AwaitQueuedWork can
+            // wait for it.
+            if (_connection != nullptr) _connection->CloseAfterSends(bound);
+            return;
+        case ConnectionStatus::Idle:
+            return;
+        }
+    });
+}
+
+void AsyncTcpClient::AwaitQueuedWork() {
+    auto ran = std::make_shared<std::promise<void>>();
+    auto done = ran->get_future();
+    // A task the loop refuses (it is ending) drops its promise, which ends the wait as well.
+    _ioScheduler.Run([this, ran] {
+        if (_connection != nullptr && _connection->IsClosing()) {
+            _closeWaiters.push_back(ran);
+            return;
+        }
+        ran->set_value();
+    });
+    done.wait();
+}
+
 void AsyncTcpClient::PauseReceiving() {
     _ioScheduler.Run([this] {
         if (_connection != nullptr) _connection->PauseReceive();
@@ -179,6 +214,7 @@ void AsyncTcpClient::OnConnectionDisconnected(TcpConnection& connection) {
     ConnectionDisconnected.Raise(connection);
     if (!_manualClose) AutoReconnectIfNeed();
     _manualClose = false;
+    for (auto& waiter : std::exchange(_closeWaiters, {})) waiter->set_value();
 }
 
 void AsyncTcpClient::OnBytesReceived(TcpConnection& connection, Core::ByteBuffer& buffer) {

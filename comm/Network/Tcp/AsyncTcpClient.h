@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -43,6 +44,13 @@ public:
     // Dropped silently unless Connected when it reaches the loop.
     void Send(std::span<const uint8_t> data);
     void Disconnect();
+    // Like Disconnect, except that an open link first writes the sends queued before it, for at
+    // most `bound` of real time (TcpConnection::CloseAfterSends); sends queued after it are
+    // dropped. The status stays Connected until the link has closed.
+    void DisconnectAfterSends(std::chrono::milliseconds bound);
+    // Not on the loop: returns once the loop has run what was queued before the call and a
+    // close started by DisconnectAfterSends has ended, its ConnectionDisconnected raised.
+    void AwaitQueuedWork();
     // Stop and restart reading the open connection (TcpConnection::PauseReceive); on the loop,
     // at once when called there. A new connection starts reading.
     void PauseReceiving();
@@ -84,6 +92,8 @@ private:
     uint64_t _pendingAttempt = 0;  // the attempt still waiting for its outcome; 0 for none
     TesselEngine::EventToken _disconnectedToken;
     TesselEngine::EventToken _receivedToken;
+    // AwaitQueuedWork callers waiting for the close of a DisconnectAfterSends; loop only.
+    std::vector<std::shared_ptr<std::promise<void>>> _closeWaiters;
 };
 
 } // namespace QuenFramework::Network::Tcp

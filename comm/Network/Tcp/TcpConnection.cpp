@@ -74,7 +74,7 @@ void TcpConnection::ResumeReceive() {
 
 void TcpConnection::Send(std::vector<uint8_t> data) {
     _ioScheduler.Run([self = shared_from_this(), data = std::move(data)]() mutable {
-        if (self->_socket == nullptr) return;
+        if (self->_socket == nullptr || self->_closing) return;
         self->_sendQueue.push_back(std::move(data));
         if (self->_sendQueue.size() == 1) self->WriteNext();
     });
@@ -101,6 +101,10 @@ void TcpConnection::WriteNext() {
                                 self->_remoteEndPoint.ToString(), sent);
         }
         self->_sendQueue.pop_front();
+        if (self->_closing && self->_sendQueue.empty()) {
+            self->CloseOnLoop();
+            return;
+        }
         self->WriteNext();
     });
 }
@@ -110,10 +114,29 @@ void TcpConnection::Close() {
     _ioScheduler.Run([self = shared_from_this()] { self->CloseOnLoop(); });
 }
 
+void TcpConnection::CloseAfterSends(std::chrono::milliseconds bound) {
+    if (_socket == nullptr || _closing) return;
+    if (_sendQueue.empty()) {
+        CloseOnLoop();
+        return;
+    }
+    _closing = true;
+    _closeBound = std::make_unique<asio::steady_timer>(_ioScheduler.IoContext());
+    _closeBound->expires_after(bound);
+    _closeBound->async_wait([self = shared_from_this(), bound](const asio::error_code& error) {
+        if (error || self->_socket == nullptr) return;
+        QuenLogger::Error("TcpConnection close, the peer read nothing more for {0} ms, unsentFrames={1}", bound.count(),
+                          self->_sendQueue.size());
+        self->CloseOnLoop();
+    });
+}
+
 void TcpConnection::CloseOnLoop() {
     if (_socket == nullptr) return;  // a connection closes once
     auto socket = std::move(_socket);
     _sendQueue.clear();
+    _closing = false;
+    if (_closeBound != nullptr) _closeBound->cancel();
     if (socket->is_open()) {
         asio::error_code error;
         socket->close(error);

@@ -9,7 +9,9 @@
 #include "framework/Core/EventLoopTaskScheduler.h"
 
 #include <asio/ip/tcp.hpp>
+#include <asio/steady_timer.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -29,6 +31,12 @@ public:
     void StartReceiveData();
     void Send(std::vector<uint8_t> data);
     void Close();
+    // IO loop. Closes once the sends queued before it have been written; a peer that reads none
+    // of them holds the close back for at most `bound` of real time, then the rest is dropped
+    // (logged). Sends after it are dropped, reading goes on until the close.
+    void CloseAfterSends(std::chrono::milliseconds bound);
+    // IO loop: a CloseAfterSends is waiting for its sends.
+    [[nodiscard]] bool IsClosing() const { return _closing; }
     // IO loop. While paused no further read is started, so the peer's sends back up into the
     // socket and TCP's flow control holds the peer back; sends and close go on as before. A
     // pause asked for while received bytes are being handled takes effect before the next read.
@@ -54,6 +62,8 @@ private:
     std::deque<std::vector<uint8_t>> _sendQueue;     // front is being written
     bool _receivePaused = false;  // IO loop only
     bool _reading = false;        // a read is outstanding; IO loop only
+    bool _closing = false;        // CloseAfterSends waits for the send queue; IO loop only
+    std::unique_ptr<asio::steady_timer> _closeBound;  // ends that wait for a peer that reads nothing
 };
 
 } // namespace QuenFramework::Network::Tcp

@@ -14,8 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <mutex>
+#include <random>
 #include <thread>
 
 using namespace QuenFramework;
@@ -370,4 +372,54 @@ TEST_F(BridgeTcpTransport, LateHeartbeatAfterDisconnectNeitherSendsNorBreaksTheN
     engine.RunFor(60.3, 0.1);
     ASSERT_TRUE(peer.WaitForFrame(IsPacket(Host::PacketType::Alive), Guard).has_value());
     EXPECT_FALSE(log.Contains("QuenFramework::InvalidOperationException: Heartbeat timeout task has been started"));
+}
+
+// A close that writes its sends first: everything queued before it reaches a host that reads,
+// nothing queued after it leaves, and a host that reads nothing holds the close back only for
+// the bound, after which the link is closed all the same.
+TEST_F(BridgeTcpTransport, ACloseAfterSendsWritesThemAllButWaitsOnlySoLongForAHostThatReadsNothing) {
+    struct Case {
+        const char* name;
+        bool hostReads;
+    };
+    // More than loopback's sockets hold while the host reads nothing, in letters that the
+    // payload's gzip cannot shrink much.
+    constexpr int Frames = 300;
+    std::mt19937 random(11);
+    std::uniform_int_distribution<int> letter('a', 'z');
+    std::string text(60'000, ' ');
+    for (auto& at : text) at = static_cast<char>(letter(random));
+    for (const Case c : {Case{"a host that reads", true}, Case{"a host that reads nothing", false}}) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        ConnectToPeer();
+        const size_t from = peer.FrameCount();
+        peer.HoldReading(true);
+        for (int i = 0; i < Frames; ++i) SendBridgeData(1, text);
+        transport.DisconnectAfterSends(std::chrono::milliseconds(c.hostReads ? 60'000 : 200));
+        SendBridgeData(2, "after the close");
+        if (c.hostReads) peer.HoldReading(false);
+        transport.Drain();
+        EXPECT_EQ(transport.Status(), Tcp::ConnectionStatus::Idle) << "the close had ended when the drain returned";
+        const auto lines = log.Messages();
+        const bool gaveUp = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+            return line.starts_with("TcpConnection close, the peer read nothing more for 200 ms, unsentFrames=");
+        });
+        EXPECT_EQ(gaveUp, !c.hostReads);
+        peer.HoldReading(false);
+        ASSERT_TRUE(peer.WaitForDisconnection(Guard));
+        size_t data = 0;
+        size_t late = 0;
+        const auto frames = peer.Frames();
+        for (size_t i = from; i < frames.size(); ++i) {
+            data += frames[i].BridgeType == 1 ? 1 : 0;
+            late += frames[i].BridgeType == 2 ? 1 : 0;
+        }
+        if (c.hostReads) {
+            EXPECT_EQ(data, static_cast<size_t>(Frames));
+        } else {
+            EXPECT_LT(data, static_cast<size_t>(Frames)) << "the host held the close back past the bound";
+        }
+        EXPECT_EQ(late, 0u);
+    }
 }

@@ -1,0 +1,1 @@
+target_link_libraries(bench_TargetPos PRIVATE quen_ball_world)
