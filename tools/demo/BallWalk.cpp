@@ -236,8 +236,9 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
             }
         }
         if (joined) seats = RunBallSeats(engine, host, watch);
-        if (joined) bar = RunBallBarAndLike(engine, host, watch);
         if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
+        // Last: the like's match hands the pair to the host's call, which ends the stay.
+        if (joined) bar = RunBallBarAndLike(engine, host, watch);
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
     } else if (!Unloaded()) {
         std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
