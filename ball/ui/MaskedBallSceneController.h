@@ -38,6 +38,7 @@ protected:
 private:
     void RegisterManagers();
     void RegisterViewControllers();
+    void AddDiceInScene();
 
     std::shared_ptr<MaskedBallDataPreloader> _dataPreloader;
 };
