@@ -12,6 +12,7 @@
 #include "ball/world/props/MaskedBallSettingManager.h"
 #include "ball/world/props/MaskedBallUserCardManager.h"
 #include "ball/world/props/PropsComponents.h"
+#include "ball/world/room/ElopeManager.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
@@ -155,6 +156,7 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallSmsManager>();
     RegisterManager<EmojiManager>();
     RegisterManager<ActionManager>();
+    RegisterManager<ElopeManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
     RegisterManager<MaskedBallUserCardManager>();
