@@ -191,11 +191,8 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     bool joined = false;
     bool walked = false;
     bool replayed = false;
-<<<<<<< HEAD
     BallSeatsOutcome seats;
-=======
     BallBarWalk bar;
->>>>>>> room-elope
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -236,11 +233,8 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
                 replayed = walker->GameObject() != nullptr && walker->GameObject()->transform()->position().x > 2.0F;
             }
         }
-<<<<<<< HEAD
         if (joined) seats = RunBallSeats(engine, host, watch);
-=======
         if (joined) bar = RunBallBarAndLike(engine, host, watch);
->>>>>>> room-elope
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
     } else if (!Unloaded()) {
         std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
@@ -253,25 +247,18 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  join: %s\n", joined ? "every member dressed on its seat" : "not every member appeared");
     std::printf("  own walk: %d walk packets sent, %s\n", walkFrames.load(), walked ? "walking by the joystick" : "no walk by the joystick");
     std::printf("  walker replay: %s\n", replayed ? "seat 1 followed the room server's walker" : "seat 1 did not follow");
-<<<<<<< HEAD
     std::printf("  seats: %s, %s\n", seats.sat ? "sat on the stool" : "did not sit", seats.stood ? "stood up" : "did not stand up");
     std::printf("  role action: %s\n", seats.acted ? "danced for seat 3" : "no dance");
     std::printf("  hold hands: %s\n", seats.handInHand ? "seat 3 accepted and walked hand in hand" : "no walk hand in hand");
-=======
     std::printf("  bar: %s; gift: %s; like: %s\n", bar.wine ? "a mojito bought and drunk" : "no drink", bar.gift ? "a rose received" : "no gift",
                 bar.matched ? "accepted, the room left for the host's call" : "no match");
->>>>>>> room-elope
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
     room.Stop();
     if (!clean) return 3;
-<<<<<<< HEAD
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
-    return booted && joined && walked && replayed && seatsDone ? 0 : 1;
-=======
-    return booted && joined && walked && replayed && bar.wine && bar.gift && bar.matched ? 0 : 1;
->>>>>>> room-elope
+    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched ? 0 : 1;
 }
 
 } // namespace QuenDemo
