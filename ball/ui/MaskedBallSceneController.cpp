@@ -1,7 +1,10 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
+#include "ball/ui/MenuBar/MenuBarViewController.h"
+#include "ball/ui/Setting/SettingViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/world/MaskedBallBundles.h"
 #include "ball/world/actions/ActionManager.h"
@@ -170,9 +173,12 @@ void MaskedBallSceneController::RegisterViewControllers() {
     // ApplyFriendViewController
     RegisterViewController<MaskedBallViewController>();
     // MaskedBallMemberViewController, MaskedBallChatShowViewController, MaskedBallUserDataViewController,
-    // ActionViewController, MenuBarViewController, SettingViewController
+    // ActionViewController
+    RegisterViewController<MenuBar::MenuBarViewController>();
+    RegisterViewController<Setting::SettingViewController>();
     RegisterViewController<AlertView::AlertViewController>();
-    // MaskedBallGiftBarrageViewController, RequestViewController, SelectedRoleViewController
+    RegisterViewController<Gift::MaskedBallGiftBarrageViewController>();
+    // RequestViewController, SelectedRoleViewController
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
     // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController,
     // WineListViewController, DiceResultViewController, DiceGameActionViewController,
