@@ -75,13 +75,11 @@ void MaskedBallGiftBarrageViewController::PlayBarrageAnimation() {
     const float slide = landscape ? 0.2f : 0.3f;
     GiftBarrageInfo entry = _queue.front();
     _queue.pop_front();
+    // The pictures are filled as the banner starts, not on the sequence's first frame.
+    if (auto* player = PlayerOf(entry.Type); player != nullptr && entry.Data != nullptr) {
+        player->UpdateBarrage(ViewControllerBehaviour(), *entry.Data, view->SenderImage, view->RecverImage, view->FlowerImage);
+    }
     auto sequence = TesselEngine::Tweening::Tweens::Sequence();
-    sequence->AppendCallback([this, entry] {
-        auto* player = PlayerOf(entry.Type);
-        auto* shown = View();
-        if (player == nullptr || shown == nullptr || entry.Data == nullptr) return;
-        player->UpdateBarrage(ViewControllerBehaviour(), *entry.Data, shown->SenderImage, shown->RecverImage, shown->FlowerImage);
-    });
     sequence->Append(TesselEngine::Tweening::DOAnchorPosY(*banner, shownY, slide));
     sequence->AppendInterval(3);
     sequence->Append(TesselEngine::Tweening::DOAnchorPosY(*banner, MaskedBallGiftBarrageView::RestY, slide));
