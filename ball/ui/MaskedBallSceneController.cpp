@@ -11,11 +11,11 @@
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerComponents.h"
+#include "ball/world/room/ElopeManager.h"
 #include "ball/world/props/AudioSourcesManager.h"
 #include "ball/world/props/MaskedBallSettingManager.h"
 #include "ball/world/props/MaskedBallUserCardManager.h"
 #include "ball/world/props/PropsComponents.h"
-#include "ball/world/room/ElopeManager.h"
 #include "ball/world/room/MaskedBallDataPreloader.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
@@ -155,6 +155,7 @@ void MaskedBallSceneController::AddDiceInScene() {
 // each joins at its place as it is built.
 void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallConfigManager>();
+    RegisterManager<MaskedBallUserCardManager>();
     RegisterManager<MaskedBallManager>();
     RegisterManager<MaskedBallSmsManager>();
     RegisterManager<EmojiManager>();
@@ -162,9 +163,9 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<ElopeManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
-    RegisterManager<MaskedBallUserCardManager>();
-    RegisterManager<MaskedBallSettingManager>();
     RegisterManager<AudioSourcesManager>();
+    RegisterManager<MaskedBallSettingManager>();
+    // DiceGameManager
 }
 
 // The room's screens in their fixed order; each joins at its place as it is built.

@@ -5,6 +5,7 @@
 #include "ball/ui/MaskedBallSceneController.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerController.h"
+#include "ball/world/props/AudioSourcesManager.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "framework/App.h"
@@ -106,7 +107,7 @@ void MaskedBallViewController::OnJoinMaskedBallFailure(const std::any& result) {
 void MaskedBallViewController::OnMasterInitFinished() {
     if (_navView != nullptr) _navView->SetVisibility(false);
     QuenFramework::Utils::DeviceUtils::OrientationAutoLandscape(true);
-    // The room's sound starts here once the room's audio sources have their manager.
+    AudioSourcesManager::Get().InitPlay();
 }
 
 std::string MaskedBallViewController::ExitText() {

@@ -6,6 +6,7 @@
 #include "ball/ui/AlertView/AlertViewController.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerController.h"
+#include "ball/world/props/AudioSourcesManager.h"
 #include "engine/UI/Screen.h"
 #include "framework/Modules/EventMsgTypes.h"
 
@@ -32,6 +33,9 @@ TEST_F(BallScreensTest, TheLoadingBackgroundCoversTheRoomUntilTheOwnAvatarIsRead
     ASSERT_TRUE(StepUntil([&] { return !root->NavView()->Visibility(); }));
     EXPECT_TRUE(TesselEngine::Screen::autorotateToLandscapeLeft());
     EXPECT_TRUE(TesselEngine::Screen::autorotateToLandscapeRight());
+    auto* stage = ::Modules::MaskedBall::AudioSourcesManager::Get().StageSound();
+    ASSERT_NE(stage, nullptr);
+    EXPECT_TRUE(stage->isPlaying()) << "the room's music starts with the room";
     // The dice table's props stand in the room.
     const auto* scene = TesselEngine::GameObject::Find("MaskedBallScene");
     ASSERT_NE(scene, nullptr);

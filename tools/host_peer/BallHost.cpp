@@ -254,12 +254,12 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
     if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);
     if (func == "maskedBallReportSms") return {Answered(func, 0, Json::object())};
-    if (func == "maskedBallActionInvite") return ActionInvite(func, payload);
-    if (func == "maskedBallDealActionInvite") return DealActionInvite(func, payload);
     if (func == "maskedBallLike") return AnswerLike(func, payload);
     if (func == "buyMaskedBallWine") return BuyWine(func, payload);
     if (func == "drinkMaskedBallWine") return DrinkWine(func, payload);
     if (func == "giveGift") return GiveGift(func, payload);
+    if (func == "maskedBallActionInvite") return ActionInvite(func, payload);
+    if (func == "maskedBallDealActionInvite") return DealActionInvite(func, payload);
     return {};
 }
 

@@ -52,12 +52,6 @@ public:
         std::string Avatar;
         std::int32_t FreeCnt = 1;  // free edits left
     };
-    // An invitation to hold hands (1) or embrace (2).
-    struct Invite {
-        std::int32_t Inviter = 0;
-        std::int32_t Invited = 0;
-        std::int32_t ActionID = 0;
-    };
     // A member's like of another, open until it is answered, withdrawn or its member leaves.
     struct Like {
         std::int32_t Chooser = 0;
@@ -96,6 +90,12 @@ public:
         std::vector<Sale> GiftsSent;    // in order
     };
 
+    // An invitation to hold hands (1) or embrace (2).
+    struct Invite {
+        std::int32_t Inviter = 0;
+        std::int32_t Invited = 0;
+        std::int32_t ActionID = 0;
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::int32_t RoomID = 1;
@@ -113,10 +113,10 @@ public:
         std::vector<std::int32_t> Listen;    // the latest listen list, in its order
         std::vector<std::int32_t> Protected; // members no vote may send away
         std::vector<std::string> ForbiddenWords;  // chat lines holding one fail the content check
-        std::vector<Invite> Invites;  // open invitations, in the order sent
-        std::vector<Invite> Pairs;    // accepted ones, running until one of the pair ends it
         Likes Elope;                              // likes and matches (BallHostElope.cpp)
         Bar Gifts;                                // gold, wines and gifts (BallHostGifts.cpp)
+        std::vector<Invite> Invites;  // open invitations, in the order sent
+        std::vector<Invite> Pairs;    // accepted ones, running until one of the pair ends it
     };
 
     // The host's refusal of an invitation to a member already inviting, invited or paired.
@@ -169,14 +169,6 @@ public:
     // The signed-in user may not chat for the seconds left.
     [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
-    // Another member invites the signed-in user; the notice both members hear. Empty when the
-    // member is not in the room.
-    [[nodiscard]] std::vector<OutgoingEnvelope> MemberInvites(std::int32_t inviter, std::int32_t actionID);
-    // The member invited by the signed-in user accepts or refuses; the answer both hear. Empty
-    // when no invitation of the signed-in user to that member is open.
-    [[nodiscard]] std::vector<OutgoingEnvelope> MemberAnswersInvite(std::int32_t invited, bool accept);
-    // The inviter's open invitation ran out; the notice both hear. Empty when none is open.
-    [[nodiscard]] std::vector<OutgoingEnvelope> InviteTimesOut(std::int32_t inviter);
     // Likes (BallHostElope.cpp). The member's answer to every like it gets from now on.
     void SetLikeAnswer(std::int32_t maskedID, LikeAnswer answer);
     void SetTrueUserID(std::int32_t maskedID, std::int32_t trueUserID);
@@ -194,6 +186,14 @@ public:
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberDrinks(std::int32_t maskedID, std::int32_t actionType);
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberGivesGift(std::int32_t sender, std::int32_t receiver, std::int32_t productID);
     void SetGold(std::int64_t gold);
+    // Another member invites the signed-in user; the notice both members hear. Empty when the
+    // member is not in the room.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberInvites(std::int32_t inviter, std::int32_t actionID);
+    // The member invited by the signed-in user accepts or refuses; the answer both hear. Empty
+    // when no invitation of the signed-in user to that member is open.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberAnswersInvite(std::int32_t invited, bool accept);
+    // The inviter's open invitation ran out; the notice both hear. Empty when none is open.
+    [[nodiscard]] std::vector<OutgoingEnvelope> InviteTimesOut(std::int32_t inviter);
 
 private:
     [[nodiscard]] std::vector<OutgoingEnvelope> ActionInvite(const std::string& func, const Json& payload);

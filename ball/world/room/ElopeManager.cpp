@@ -2,6 +2,7 @@
 
 #include "ball/world/MaskedBallSceneManager.h"
 #include "ball/world/actions/ActionManager.h"
+#include "ball/world/actions/MaskedBallMutexUtil.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerController.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
@@ -83,17 +84,6 @@ bool ElopeManager::IsMasterElope() const {
     return behavior != nullptr && behavior->state.IsInElope;
 }
 
-bool ElopeManager::ElopeForbidden(const PlayerController& master) {
-    const auto* behavior = master.PlayerBehavior();
-    if (behavior == nullptr) return false;
-    const auto& state = behavior->state;
-    const auto* ctrl = master.TransformCtrl();
-    const bool navWalking = ctrl != nullptr && ctrl->IsNavWalking();
-    if (!state.IsDrink && !state.IsInEmbrace && !state.IsInInvite && !navWalking && !state.IsInHoldHands) return false;
-    Toast("masked_ball_unable_exc");
-    return true;
-}
-
 void ElopeManager::DoUserElopeRequest(int32_t maskedID, std::function<void()> callback) {
     if (LikeLeftDuration != 0) return;
     PlayerController* target = nullptr;
@@ -102,7 +92,7 @@ void ElopeManager::DoUserElopeRequest(int32_t maskedID, std::function<void()> ca
         QuenLogger::Info("MaskedBall UserDataClickEloping User Invalid");
         return;
     }
-    if (ElopeForbidden(*master)) return;
+    if (MaskedBallMutexUtil::IsMutex(*master, MaskedBallMutexUtil::Option::Elope)) return;
     if (callback) callback();
     // The callback may have changed the room; look the two up again.
     if (!TryGetGameObjectWithMaskID(maskedID, target) || !TryGetGameObjectWithMaskID(SignedInUserID(), master)) {

@@ -85,8 +85,6 @@ private:
     TesselEngine::Routine LikeCountdown();
     void StartElope(PlayerController& chooser, const PlayerController& chosen);
     void StopElope(int32_t chooserID);
-    // The own avatar's state forbids a like; shows the refusal's toast.
-    [[nodiscard]] static bool ElopeForbidden(const PlayerController& master);
 
     int32_t _curLikeUser = 0;
     std::optional<MaskedBallCallInfo> _callInfo;
