@@ -27,6 +27,17 @@ using ::Modules::MaskedBall::MaskedBallViewController;
 
 class SettingTest : public BallHudTest {
 protected:
+    // What a test stored goes again, so the next test of the process starts from the defaults.
+    void TearDown() override {
+        if (InRoom()) {
+            auto& sound = AudioSourcesManager::Get();
+            sound.SetVolumeToggle(true);
+            sound.SetVolumeSize(1.0f);
+        }
+        Prefs().DeleteKey(QuenFramework::Storage::ToString(GlobalSpacePrefKey::TargetFps));
+        Prefs().DeleteKey(QuenFramework::Storage::ToString(GlobalSpacePrefKey::TargetQuality));
+        BallHudTest::TearDown();
+    }
     static const QuenFramework::Core::SpacePrefs& Prefs() { return QuenFramework::Storage::GlobalSpacePrefs::Default(); }
     static void Store(int fps, int quality) {
         Prefs().SetInt(QuenFramework::Storage::ToString(GlobalSpacePrefKey::TargetFps), fps);
