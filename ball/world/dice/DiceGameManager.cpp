@@ -4,6 +4,7 @@
 #include "ball/world/MaskedBallSceneManager.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/player/DiceGameQuery.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerClip.h"
 #include "ball/world/player/PlayerController.h"
@@ -95,12 +96,17 @@ void DiceGameManager::OnStart() {
     FeatureRegistry<DiceGameManagerHandlers>::Register(this);
     FeatureRegistry<IDiceGameStateSource>::Register(this);
     ActionManager::Get().IsDiceGameStarted = [this] { return IsInGame(0); };
+    // The avatars' state behaviours ask through this query, so the player code needs no dice code.
+    auto& query = DiceGameQuery::Current();
+    query.IsJoined = [this](int32_t userID) { return IsJoined(userID); };
+    query.IsInGame = [this](int32_t userID) { return IsInGame(userID); };
 }
 
 void DiceGameManager::OnStop() {
     FeatureRegistry<DiceGameManagerHandlers>::Unregister(this);
     FeatureRegistry<IDiceGameStateSource>::Unregister(this);
     ActionManager::Get().IsDiceGameStarted = nullptr;
+    DiceGameQuery::Current().Clear();
 }
 
 bool DiceGameManager::IsJoined(int32_t userID) const {

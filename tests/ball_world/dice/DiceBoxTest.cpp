@@ -10,6 +10,7 @@
 #include "engine/Platform/Handheld.h"
 #include "engine/Rendering/RenderTexture.h"
 #include "tests/ball_world/dice/support/DiceRoomFixture.h"
+#include "TestPaths.h"
 
 #include <cmath>
 #include <fstream>

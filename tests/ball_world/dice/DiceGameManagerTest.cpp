@@ -3,6 +3,8 @@
 // the host's refusals as toasts, kick-outs and the events the dice interface hears.
 #include "ball/world/dice/DiceGameManager.h"
 
+#include "ball/world/player/DiceGameQuery.h"
+
 #include "tests/ball_world/dice/support/DiceRoomFixture.h"
 
 #include <functional>
@@ -37,6 +39,11 @@ TEST_F(DiceGameManagerTest, StateSyncSeatsTheTableAndMarksTheRoomMembers) {
     EXPECT_EQ(Dice().State(), State::Start);
     EXPECT_TRUE(Dice().IsJoined(0));
     EXPECT_TRUE(Dice().IsInGame(OwnID));
+    // The avatars and the seats ask the same game.
+    EXPECT_TRUE(Modules::MaskedBall::DiceGameQuery::Current().Joined(0));
+    EXPECT_TRUE(Modules::MaskedBall::DiceGameQuery::Current().InGame(OwnID));
+    EXPECT_FALSE(Modules::MaskedBall::DiceGameQuery::Current().InGame(31));
+    EXPECT_TRUE(ActionManager::Get().IsDiceGameStarted && ActionManager::Get().IsDiceGameStarted());
     DiceGameManager::DiceGameMemberInfo record;
     ASSERT_TRUE(Dice().TryGetGameMember(31, record));
     EXPECT_FALSE(record.InGame);
