@@ -1,7 +1,10 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
+#include "ball/ui/MenuBar/MenuBarViewController.h"
+#include "ball/ui/Setting/SettingViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
 #include "ball/world/MaskedBallBundles.h"
@@ -176,9 +179,12 @@ void MaskedBallSceneController::RegisterViewControllers() {
     // ApplyFriendViewController
     RegisterViewController<MaskedBallViewController>();
     // MaskedBallMemberViewController, MaskedBallChatShowViewController, MaskedBallUserDataViewController,
-    // ActionViewController, MenuBarViewController, SettingViewController
+    // ActionViewController
+    RegisterViewController<MenuBar::MenuBarViewController>();
+    RegisterViewController<Setting::SettingViewController>();
     RegisterViewController<AlertView::AlertViewController>();
-    // MaskedBallGiftBarrageViewController, RequestViewController, SelectedRoleViewController
+    RegisterViewController<Gift::MaskedBallGiftBarrageViewController>();
+    // RequestViewController, SelectedRoleViewController
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
     // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController,
     // WineListViewController, DiceResultViewController, DiceGameActionViewController,

@@ -34,4 +34,10 @@ void DeviceUtils::OrientationAutoLandscape(bool isAutoRotation) {
     Screen::SetOrientation(isAutoRotation ? ScreenOrientation::AutoRotation : ScreenOrientation::Portrait);
 }
 
+bool DeviceUtils::CutScreenOrientation() {
+    const bool toLandscape = Screen::orientation() == ScreenOrientation::Portrait;
+    Screen::SetOrientation(toLandscape ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    return toLandscape;
+}
+
 } // namespace QuenFramework::Utils

@@ -15,6 +15,10 @@ public:
     // On: the screen rotates with the device between portrait and both landscapes, never to
     // portrait upside-down. Off: those rotations are disallowed and the screen is held in portrait.
     static void OrientationAutoLandscape(bool isAutoRotation);
+    // From portrait to landscape-left, from any other orientation to portrait. True when the
+    // screen now turns to landscape; the caller sends the matching usage tag, since the log
+    // server lives above the framework.
+    static bool CutScreenOrientation();
 };
 
 } // namespace QuenFramework::Utils
