@@ -1,6 +1,8 @@
 #include "ball/ui/MaskedBallViewController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
+#include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/MaskedBallNavView.h"
 #include "ball/ui/MaskedBallSceneController.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
@@ -52,6 +54,8 @@ void MaskedBallViewController::OnCreate(const std::any& param) {
     // The HUD, bottom to top, each joining at its place as it is built: RoleControlViewController,
     // MaskedBallMemberViewController, MenuBarViewController, MaskedBallChatShowViewController,
     // RequestViewController, MaskedBallGiftBarrageViewController, DiceGameActionViewController.
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();
 
     auto navView = std::make_unique<MaskedBallNavView>(*GameObjectCache());
     _navView = navView.get();

@@ -164,7 +164,8 @@ TEST_F(WineTest, AWineBoughtForAnotherShowsTheBarrageAndNoCharm) {
     EXPECT_EQ(barrage[0].Data->GetUserID(), Master);
     EXPECT_EQ(barrage[0].Data->GetPeerID(), Rose);
     EXPECT_EQ(barrage[0].Data->GetProductID(), Margarita);
-    EXPECT_EQ(CharmText(Rose), "");
+    // The notice itself shows no gains; the HUD's barrage shows the receiver's, from the offer.
+    EXPECT_EQ(CharmText(Rose), QuenFramework::LocalizedString::Get("charm") + "+6");
     EXPECT_EQ(CharmText(Master), "");
     ASSERT_TRUE(StepUntil([&] { return ToastShown("masked_ball_give_wine_success"); }));
 }

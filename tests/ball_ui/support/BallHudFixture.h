@@ -31,16 +31,11 @@ protected:
     }
 
     bool OpenRoomWithMenu() {
-        if (!OpenReadyRoom()) return false;
-        ReadyRoot()->AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
-        engine->Step(0);
-        return Widget("MenuBarUI") != nullptr;
+        // The root view puts the menu bar in its HUD.
+        return OpenReadyRoom() && Widget("MenuBarUI") != nullptr;
     }
     bool OpenRoomWithBarrage() {
-        if (!OpenReadyRoom()) return false;
-        ReadyRoot()->AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();
-        engine->Step(0);
-        return Widget("GiftBarrageUI") != nullptr;
+        return OpenReadyRoom() && Widget("GiftBarrageUI") != nullptr;
     }
 
     // The first object of that name under the view's root (the root itself by its own name).
