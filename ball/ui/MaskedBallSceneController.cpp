@@ -1,5 +1,6 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
+#include "ball/ui/wine/WineListViewController.h"
 #include "ball/world/MaskedBallBundles.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/EmojiManager.h"
@@ -142,6 +143,8 @@ void MaskedBallSceneController::RegisterManagers() {
 }
 
 // The room's screens in their fixed order; each joins at its place as it is built.
-void MaskedBallSceneController::RegisterViewControllers() {}
+void MaskedBallSceneController::RegisterViewControllers() {
+    RegisterViewController<WineList::WineListViewController>();
+}
 
 } // namespace Modules::MaskedBall
