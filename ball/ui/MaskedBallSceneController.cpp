@@ -1,5 +1,6 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
+#include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/wine/WineListViewController.h"
 #include "ball/world/MaskedBallBundles.h"
 #include "ball/world/actions/ActionManager.h"
@@ -144,6 +145,7 @@ void MaskedBallSceneController::RegisterManagers() {
 
 // The room's screens in their fixed order; each joins at its place as it is built.
 void MaskedBallSceneController::RegisterViewControllers() {
+    RegisterViewController<Action::ActionViewController>();
     RegisterViewController<WineList::WineListViewController>();
 }
 

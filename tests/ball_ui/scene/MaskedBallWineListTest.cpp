@@ -40,6 +40,7 @@ protected:
         return Stack().IsEmpty() ? nullptr : dynamic_cast<WineListViewController*>(&Stack().Peek());
     }
     WineListViewController* Open(WineParam param) {
+        toastMark = TesselEngine::Kits::Toast::Current().Shown().size();
         Stack().Push<WineListViewController>(true, param);
         engine->RunFrames(2);
         return Panel();
@@ -69,6 +70,12 @@ protected:
         return child != nullptr ? child->gameObject() : nullptr;
     }
     static bool Marked(TesselEngine::GameObject* cell) { return Part(cell, "ContentBGImage/PitchOnImage")->activeSelf(); }
+    // Toasts are kept for the engine's whole run: only those since the panel opened count.
+    [[nodiscard]] bool ShownNow(const std::string& text) const {
+        const auto& shown = TesselEngine::Kits::Toast::Current().Shown();
+        return std::find(shown.begin() + static_cast<std::ptrdiff_t>(toastMark), shown.end(), text) != shown.end();
+    }
+    size_t toastMark = 0;
     void TapOn(TesselEngine::GameObject* object) {
         Tap(CenterOf(*object->GetComponent<TesselEngine::RectTransform>()));
         engine->RunFrames(2);
@@ -136,7 +143,7 @@ TEST_F(BallWineListTest, TreatingAMemberWhoLeftToastsAndCloses) {
     ASSERT_NE(Open({29999, 0}), nullptr);
     ASSERT_TRUE(StepUntil([] { return Cells().size() == 3; }));
     TapBuy();
-    EXPECT_TRUE(ToastShown(QuenFramework::LocalizedString::Get("masked_ball_buy_wine_member_leave")));
+    EXPECT_TRUE(ShownNow(QuenFramework::LocalizedString::Get("masked_ball_buy_wine_member_leave")));
     EXPECT_EQ(Panel(), nullptr);
     EXPECT_TRUE(Requests("buyMaskedBallWine").empty());
 }
@@ -160,7 +167,7 @@ TEST_F(BallWineOffersTest, OnlyPourableWinesAreListedAndLackOfGoldBuysNothing) {
 
     // 5000 gold is beyond the user's 520.
     TapBuy();
-    EXPECT_TRUE(ToastShown(QuenFramework::LocalizedString::Get("gold_not_enough_and_topup")));
+    EXPECT_TRUE(ShownNow(QuenFramework::LocalizedString::Get("gold_not_enough_and_topup")));
     EXPECT_NE(Panel(), nullptr);
     EXPECT_TRUE(Requests("buyMaskedBallWine").empty());
 }
