@@ -174,5 +174,23 @@ TEST_F(BallActionPanelTest, InvitationsAreRefusedForADistantOrBusyPartner) {
     EXPECT_TRUE(Requests("maskedBallActionInvite").empty());
 }
 
+TEST_F(BallActionPanelTest, AnInvitationWalksInFrontOfThePartnerThenGoesOut) {
+    ASSERT_TRUE(Joined());
+    ASSERT_NE(Open(With(Rose)), nullptr);
+    ASSERT_FALSE(StateOf(Master).IsSitDown);
+    Place(Master, {0, 0, 0});
+    Place(Rose, {3, 0, 0});
+    TapOn(Widget(Hands));
+    ASSERT_TRUE(AdvanceUntil([this] { return !Requests("maskedBallActionInvite").empty(); }));
+    const auto invite = Requests("maskedBallActionInvite").front();
+    EXPECT_EQ(invite["_actionID"], 1);
+    EXPECT_EQ(invite["_peerID"], Rose);
+    EXPECT_EQ(invite["_opType"], 1);
+    // Standing in front of her, closer than where it started.
+    const auto at = Member(Master)->GameObject()->transform()->position();
+    EXPECT_LT((at - TesselEngine::Vector3{3, 0, 0}).magnitude(), 3.0f);
+    EXPECT_NE(Panel(), nullptr);
+}
+
 } // namespace
 } // namespace QuenBallTest
