@@ -1,6 +1,7 @@
 #include "ball/ui/action/ActionViewController.h"
 
 #include "ball/ui/action/ActionCells.h"
+#include "ball/world/MaskedBallSceneManager.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/actions/MaskedBallMutexUtil.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
@@ -107,7 +108,10 @@ void ActionViewController::OnCreate(const std::any& param) {
     RefreshView();
 }
 
-void ActionViewController::OnDestroy() { MaskedBallManager::Get().CancelSelectedMember(); }
+// The room's own unload destroys the panel too; the selection effect went with the members then.
+void ActionViewController::OnDestroy() {
+    if (MaskedBallSceneController() != nullptr) MaskedBallManager::Get().CancelSelectedMember();
+}
 
 void ActionViewController::HandleEventMessage(const QuenFramework::Core::EventMessage& message) {
     if (message.Type == EventMsgTypes::Currency::CurrencyChg) ShowGold();

@@ -146,6 +146,11 @@ TEST_F(BallActionPanelTest, TheFlowerTabShowsTheGoldAndGivesWithTheRoomModule) {
     EXPECT_EQ(gift["_recverID"], Rose);
     EXPECT_EQ(gift["_giveModule"], 24);
     EXPECT_NE(Panel(), nullptr);
+
+    // The host's balance change reaches the gold text while the panel is open.
+    const Json balance = {{"coin", 400}, {"bind_coin", 10}};
+    Send({{Host::BridgeType::CppResponse, "onCurrencyChg", 0, Json{{"_currencyInfo", balance.dump()}}.dump()}});
+    EXPECT_TRUE(StepUntil([] { return Widget("ContentView/FlowerUI/InfoImage/CoinImage/PriceText")->GetComponent<TesselEngine::Text>()->text() == "410"; }));
 }
 
 TEST_F(BallActionPanelTest, AFlowerFromTheDiceResultGivesWithTheDiceModule) {
