@@ -1,5 +1,8 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
+#include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
+#include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/wine/WineListViewController.h"
 #include "ball/world/MaskedBallBundles.h"
@@ -7,6 +10,7 @@
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerComponents.h"
+#include "ball/world/room/ElopeManager.h"
 #include "ball/world/props/AudioSourcesManager.h"
 #include "ball/world/props/MaskedBallSettingManager.h"
 #include "ball/world/props/MaskedBallUserCardManager.h"
@@ -25,6 +29,7 @@
 #include "engine/Tween/Tweens.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
+#include "framework/QuenGame/PathUtils.h"
 #include "framework/Scenes/SceneLoadingParamBuilder.h"
 #include "framework/UI/UIImageLoader.h"
 #include "framework/Utils/SceneMapUtils.h"
@@ -41,6 +46,9 @@ constexpr int MaskedBallSceneBuildIndex = 4;
 // The room's own objects (floor, walkable mesh, seats, "Joystick", "CameraControl", the main
 // camera) as children of one template of the scene bundle, under the root "MaskedBallScene".
 constexpr const char* SceneObjectsTemplate = "Assets/Bundles/MaskedBall/Scene/Prefab/MaskedBallScene.prefab";
+
+// The dice table's props in the room, under the scene's root object.
+constexpr const char* DiceInSceneTemplate = "DiceGame/Prefab/DiceInScene.prefab";
 
 constexpr const char* FrameworkObjects[] = {
     R"({"name": "__Controller", "components": [{"type": "SceneBehaviour"}]})",
@@ -116,6 +124,7 @@ void MaskedBallSceneController::OnSceneLoading() {
 void MaskedBallSceneController::OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) {
     TesselEngine::Tweening::Tweens::Init();
     TesselEngine::Shader::SetGlobalFloat("_CharactorScene", 0);
+    SetRoot<MaskedBallViewController>(*LoadingParams());
     std::vector<QuenFramework::API::CppResponse::Model::Character::OutfitInfo> outfits;
     if (_dataPreloader == nullptr) {
         QuenLogger::Error("MaskedBallScene: opened without its data preloader");
@@ -126,27 +135,52 @@ void MaskedBallSceneController::OnSceneLoaded(const std::vector<TesselEngine::Ga
     Get<MaskedBallManager>().SetOutfitInfos(outfits);
     QuenFramework::API::CppRequest::MaskedBallCppRequest::JoinMaskedBall(outfits);
     QuenFramework::API::CppRequest::MaskedBallCppRequest::QueryMaskedBallUserCard();
+    AddDiceInScene();
+}
+
+void MaskedBallSceneController::AddDiceInScene() {
+    const auto path = QuenGame::PathUtils::MaskedBallConfig(DiceInSceneTemplate);
+    const auto bundle = GetAssetBundle(MaskedBallConfigBundle);
+    const auto* dice = bundle != nullptr ? bundle->LoadGameObject(path) : nullptr;
+    auto* scene = TesselEngine::GameObject::Find("MaskedBallScene");
+    if (dice == nullptr || scene == nullptr) {
+        QuenLogger::Error("MaskedBallScene: {0} has no place in the room", path);
+        return;
+    }
+    TesselEngine::Object::Instantiate(*dice, scene->transform())->SetName(dice->name());
 }
 
 // The room's business managers in their fixed order (also their start, stop and destroy order);
 // each joins at its place as it is built.
 void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<MaskedBallConfigManager>();
+    RegisterManager<MaskedBallUserCardManager>();
     RegisterManager<MaskedBallManager>();
     RegisterManager<MaskedBallSmsManager>();
     RegisterManager<EmojiManager>();
     RegisterManager<ActionManager>();
+    RegisterManager<ElopeManager>();
     RegisterManager<Modules::Character::CharacterXmlConfigManager>();
     RegisterManager<Modules::Character::CharacterConfigManager>();
-    RegisterManager<MaskedBallUserCardManager>();
-    RegisterManager<MaskedBallSettingManager>();
     RegisterManager<AudioSourcesManager>();
+    RegisterManager<MaskedBallSettingManager>();
+    // DiceGameManager
 }
 
 // The room's screens in their fixed order; each joins at its place as it is built.
 void MaskedBallSceneController::RegisterViewControllers() {
+    using namespace QuenFramework::Scenes::MaskedBall;
+    // ApplyFriendViewController
+    RegisterViewController<MaskedBallViewController>();
+    // MaskedBallMemberViewController, MaskedBallChatShowViewController, MaskedBallUserDataViewController
     RegisterViewController<Action::ActionViewController>();
+    // MenuBarViewController, SettingViewController
+    RegisterViewController<AlertView::AlertViewController>();
+    // MaskedBallGiftBarrageViewController, RequestViewController, SelectedRoleViewController
+    RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
+    // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
+    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
 }
 
 } // namespace Modules::MaskedBall

@@ -1,7 +1,8 @@
 // The controller of "MaskedBallScene", the party room: opens the room's bundles (23 at pre-load,
-// then 28, 24, 26, 1000004, 27 and 21), registers the room's business managers in their fixed
-// order, and once the scene is in hands the preloaded outfits and configs to the managers and
-// asks the host to join the room and for the user's masked card.
+// then 28, 24, 26, 1000004, 27 and 21), registers the room's business managers and screens in
+// their fixed orders, and once the scene is in sets the root screen, hands the preloaded outfits
+// and configs to the managers, asks the host to join the room and for the user's masked card, and
+// puts the dice table's props into the room.
 #pragma once
 
 #include "framework/Scenes/SceneController.h"
@@ -38,6 +39,7 @@ protected:
 private:
     void RegisterManagers();
     void RegisterViewControllers();
+    void AddDiceInScene();
 
     std::shared_ptr<MaskedBallDataPreloader> _dataPreloader;
 };

@@ -1,4 +1,5 @@
 #include "tools/demo/BallWalk.h"
+#include "tools/demo/BallWalkBar.h"
 
 #include "tools/demo/BallWalkSeats.h"
 
@@ -191,6 +192,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     bool walked = false;
     bool replayed = false;
     BallSeatsOutcome seats;
+    BallBarWalk bar;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -232,6 +234,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
             }
         }
         if (joined) seats = RunBallSeats(engine, host, watch);
+        if (joined) bar = RunBallBarAndLike(engine, host, watch);
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
     } else if (!Unloaded()) {
         std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
@@ -247,13 +250,15 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  seats: %s, %s\n", seats.sat ? "sat on the stool" : "did not sit", seats.stood ? "stood up" : "did not stand up");
     std::printf("  role action: %s\n", seats.acted ? "danced for seat 3" : "no dance");
     std::printf("  hold hands: %s\n", seats.handInHand ? "seat 3 accepted and walked hand in hand" : "no walk hand in hand");
+    std::printf("  bar: %s; gift: %s; like: %s\n", bar.wine ? "a mojito bought and drunk" : "no drink", bar.gift ? "a rose received" : "no gift",
+                bar.matched ? "accepted, the room left for the host's call" : "no match");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
     room.Stop();
     if (!clean) return 3;
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
-    return booted && joined && walked && replayed && seatsDone ? 0 : 1;
+    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched ? 0 : 1;
 }
 
 } // namespace QuenDemo

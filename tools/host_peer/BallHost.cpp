@@ -214,6 +214,7 @@ std::vector<OutgoingEnvelope> BallHost::VoteNotice(std::int32_t maskedID, std::i
 std::vector<OutgoingEnvelope> BallHost::ForceExit(std::int32_t reason) {
     std::lock_guard lock(_mutex);
     std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == _state.MasterID; });
+    DropLikesOf(_state.MasterID);
     _state.Votes.clear();
     _state.Shielded.clear();
     return {BallNotice("onExitMaskedBall", {{"_reason", reason}})};
@@ -253,6 +254,10 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
     if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);
     if (func == "maskedBallReportSms") return {Answered(func, 0, Json::object())};
+    if (func == "maskedBallLike") return AnswerLike(func, payload);
+    if (func == "buyMaskedBallWine") return BuyWine(func, payload);
+    if (func == "drinkMaskedBallWine") return DrinkWine(func, payload);
+    if (func == "giveGift") return GiveGift(func, payload);
     if (func == "maskedBallActionInvite") return ActionInvite(func, payload);
     if (func == "maskedBallDealActionInvite") return DealActionInvite(func, payload);
     return {};
@@ -294,11 +299,14 @@ std::vector<OutgoingEnvelope> BallHost::Join(const std::string& func, const Json
                        {"_planetID", 0},                         {"_roleID", own->RoleID},    {"_seat", own->Seat},
                        {"_gender", own->Gender},                 {"_list", members},          {"_grsPort", _state.GrsPort},
                        {"_grsIP", _state.GrsIP},                 {"_grsChannelID", _state.GrsChannelID}};
-    return {Answered(func, 0, room)};
+    auto answers = std::vector<OutgoingEnvelope>{Answered(func, 0, room)};
+    for (auto& likes : OpenLikes()) answers.push_back(std::move(likes));
+    return answers;
 }
 
 std::vector<OutgoingEnvelope> BallHost::Exit(const std::string& func, const Json& payload) {
     std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == _state.MasterID; });
+    DropLikesOf(_state.MasterID);
     // What the user did in this stay ends with it.
     _state.Votes.clear();
     _state.Shielded.clear();
@@ -348,6 +356,7 @@ std::vector<OutgoingEnvelope> BallHost::MemberLeaves(std::int32_t maskedID, std:
     if (erased == 0) return {};
     std::erase(_state.Votes, maskedID);
     std::erase(_state.Shielded, maskedID);
+    DropLikesOf(maskedID);
     return {{BridgeType::CppResponse, "onMemberMaskedBallLeave", 0, DumpCompact(Json{{"_maskedID", maskedID}, {"_reason", reason}})}};
 }
 

@@ -15,6 +15,7 @@
 #include "tools/host_peer/Scenario.h"
 
 #include <cstdint>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -51,6 +52,44 @@ public:
         std::string Avatar;
         std::int32_t FreeCnt = 1;  // free edits left
     };
+    // A member's like of another, open until it is answered, withdrawn or its member leaves.
+    struct Like {
+        std::int32_t Chooser = 0;
+        std::int32_t Chosen = 0;
+    };
+    enum class LikeAnswer : std::int32_t { Accept = 0, Refuse = 1 };  // the host's "_opType" values
+    struct Likes {
+        std::int32_t Duration = 30;                     // seconds of a like's countdown
+        std::vector<Like> Open;                         // in the order they came
+        std::map<std::int32_t, LikeAnswer> Answers;     // chosen member -> its answer at once; absent: it waits
+        std::map<std::int32_t, std::int32_t> TrueIDs;   // masked id -> the user's real id; absent: the same
+        std::vector<Like> Matches;                      // accepted likes, in order
+    };
+    struct WineOffer {
+        std::int32_t ID = 0;
+        std::int64_t Price = 0;           // gold
+        std::int32_t PlayActionCnt = 0;   // actions a glass holds
+    };
+    struct GiftProduct {
+        std::int32_t ID = 0;
+        std::int64_t Price = 0;  // gold
+        std::int32_t Charm = 0;  // the receiver's gain
+        std::int32_t Point = 0;
+    };
+    struct Sale {
+        std::int32_t From = 0;
+        std::int32_t To = 0;
+        std::int32_t ProductID = 0;
+    };
+    struct Bar {
+        std::int64_t Gold = 500;  // the signed-in user's balance
+        // The same offers as the web peer's wine list.
+        std::vector<WineOffer> Wines = {{1, 10, 1}, {2, 30, 2}, {3, 60, 3}};
+        std::vector<GiftProduct> Products = {{1001, 10, 10, 10}, {1002, 52, 52, 52}, {1003, 99, 99, 99}};
+        std::vector<Sale> WinesBought;  // in order
+        std::vector<Sale> GiftsSent;    // in order
+    };
+
     // An invitation to hold hands (1) or embrace (2).
     struct Invite {
         std::int32_t Inviter = 0;
@@ -74,6 +113,8 @@ public:
         std::vector<std::int32_t> Listen;    // the latest listen list, in its order
         std::vector<std::int32_t> Protected; // members no vote may send away
         std::vector<std::string> ForbiddenWords;  // chat lines holding one fail the content check
+        Likes Elope;                              // likes and matches (BallHostElope.cpp)
+        Bar Gifts;                                // gold, wines and gifts (BallHostGifts.cpp)
         std::vector<Invite> Invites;  // open invitations, in the order sent
         std::vector<Invite> Pairs;    // accepted ones, running until one of the pair ends it
     };
@@ -85,6 +126,11 @@ public:
 
     // The host's refusal of a chat line that fails its content check.
     static constexpr int ContentViolation = 1020047;
+    static constexpr int NoSuchLike = 1600903;    // an answer or withdrawal of a like that is not open
+    static constexpr int GoldTooLow = 1600904;    // the balance does not cover the price
+    static constexpr int NoSuchProduct = 1600905; // a wine or gift the host does not sell
+    static constexpr int NoWineInHand = 1600906;  // a drink without that wine's actions left
+    static constexpr int AlreadyLiking = 1600907; // a like while the user's own like is open
 
     // The starting state from a scenario's "ball" object (null: an empty room). Throws ScenarioError.
     [[nodiscard]] static State Parse(const Json* ball, std::int32_t masterID);
@@ -123,6 +169,23 @@ public:
     // The signed-in user may not chat for the seconds left.
     [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
+    // Likes (BallHostElope.cpp). The member's answer to every like it gets from now on.
+    void SetLikeAnswer(std::int32_t maskedID, LikeAnswer answer);
+    void SetTrueUserID(std::int32_t maskedID, std::int32_t trueUserID);
+    void SetLikeDuration(std::int32_t seconds);
+    // Another member likes one: the selection every module hears, and the chosen's answer when it
+    // has one set. Empty when either is not in the room.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberLikes(std::int32_t chooser, std::int32_t chosen);
+    // The chosen member answers an open like; empty when none is open.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberAnswersLike(std::int32_t chosen, std::int32_t chooser, LikeAnswer answer);
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberCancelsLike(std::int32_t chooser, std::int32_t chosen);
+
+    // Wines and gifts (BallHostGifts.cpp). Another member buys a wine for a member (itself too).
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberBuysWine(std::int32_t buyer, std::int32_t receiver, std::int32_t wineID);
+    // Another member acts with its glass (1 drink, 2 cheers, 3 play); empty without actions left.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberDrinks(std::int32_t maskedID, std::int32_t actionType);
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberGivesGift(std::int32_t sender, std::int32_t receiver, std::int32_t productID);
+    void SetGold(std::int64_t gold);
     // Another member invites the signed-in user; the notice both members hear. Empty when the
     // member is not in the room.
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberInvites(std::int32_t inviter, std::int32_t actionID);
@@ -145,6 +208,18 @@ private:
     [[nodiscard]] bool InRoom(std::int32_t maskedID) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> ChatLine(const std::string& func, const Json& payload) const;
     [[nodiscard]] const Card* CardOf(std::int32_t userID) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> AnswerLike(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> OpenLikes() const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> Selected(std::int32_t chooser, std::int32_t chosen);
+    [[nodiscard]] std::vector<OutgoingEnvelope> ChoseBack(std::int32_t chooser, std::int32_t chosen);
+    [[nodiscard]] std::vector<OutgoingEnvelope> LikeAnswered(std::int32_t chosen, std::int32_t chooser, LikeAnswer answer);
+    void DropLikesOf(std::int32_t maskedID);
+    [[nodiscard]] std::int32_t TrueID(std::int32_t maskedID) const;
+    [[nodiscard]] std::vector<OutgoingEnvelope> BuyWine(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> DrinkWine(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> GiveGift(const std::string& func, const Json& payload);
+    [[nodiscard]] Json WineBought(std::int32_t buyer, std::int32_t receiver, const WineOffer& offer);
+    [[nodiscard]] Member* MemberOf(std::int32_t maskedID);
 
     mutable std::mutex _mutex;  // guards _state
     State _state;

@@ -11,7 +11,9 @@
 
 #include <string>
 
-namespace Modules::MaskedBall::Action {
+namespace QuenFramework::Scenes::MaskedBall::Action {
+
+using namespace ::Modules::MaskedBall;
 
 namespace {
 
@@ -80,4 +82,4 @@ void FlowerCell::UpdateContent(const std::shared_ptr<QuenFramework::UI::Recycler
     ShowPicture(*this, _avatar.Get(), flower->Image);
 }
 
-} // namespace Modules::MaskedBall::Action
+} // namespace QuenFramework::Scenes::MaskedBall::Action

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-namespace Modules::MaskedBall::Action {
+namespace QuenFramework::Scenes::MaskedBall::Action {
 
 class ActionCell final : public QuenFramework::UI::RecyclerView::BaseViewCell {
 public:
@@ -39,4 +39,4 @@ private:
     TesselEngine::Ref<TesselEngine::GameObject> _selected;
 };
 
-} // namespace Modules::MaskedBall::Action
+} // namespace QuenFramework::Scenes::MaskedBall::Action

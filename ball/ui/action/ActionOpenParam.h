@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace Modules::MaskedBall::Action {
+namespace QuenFramework::Scenes::MaskedBall::Action {
 
 struct ActionOpenParam {
     enum class Module : int32_t { Action = 0, Flower = 1 };
@@ -17,4 +17,4 @@ struct ActionOpenParam {
     std::function<void()> ActionCallBack;
 };
 
-} // namespace Modules::MaskedBall::Action
+} // namespace QuenFramework::Scenes::MaskedBall::Action

@@ -3,7 +3,8 @@
 #include "engine/Objects/Transform.h"
 #include "framework/QuenGame/PathUtils.h"
 
-namespace Modules::MaskedBall::Action {
+namespace QuenFramework::Scenes::MaskedBall::Action {
+
 
 namespace {
 
@@ -53,4 +54,4 @@ void ActionView::RefreshTabSel(bool actionTab) {
     SetAlpha(GiftButtonText.Get(), actionTab ? 0.4f : 1.0f);
 }
 
-} // namespace Modules::MaskedBall::Action
+} // namespace QuenFramework::Scenes::MaskedBall::Action

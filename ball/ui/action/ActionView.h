@@ -9,7 +9,7 @@
 #include "framework/Scenes/UI/SceneView.h"
 #include "uikit/list/ScrollView.h"
 
-namespace Modules::MaskedBall::Action {
+namespace QuenFramework::Scenes::MaskedBall::Action {
 
 class ActionView final : public QuenFramework::Scenes::UI::SceneView {
 public:
@@ -34,4 +34,4 @@ public:
     TesselEngine::Ref<TesselEngine::Button> SendButton;
 };
 
-} // namespace Modules::MaskedBall::Action
+} // namespace QuenFramework::Scenes::MaskedBall::Action

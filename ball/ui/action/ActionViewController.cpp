@@ -1,5 +1,6 @@
 #include "ball/ui/action/ActionViewController.h"
 
+#include "ball/ui/AlertView/AlertViewController.h"
 #include "ball/ui/action/ActionCells.h"
 #include "ball/world/MaskedBallSceneManager.h"
 #include "ball/world/actions/ActionManager.h"
@@ -15,6 +16,7 @@
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/API/CppRequest/RequestEnums.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
+#include "comm/API/ToNative/RouteOpToNative.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "engine/Objects/GameObject.h"
@@ -29,7 +31,9 @@
 #include <memory>
 #include <vector>
 
-namespace Modules::MaskedBall::Action {
+namespace QuenFramework::Scenes::MaskedBall::Action {
+
+using namespace ::Modules::MaskedBall;
 
 namespace {
 
@@ -198,8 +202,9 @@ void ActionViewController::OnSendButtonClick() {
         return;
     }
     if (TotalGold() < flower.Price) {
-        // The room's confirmation dialog offers the host's gold page here once it is in the room.
-        Toast("gold_not_enough_and_topup");
+        AlertView::AlertParams topUp(LocalizedString::Get("gold_not_enough_and_topup"), nullptr,
+                                     [] { QuenFramework::API::ToNative::RouteOpToNative::OpenBuyGolds(); });
+        Popup<AlertView::AlertViewController>(std::move(topUp));
         return;
     }
     const auto* behavior = own->PlayerBehavior();
@@ -237,9 +242,10 @@ void ActionViewController::SendActionInvite(int32_t peerID, ActionInviteID actio
         return;
     }
     if (DiceGameQuery::Current().Joined(0)) {
-        // The room's confirmation dialog asks first ("masked_ball_dice_game_exit_tip") once it is in
-        // the room; leaving the dice seat leaves the game.
-        Toast("masked_ball_dice_game_exit_tip");
+        // Standing up from a dice seat leaves the dice game: the user confirms that first.
+        AlertView::AlertParams leave(LocalizedString::Get("masked_ball_dice_game_exit_tip"), nullptr,
+                                     [peerID, actionID] { WalkToAndInvite(peerID, actionID); });
+        Popup<AlertView::AlertViewController>(std::move(leave));
         return;
     }
     WalkToAndInvite(peerID, actionID);
@@ -270,4 +276,4 @@ void ActionViewController::WalkToAndInvite(int32_t peerID, ActionInviteID action
     });
 }
 
-} // namespace Modules::MaskedBall::Action
+} // namespace QuenFramework::Scenes::MaskedBall::Action

@@ -15,7 +15,7 @@
 #include <memory>
 #include <optional>
 
-namespace Modules::MaskedBall::Action {
+namespace QuenFramework::Scenes::MaskedBall::Action {
 
 using ActionInviteID = QuenFramework::Modules::MaskedBall::ActionInviteID;
 
@@ -41,7 +41,7 @@ private:
     void OnFlowerCellClick(int index);
     void OnSendButtonClick();
     void SendActionInvite(int32_t peerID, ActionInviteID actionID);
-    void WalkToAndInvite(int32_t peerID, ActionInviteID actionID);
+    static void WalkToAndInvite(int32_t peerID, ActionInviteID actionID);
     [[nodiscard]] bool EnableSendAction();
     void ShowGold();
     [[nodiscard]] int32_t TargetUserID() const { return _openInfo ? _openInfo->TargetUserID : 0; }
@@ -52,4 +52,4 @@ private:
     ActionView* _actionView = nullptr;
 };
 
-} // namespace Modules::MaskedBall::Action
+} // namespace QuenFramework::Scenes::MaskedBall::Action

@@ -12,7 +12,9 @@
 
 #include <string>
 
-namespace Modules::MaskedBall::WineList {
+namespace QuenFramework::Scenes::MaskedBall::WineList {
+
+using namespace ::Modules::MaskedBall;
 
 namespace {
 
@@ -89,4 +91,4 @@ void WineListCell::UpdateContent(const std::shared_ptr<QuenFramework::UI::Recycl
     }
 }
 
-} // namespace Modules::MaskedBall::WineList
+} // namespace QuenFramework::Scenes::MaskedBall::WineList

@@ -11,7 +11,7 @@
 #include <array>
 #include <memory>
 
-namespace Modules::MaskedBall::WineList {
+namespace QuenFramework::Scenes::MaskedBall::WineList {
 
 class WineListCell final : public QuenFramework::UI::RecyclerView::BaseViewCell {
 public:
@@ -34,4 +34,4 @@ private:
     std::array<TesselEngine::Ref<TesselEngine::Text>, 3> _actionTexts;
 };
 
-} // namespace Modules::MaskedBall::WineList
+} // namespace QuenFramework::Scenes::MaskedBall::WineList

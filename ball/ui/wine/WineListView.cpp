@@ -3,7 +3,8 @@
 #include "engine/Objects/Transform.h"
 #include "framework/QuenGame/PathUtils.h"
 
-namespace Modules::MaskedBall::WineList {
+namespace QuenFramework::Scenes::MaskedBall::WineList {
+
 
 namespace {
 
@@ -33,4 +34,4 @@ WineListView::WineListView(const QuenFramework::Scenes::SceneGameObjectCache& ca
     MineTitleText = GetChild("MineTitleText");
 }
 
-} // namespace Modules::MaskedBall::WineList
+} // namespace QuenFramework::Scenes::MaskedBall::WineList

@@ -10,7 +10,7 @@
 #include "framework/UI/UriImage.h"
 #include "uikit/list/ScrollView.h"
 
-namespace Modules::MaskedBall::WineList {
+namespace QuenFramework::Scenes::MaskedBall::WineList {
 
 class WineListView final : public QuenFramework::Scenes::UI::SceneView {
 public:
@@ -27,4 +27,4 @@ public:
     TesselEngine::Ref<TesselEngine::GameObject> MineTitleText;
 };
 
-} // namespace Modules::MaskedBall::WineList
+} // namespace QuenFramework::Scenes::MaskedBall::WineList

@@ -1,5 +1,6 @@
 #include "ball/ui/wine/WineListViewController.h"
 
+#include "ball/ui/AlertView/AlertViewController.h"
 #include "ball/ui/wine/WineListCell.h"
 #include "ball/world/actions/MaskedBallMutexUtil.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
@@ -7,6 +8,7 @@
 #include "ball/world/props/MaskedBallUserCardManager.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
+#include "comm/API/ToNative/RouteOpToNative.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "engine/Templates/ComponentRegistry.h"
@@ -16,7 +18,9 @@
 #include "framework/Scenes/LifeCycleBehaviour.h"
 #include "framework/Scenes/SceneController.h"
 
-namespace Modules::MaskedBall::WineList {
+namespace QuenFramework::Scenes::MaskedBall::WineList {
+
+using namespace ::Modules::MaskedBall;
 
 namespace {
 
@@ -132,12 +136,13 @@ void WineListViewController::DineAndWine() {
         if (own != nullptr && MaskedBallMutexUtil::IsMutex(*own, MaskedBallMutexUtil::Option::BuyWineToMaster)) return;
     }
     if (TotalGold() < _drinkData->WinePrice) {
-        // The room's confirmation dialog offers the host's gold page here once it is in the room.
-        Toast("gold_not_enough_and_topup");
+        AlertView::AlertParams topUp(LocalizedString::Get("gold_not_enough_and_topup"), nullptr,
+                                     [] { QuenFramework::API::ToNative::RouteOpToNative::OpenBuyGolds(); });
+        Popup<AlertView::AlertViewController>(std::move(topUp));
         return;
     }
     QuenFramework::API::CppRequest::MaskedBallCppRequest::BuyMaskedBallWine(_drinkData->WineId, _param.PeerID, _param.Module);
     Close();
 }
 
-} // namespace Modules::MaskedBall::WineList
+} // namespace QuenFramework::Scenes::MaskedBall::WineList

@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-namespace Modules::MaskedBall::WineList {
+namespace QuenFramework::Scenes::MaskedBall::WineList {
 
 class WineListViewController final : public QuenFramework::Scenes::UI::SceneViewController {
 public:
@@ -46,4 +46,4 @@ private:
     std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');  // a late list answer finds the popup gone
 };
 
-} // namespace Modules::MaskedBall::WineList
+} // namespace QuenFramework::Scenes::MaskedBall::WineList

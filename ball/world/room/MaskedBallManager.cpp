@@ -5,6 +5,7 @@
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
+#include "ball/world/room/ElopeManager.h"
 #include "ball/world/room/MaskedBallSmsManager.h"
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
 #include "comm/API/GrsRequest/MaskedBallGrsRequest.h"
@@ -273,6 +274,10 @@ void MaskedBallManager::OnShieldMaskedBallSpeaker(int32_t result, const QuenFram
     Post(Events::OnShieldMaskedBallSpeaker);
 }
 
+void MaskedBallManager::OnMemberMaskedBallInfo(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallInitInfo& info) {
+    ElopeManager::Get().OnMemberMaskedBallInfo(0, info);
+}
+
 void MaskedBallManager::OnMaskedBallStartMedia(int32_t, const std::string&) { Post(Events::OnMaskedBallStartMedia); }
 
 void MaskedBallManager::ExitMaskedBall(ExitReason reason) {
@@ -287,8 +292,8 @@ void MaskedBallManager::OnExitMaskedBall(int32_t, int32_t reason) {
     QuenLogger::Info("MaskedBall OnExitMaskedBall localReason={0} reason={1}", ExitReasonName(local), ExitReasonText(reason));
     switch (local) {
     case ExitReason::RefreshScene: QuenFramework::API::CppRequest::MaskedBallCppRequest::JoinMaskedBall(_outfitInfos); return;
-    case ExitReason::MatchSuccess:
-    case ExitReason::ToEditCharacter: return;  // the call and the character scene are not reachable from the room yet
+    case ExitReason::MatchSuccess: ElopeManager::Get().RouteToNativeCall(); return;
+    case ExitReason::ToEditCharacter: return;  // the character scene is not reachable from the room yet
     default: break;
     }
     if (reason > 0) Post(Events::OnOffline, reason);
@@ -297,6 +302,7 @@ void MaskedBallManager::OnExitMaskedBall(int32_t, int32_t reason) {
 void MaskedBallManager::RefreshScene() {
     _exitReason = ExitReason::RefreshScene;
     ClearData();
+    ElopeManager::Get().ClearData();
     if (auto* client = QuenFramework::App::Current().GrsClient();
         client != nullptr && client->CurrentStatus() == QuenFramework::GrsClient::GrsClientManager::Status::Connected) {
         // The drop it reports later, perhaps after the exit answer, is this one, not a lost room.
@@ -429,6 +435,7 @@ PlayerController* MaskedBallManager::AddMember(std::shared_ptr<MaskedBallMemberI
     if (appearEffect) {
         if (auto* behavior = controller->PlayerBehavior()) behavior->PlayMemberAppearEffect();
     }
+    if (const auto* wine = MaskedBallConfigManager::Get().TryGetWineXmlConfig(info->WineID)) GetGlass(*controller, *wine);
     if (own) {
         if (!_isMasterInit) {
             _isMasterInit = true;

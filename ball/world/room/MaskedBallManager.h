@@ -9,6 +9,7 @@
 //   if (room.TryGetGameObjectWithSeatID(3, member)) member->TransformCtrl()->StopClientSync();
 #pragma once
 
+#include "ball/world/config/MaskedBallConfigNodes.h"
 #include "ball/world/player/PlayerContainer.h"
 #include "comm/API/CppResponse/Model/MaskedBall/MaskedBallEnums.h"
 #include "comm/API/CppResponse/Model/MaskedBallCardModels.h"
@@ -116,19 +117,23 @@ public:
     void OnMemberMaskedBallLeave(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallMemberLeaveInfo& info) override;
     void OnMaskedBallShutDown(int32_t result, int32_t reason) override;
     // The matching's state belongs to the elope flow.
-    void OnMemberMaskedBallInfo(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallInitInfo&) override {}
+    void OnMemberMaskedBallInfo(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallInitInfo& info) override;
     void OnExitMaskedBall(int32_t result, int32_t reason) override;
     void OnMaskedBallDislike(int32_t result, int32_t peerID) override;
     void OnMemberMaskedBallDislike(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallDislikeInfo& info) override;
-    // Gifts and wines are the room's later duties and change nothing yet.
-    void OnMemberMaskedBallReceiveGift(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallGiftInfo&) override {}
+    // Gifts and wines (MaskedBallGiftNotice.cpp): chat lines, the barrage, glasses and drinks.
+    void OnMemberMaskedBallReceiveGift(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallGiftInfo& info) override;
     void OnMemberMaskedBallListenList(int32_t result, const std::optional<std::vector<QuenFramework::API::CppResponse::Model::MaskedBallListenMemberInfo>>& list) override;
     void OnShieldMaskedBallSpeaker(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallShieldInfo& info) override;
-    void OnBuyMaskedBallWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallBuyWineInfo&) override {}
-    void OnMemberMaskedBallBuyWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallBuyWineInfo&) override {}
+    void OnBuyMaskedBallWine(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallBuyWineInfo& info) override;
+    void OnMemberMaskedBallBuyWine(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallBuyWineInfo& info) override;
+    // The own drink's answer changes nothing: the notice to the room does.
     void OnDrinkMaskedBallWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionInfo&) override {}
-    void OnMemberMaskedBallDrinkWine(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionInfo&) override {}
-    void OnNotifyMaskedBallWineActionCnt(int32_t, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionCntInfo&) override {}
+    void OnMemberMaskedBallDrinkWine(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionInfo& info) override;
+    void OnNotifyMaskedBallWineActionCnt(int32_t result, const QuenFramework::API::CppResponse::Model::MaskedBallWineActionCntInfo& info) override;
+    // The member's glass as its wine count says: in hand with the wine's hold pose, or put away.
+    // Waits for a later update while a gesture, an invitation, hand-holding or an embrace runs.
+    void GetGlass(PlayerController& member, const XmlWineNode::WineInfo& wine);
     void OnMaskedBallStartMedia(int32_t result, const std::string& json) override;
 
     void OnGRSRegister(int32_t result) override;

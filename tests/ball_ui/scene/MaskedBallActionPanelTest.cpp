@@ -20,8 +20,8 @@
 namespace QuenBallTest {
 namespace {
 
-using ::Modules::MaskedBall::Action::ActionOpenParam;
-using ::Modules::MaskedBall::Action::ActionViewController;
+using QuenFramework::Scenes::MaskedBall::Action::ActionOpenParam;
+using QuenFramework::Scenes::MaskedBall::Action::ActionViewController;
 using QuenFramework::LocalizedString;
 
 constexpr auto Flower = ActionOpenParam::Module::Flower;

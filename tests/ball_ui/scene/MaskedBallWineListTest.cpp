@@ -3,6 +3,7 @@
 // ball host for oneself or for another member, or refusing without a request.
 #include "tests/ball_ui/support/ActionsFixture.h"
 
+#include "ball/ui/AlertView/AlertViewController.h"
 #include "ball/ui/wine/WineListViewController.h"
 #include "engine/Objects/RectTransform.h"
 #include "engine/UI/Button.h"
@@ -20,7 +21,7 @@
 namespace QuenBallTest {
 namespace {
 
-using ::Modules::MaskedBall::WineList::WineListViewController;
+using QuenFramework::Scenes::MaskedBall::WineList::WineListViewController;
 using WineParam = WineListViewController::WineParam;
 
 nlohmann::json Offer(int id, int price) {
@@ -81,6 +82,12 @@ protected:
         engine->RunFrames(2);
     }
     void TapBuy() { TapOn(Widget("DineAndWineBtn")); }
+    bool WaitForNative(const std::string& op) {
+        return StepUntil([&] {
+            const auto frames = host.Frames();
+            return std::any_of(frames.begin(), frames.end(), [&](const auto& f) { return f.IsBridgeData(Host::BridgeType::ToNativeOp) && f.Name() == op; });
+        });
+    }
 
     std::optional<nlohmann::json> offers;
 };
@@ -165,10 +172,16 @@ TEST_F(BallWineOffersTest, OnlyPourableWinesAreListedAndLackOfGoldBuysNothing) {
     EXPECT_EQ(Panel()->Selected()->WineId, 3);
     EXPECT_TRUE(Marked(Cells()[0]));
 
-    // 5000 gold is beyond the user's 520.
+    // 5000 gold is beyond the user's 520: the room's dialog offers the host's gold page over the list.
     TapBuy();
-    EXPECT_TRUE(ShownNow(QuenFramework::LocalizedString::Get("gold_not_enough_and_topup")));
-    EXPECT_NE(Panel(), nullptr);
+    auto* dialog = dynamic_cast<QuenFramework::Scenes::MaskedBall::AlertView::AlertViewController*>(&Stack().Peek());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Stack().Contains<WineListViewController>());
+    EXPECT_TRUE(Requests("buyMaskedBallWine").empty());
+    auto* confirm = dialog->GameObject()->FindDescendant("ConfirmButton");
+    ASSERT_NE(confirm, nullptr);
+    TapOn(confirm);
+    EXPECT_TRUE(WaitForNative("OpenBuyGolds"));
     EXPECT_TRUE(Requests("buyMaskedBallWine").empty());
 }
 
