@@ -14,6 +14,7 @@
 #include "engine/Templates/ComponentRegistry.h"
 #include "framework/Model/AnimatorCallBack.h"
 #include "tools/web_peer/CharacterServer.h"
+#include "PackedAssetsDirs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -20,6 +20,7 @@
 #include "framework/Server.h"
 #include "tools/web_peer/CharacterServer.h"
 #include "tools/web_peer/WebPeer.h"
+#include "PackedAssetsDirs.h"
 
 #include <benchmark/benchmark.h>
 

@@ -30,6 +30,7 @@
 #include "tools/web_peer/AssetBundleServer.h"
 #include "tools/web_peer/CharacterServer.h"
 #include "tools/web_peer/WebPeer.h"
+#include "PackedAssetsDirs.h"
 
 #include <benchmark/benchmark.h>
 

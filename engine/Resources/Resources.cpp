@@ -1,6 +1,7 @@
 #include "engine/Resources/Resources.h"
 
 #include "engine/Engine.h"
+#include "BuiltinResourcesDir.h"
 
 #include <algorithm>
 #include <fstream>

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Resources/TextAsset.h"
 #include "support/Wait.h"
+#include "PackedAssetsDirs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Templates/TemplateReader.h"
 #include "engine/Resources/TextAsset.h"
+#include "PackedAssetsDirs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

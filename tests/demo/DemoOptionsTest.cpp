@@ -1,6 +1,7 @@
 // The demo's command line: each option as the README gives it, the flag without a value, and a
 // run without --out keeping its files in the build folder.
 #include "tools/demo/DemoOptions.h"
+#include "DemoPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -12,6 +12,8 @@
 #include "framework/Storage/UserSpacePrefs.h"
 #include "tools/demo/FarmWalk.h"
 #include "tools/demo/FarmWeb.h"
+#include "DemoPaths.h"
+#include "TestPaths.h"
 
 #include <cstdio>
 #include <cstdlib>

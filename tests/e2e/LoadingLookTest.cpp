@@ -10,6 +10,7 @@
 #include "engine/UI/Slider.h"
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Scenes/TargetSceneLoader.h"
+#include "TestPaths.h"
 
 #include <cmath>
 

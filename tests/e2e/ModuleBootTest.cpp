@@ -13,6 +13,7 @@
 #include "framework/Log/QuenLogger.h"
 #include "framework/Utils/ConvertUtils.h"
 #include "framework/Utils/Format.h"
+#include "PackedAssetsDirs.h"
 
 #include <atomic>
 #include <future>

@@ -4,6 +4,7 @@
 #include "tests/e2e/support/E2eSupport.h"
 
 #include "engine/Objects/ObjectWorld.h"
+#include "TestPaths.h"
 
 #include <malloc.h>
 

@@ -5,6 +5,7 @@
 
 #include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
 #include "framework/Localization/LocalizedString.h"
+#include "TestPaths.h"
 
 using namespace QuenE2e;
 

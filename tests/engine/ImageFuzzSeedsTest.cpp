@@ -4,6 +4,7 @@
 #include "engine/Assets/ImageConversion.h"
 
 #include "tests/engine/support/JpegWriter.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

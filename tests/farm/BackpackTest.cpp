@@ -7,6 +7,7 @@
 #include "farm/QuenGame/Farm/Backpack/BackpackViewController.h"
 #include "farm/QuenGame/Farm/FarmBackpackManager.h"
 #include "framework/GlobalManagerCenter.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

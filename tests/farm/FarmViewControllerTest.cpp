@@ -17,6 +17,7 @@
 #include "engine/Input/Input.h"
 #include "engine/Platform/Application.h"
 #include "engine/UI/Screen.h"
+#include "TestPaths.h"
 
 using namespace QuenFarmTest;
 using QuenGame::Farm::SwitchAnimation::SwitchAnimationView;

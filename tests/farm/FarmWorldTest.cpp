@@ -20,6 +20,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
 #include "uikit/overlays/LoadUI.h"
+#include "TestPaths.h"
 
 #include <algorithm>
 #include <cmath>

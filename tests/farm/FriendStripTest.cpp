@@ -7,6 +7,7 @@
 #include "farm/support/FarmWorld.h"
 #include "framework/UI/UriImage.h"
 #include "framework/Utils/DateUtils.h"
+#include "TestPaths.h"
 
 #include <algorithm>
 

@@ -23,6 +23,7 @@
 #include "framework/EventBus.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Utils/TesselEngineUtils.h"
+#include "TestPaths.h"
 
 #include <optional>
 

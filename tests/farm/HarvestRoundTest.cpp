@@ -10,6 +10,7 @@
 #include "farm/QuenGame/Farm/FarmViewController.h"
 #include "farm/QuenGame/Farm/Home/HomeBottomView.h"
 #include "uikit/list/ScrollView.h"
+#include "TestPaths.h"
 
 #include <string>
 #include <vector>

@@ -20,6 +20,7 @@
 #include "engine/UI/Text.h"
 #include "framework/QuenGame/PathUtils.h"
 #include "framework/Utils/ConvertUtils.h"
+#include "TestPaths.h"
 
 #include <cmath>
 

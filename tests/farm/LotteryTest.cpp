@@ -21,6 +21,7 @@
 #include "framework/Scenes/UI/SceneView.h"
 #include "framework/Storage/GlobalSpacePrefs.h"
 #include "framework/Utils/Format.h"
+#include "TestPaths.h"
 
 #include <cmath>
 #include <set>

@@ -5,6 +5,7 @@
 
 #include "framework/Core/Exceptions.h"
 #include "tests/engine/support/VectorExpect.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Storage/UserSpacePrefs.h"
 #include "framework/Utils/Format.h"
+#include "TestPaths.h"
 
 using namespace QuenFarmTest;
 using ::Modules::Farm::FarmVegetableManager;

@@ -4,6 +4,7 @@
 #include "tools/host_peer/CharacterHost.h"
 
 #include "tests/support/ScratchFolder.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

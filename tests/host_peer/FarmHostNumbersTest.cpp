@@ -3,6 +3,7 @@
 // fuzzer found; they are kept byte for byte as seeds of its corpus.
 #include "tools/host_peer/FarmHost.h"
 #include "tools/host_peer/Scenario.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 #include "tests/host_peer/support/RawClient.h"
 #include "tests/host_peer/support/TestFrames.h"
 #include "tools/host_peer/HostPeer.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // What the scripted server answers: registration and its sync, seat and role actions, heartbeats;
 // and the script file format.
 #include "tests/room_peer/support/TestFrames.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

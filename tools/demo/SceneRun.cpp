@@ -5,6 +5,7 @@
 #include "framework/Main.h"
 #include "tools/demo/RealTime.h"
 #include "tools/demo/ScreenWatch.h"
+#include "DemoPaths.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -31,6 +31,8 @@
 #include "tools/host_peer/Scenario.h"
 #include "tools/web_peer/AssetBundleServer.h"
 #include "tools/web_peer/WebPeer.h"
+#include "DemoPaths.h"
+#include "PackedAssetsDirs.h"
 
 #include <nlohmann/json.hpp>
 

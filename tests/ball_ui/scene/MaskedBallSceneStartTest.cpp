@@ -4,6 +4,7 @@
 
 #include "engine/Objects/GameObject.h"
 #include "engine/Rendering/Shader.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -13,6 +13,7 @@
 #include "tools/room_peer/RoomPeer.h"
 #include "tools/web_peer/BallServer.h"
 #include "tools/web_peer/CharacterServer.h"
+#include "PackedAssetsDirs.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "engine/Engine.h"
 #include "support/LogCapture.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

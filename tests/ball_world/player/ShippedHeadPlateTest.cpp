@@ -9,6 +9,7 @@
 #include "framework/Utils/TextUtils.h"
 #include "tests/ball_world/support/RoomAvatarFixture.h"
 #include "uikit/AttributedText/TextProQuad.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,7 @@
 #include "engine/Resources/TextAsset.h"
 #include "engine/Templates/ComponentRegistry.h"
 #include "engine/Templates/TemplateReader.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -19,6 +19,7 @@
 #include "framework/Storage/FileStorage.h"
 #include "tests/character/support/OutfitFixture.h"
 #include "tools/web_peer/AssetBundleServer.h"
+#include "PackedAssetsDirs.h"
 
 #include <cstdint>
 #include <memory>

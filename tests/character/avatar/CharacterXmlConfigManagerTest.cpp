@@ -3,6 +3,7 @@
 #include "character/avatar/CharacterXmlConfigManager.h"
 #include "engine/Engine.h"
 #include "support/LogCapture.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

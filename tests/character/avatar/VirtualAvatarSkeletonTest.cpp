@@ -9,6 +9,7 @@
 #include "engine/Templates/TemplateReader.h"
 #include "framework/Model/AnimatorCallBack.h"
 #include "framework/Utils/ConvertUtils.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -7,6 +7,7 @@
 #include "support/Wait.h"
 #include "tools/web_peer/CharacterServer.h"
 #include "tools/web_peer/WebPeer.h"
+#include "PackedAssetsDirs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -11,6 +11,7 @@
 #include "framework/Utils/QualityUtils.h"
 #include "tests/character/support/CharacterSceneFixture.h"
 #include "tools/host_peer/Envelope.h"
+#include "TestPaths.h"
 
 #include <fstream>
 #include <iterator>

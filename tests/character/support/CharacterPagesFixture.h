@@ -16,6 +16,7 @@
 #include "framework/Utils/Format.h"
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
 #include "tests/character/support/CharacterSceneFixture.h"
+#include "TestPaths.h"
 
 #include <functional>
 #include <optional>

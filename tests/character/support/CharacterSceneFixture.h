@@ -19,6 +19,8 @@
 #include "tests/comm/support/HostMarker.h"
 #include "tests/e2e/support/E2eSupport.h"
 #include "tools/web_peer/CharacterServer.h"
+#include "TestPaths.h"
+#include "PackedAssetsDirs.h"
 
 #include <algorithm>
 #include <cstdint>

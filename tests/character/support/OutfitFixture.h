@@ -32,6 +32,7 @@
 #include "support/ScratchFolder.h"
 #include "tools/web_peer/CharacterServer.h"
 #include "tools/web_peer/WebPeer.h"
+#include "PackedAssetsDirs.h"
 
 #include <gtest/gtest.h>
 

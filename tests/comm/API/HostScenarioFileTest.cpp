@@ -12,6 +12,7 @@
 #include "framework/FrameworkMessageTypes.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Server.h"
+#include "TestPaths.h"
 
 using namespace QuenTest;
 using QuenFramework::API::FromNative::Model::Init::OpenSceneParams;

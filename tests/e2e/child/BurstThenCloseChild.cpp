@@ -18,6 +18,7 @@
 #include "tools/host_peer/Envelope.h"
 #include "tools/host_peer/HostPeer.h"
 #include "tools/host_peer/Packets.h"
+#include "PackedAssetsDirs.h"
 
 #include <atomic>
 #include <chrono>

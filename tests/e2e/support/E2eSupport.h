@@ -27,6 +27,8 @@
 #include "tools/host_peer/Scenario.h"
 #include "tools/web_peer/AssetBundleServer.h"
 #include "tools/web_peer/WebPeer.h"
+#include "TestPaths.h"
+#include "PackedAssetsDirs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

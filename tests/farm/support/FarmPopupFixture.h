@@ -12,6 +12,7 @@
 #include "framework/Scenes/UI/SceneViewControllerStack.h"
 #include "tools/web_peer/Scenario.h"
 #include "uikit/list/ScrollView.h"
+#include "TestPaths.h"
 
 #include <cmath>
 #include <string>

@@ -16,6 +16,7 @@
 #include "farm/QuenGame/Farm/FarmSceneController.h"
 #include "framework/Core/EventMessageHandler.h"
 #include "framework/Localization/LocalizedString.h"
+#include "TestPaths.h"
 
 #include <algorithm>
 #include <atomic>

@@ -14,6 +14,7 @@
 #include "farm/QuenGame/Farm/Pet/PetAnimatorCtrl.h"
 #include "framework/Storage/UserSpacePrefs.h"
 #include "uikit/text/ScrollText.h"
+#include "TestPaths.h"
 
 #include <string>
 

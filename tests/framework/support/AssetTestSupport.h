@@ -17,6 +17,7 @@
 #include "framework/PlayerLoopHooker.h"
 #include "framework/Storage/FileStorage.h"
 #include "support/Wait.h"
+#include "PackedAssetsDirs.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -5,6 +5,7 @@
 
 #include "tests/uikit/support/SvgaFixture.h"
 #include "uikit/Svga/SvgaLimits.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 
 #include "uikit/AttributedText/TextProQuad.h"
 #include "uikit/UI/UriRoundedImage.h"
+#include "TestPaths.h"
 
 #include <gtest/gtest.h>
 
