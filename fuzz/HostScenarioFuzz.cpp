@@ -1,6 +1,8 @@
 // The host peer's scenario files, which tests and users write by hand: any text either reads as
 // a scenario or is refused with a ScenarioError naming what is wrong, and every envelope of a
-// scenario that reads can be written out; so does its farm host's starting state.
+// scenario that reads can be written out; so does its farm host's starting state, and its ball
+// host's room with its dice table plays a round.
+#include "tools/host_peer/BallHost.h"
 #include "tools/host_peer/FarmHost.h"
 #include "tools/host_peer/Scenario.h"
 
@@ -27,6 +29,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& notice : scenario.Notices) {
         (void)notice.Envelope.EnvelopeText();
         (void)scenario.NoticesAfter(notice.After);
+    }
+    if (scenario.Ball) {
+        // The ball host's room and dice table read, or are refused with a reason; a round runs.
+        try {
+            BallHost ball(BallHost::Parse(&*scenario.Ball, scenario.MasterID()));
+            (void)ball.Answer("joinMaskedBall", Json::object());
+            (void)ball.Answer("enterDiceGame", {{"_seatID", 1}});
+            (void)ball.Answer("startDiceGame", Json::object());
+            (void)ball.DiceRoundStarts();
+            (void)ball.Answer("openDiceGame", Json::object());
+            (void)ball.Answer("exitDiceGame", Json::object());
+        } catch (const ScenarioError& error) {
+            if (std::string_view(error.what()).empty()) __builtin_trap();
+        }
     }
     if (!scenario.Farm) return 0;
     try {

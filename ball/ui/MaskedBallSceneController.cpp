@@ -4,11 +4,14 @@
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
+#include "ball/ui/chat/MaskedBallChatShowCell.h"
 #include "ball/ui/wine/WineListViewController.h"
 #include "ball/world/MaskedBallBundles.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/dice/DiceComponents.h"
+#include "ball/world/dice/DiceGameManager.h"
 #include "ball/world/player/PlayerComponents.h"
 #include "ball/world/room/ElopeManager.h"
 #include "ball/world/props/AudioSourcesManager.h"
@@ -77,7 +80,9 @@ void RegisterScene() {
     auto& registry = TesselEngine::ComponentRegistry::Current();
     QuenFramework::UI::RegisterUIKitComponents(registry);
     RegisterPlayerComponents(registry);
+    RegisterDiceComponents(registry);
     RegisterPropsComponents(registry);
+    QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowCell::Register(registry);
     const auto& name = QuenFramework::Utils::SceneMapUtils::MaskedBallScene;
     if (!TesselEngine::SceneManager::IsRegistered(name)) TesselEngine::SceneManager::Register(name, MaskedBallSceneBuildIndex, &BuildMaskedBallScene);
 }
@@ -164,7 +169,7 @@ void MaskedBallSceneController::RegisterManagers() {
     RegisterManager<Modules::Character::CharacterConfigManager>();
     RegisterManager<AudioSourcesManager>();
     RegisterManager<MaskedBallSettingManager>();
-    // DiceGameManager
+    RegisterManager<DiceGameManager>();
 }
 
 // The room's screens in their fixed order; each joins at its place as it is built.

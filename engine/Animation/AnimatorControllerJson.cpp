@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace TesselEngine {
 
@@ -14,6 +15,26 @@ using Json = nlohmann::json;
 namespace {
 
 using Clips = std::map<std::string, std::shared_ptr<AnimationClip>>;
+
+// "events": [{"time": 0.2, "function": "_vibrate", "int": 1, "float": 0, "string": ""}], in clip order.
+std::vector<AnimationEvent> ReadEvents(const Json& clip, const std::string& name) {
+    std::vector<AnimationEvent> events;
+    if (!clip.contains("events")) return events;
+    const Json& list = clip.at("events");
+    if (!list.is_array()) throw TemplateException("field \"events\" of clip \"" + name + "\" must be an array");
+    for (const Json& item : list) {
+        if (!item.is_object()) throw TemplateException("an event of clip \"" + name + "\" must be an object");
+        AnimationEvent event;
+        event.time = TJ::Float(item, "time", 0);
+        event.functionName = TJ::String(item, "function", "");
+        if (event.functionName.empty()) throw TemplateException("an event of clip \"" + name + "\" needs a function");
+        event.stringParameter = TJ::String(item, "string", "");
+        event.floatParameter = TJ::Float(item, "float", 0);
+        event.intParameter = TJ::Int(item, "int", 0);
+        events.push_back(std::move(event));
+    }
+    return events;
+}
 
 std::shared_ptr<AnimationClip> ReadClip(const Json& state, Clips& clips) {
     if (!state.contains("clip")) return nullptr;
@@ -30,6 +51,7 @@ std::shared_ptr<AnimationClip> ReadClip(const Json& state, Clips& clips) {
     if (!(length > 0)) throw TemplateException("clip \"" + name + "\" needs a positive length");
     auto made = std::make_shared<AnimationClip>(name, length, TJ::Bool(clip, "loop", false));
     made->SetAverageSpeed(TJ::Vec3(clip, "averageSpeed", {}));
+    made->SetEvents(ReadEvents(clip, name));
     clips[name] = made;
     return made;
 }

@@ -119,6 +119,8 @@ void EventSystem::Press(PointerEventData& data, Vector2 position) {
     data.eligibleForClick = true;
     data.pointerCurrentRaycast = data.pointerPressRaycast = FirstHit(data);
     GameObject* hit = data.pointerCurrentRaycast.gameObject.Get();
+    // A press takes the selection away; a selectable that is pressed takes it back as it hears the press.
+    _selected = nullptr;
     GameObject* pressed = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, data, &IPointerDownHandler::OnPointerDown);
     if (pressed == nullptr) pressed = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data.pointerPress = pressed;

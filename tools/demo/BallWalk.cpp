@@ -18,6 +18,7 @@
 #include "engine/Scenes/SceneManager.h"
 #include "framework/App.h"
 #include "framework/Scenes/SceneControllerManager.h"
+#include "tools/demo/BallDice.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
 #include "tools/demo/SceneRun.h"
@@ -191,6 +192,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     bool joined = false;
     bool walked = false;
     bool replayed = false;
+    bool diced = false;
     BallSeatsOutcome seats;
     BallBarWalk bar;
     if (booted) {
@@ -235,6 +237,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
         }
         if (joined) seats = RunBallSeats(engine, host, watch);
         if (joined) bar = RunBallBarAndLike(engine, host, watch);
+        if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
         (void)RunUntil(engine, options.seconds, Unloaded, watch);
     } else if (!Unloaded()) {
         std::printf("== the boot did not end within %.0f s\n", BootLimitSeconds);
@@ -252,13 +255,14 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  hold hands: %s\n", seats.handInHand ? "seat 3 accepted and walked hand in hand" : "no walk hand in hand");
     std::printf("  bar: %s; gift: %s; like: %s\n", bar.wine ? "a mojito bought and drunk" : "no drink", bar.gift ? "a rose received" : "no gift",
                 bar.matched ? "accepted, the room left for the host's call" : "no match");
+    std::printf("  dice round: %s\n", diced ? "played to its result at the dice table" : "not played to its end");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
     room.Stop();
     if (!clean) return 3;
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
-    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched ? 0 : 1;
+    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched && diced ? 0 : 1;
 }
 
 } // namespace QuenDemo

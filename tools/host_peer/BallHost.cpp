@@ -83,7 +83,8 @@ BallHost::State BallHost::Parse(const Json* ball, std::int32_t masterID) {
     state.MasterID = masterID;
     if (ball == nullptr) return state;
     const std::string where = "ball";
-    RequireKeys(*ball, where, {"room_id", "scene_id", "duration_admin", "grs_ip", "grs_port", "channel_id", "seats", "master_seat", "members", "cards"});
+    RequireKeys(*ball, where, {"room_id", "scene_id", "duration_admin", "grs_ip", "grs_port", "channel_id", "seats", "master_seat", "members", "cards", "dice"});
+    state.Dice = ParseDice(Find(*ball, "dice"));
     state.RoomID = Integer<std::int32_t>(*ball, "room_id", where, state.RoomID);
     state.SceneID = Integer<std::int32_t>(*ball, "scene_id", where, state.SceneID);
     state.DurationAdmin = Integer<std::int32_t>(*ball, "duration_admin", where, 0);
@@ -254,6 +255,7 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "shieldMaskedBallSpeaker") return Shield(func, payload);
     if (func == "sendMaskedBallSms" || func == "sendMaskedBallSingleSms") return ChatLine(func, payload);
     if (func == "maskedBallReportSms") return {Answered(func, 0, Json::object())};
+    if (func.find("DiceGame") != std::string::npos) return Dice(_state.MasterID, func, payload, true);
     if (func == "maskedBallLike") return AnswerLike(func, payload);
     if (func == "buyMaskedBallWine") return BuyWine(func, payload);
     if (func == "drinkMaskedBallWine") return DrinkWine(func, payload);
@@ -301,11 +303,16 @@ std::vector<OutgoingEnvelope> BallHost::Join(const std::string& func, const Json
                        {"_grsIP", _state.GrsIP},                 {"_grsChannelID", _state.GrsChannelID}};
     auto answers = std::vector<OutgoingEnvelope>{Answered(func, 0, room)};
     for (auto& likes : OpenLikes()) answers.push_back(std::move(likes));
+    // The host tells a member who comes in how the dice table stands.
+    if (_state.Dice.Enabled) {
+        for (auto& sync : DiceStateSyncLocked()) answers.push_back(std::move(sync));
+    }
     return answers;
 }
 
 std::vector<OutgoingEnvelope> BallHost::Exit(const std::string& func, const Json& payload) {
     std::erase_if(_state.Members, [&](const Member& m) { return m.MaskedID == _state.MasterID; });
+    (void)DiceLeaveTable(_state.MasterID);
     DropLikesOf(_state.MasterID);
     // What the user did in this stay ends with it.
     _state.Votes.clear();
@@ -357,7 +364,9 @@ std::vector<OutgoingEnvelope> BallHost::MemberLeaves(std::int32_t maskedID, std:
     std::erase(_state.Votes, maskedID);
     std::erase(_state.Shielded, maskedID);
     DropLikesOf(maskedID);
-    return {{BridgeType::CppResponse, "onMemberMaskedBallLeave", 0, DumpCompact(Json{{"_maskedID", maskedID}, {"_reason", reason}})}};
+    auto out = DiceLeaveTable(maskedID);
+    out.push_back({BridgeType::CppResponse, "onMemberMaskedBallLeave", 0, DumpCompact(Json{{"_maskedID", maskedID}, {"_reason", reason}})});
+    return out;
 }
 
 } // namespace QuenTools::Host

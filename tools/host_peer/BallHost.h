@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace QuenTools::Host {
@@ -52,6 +53,28 @@ public:
         std::string Avatar;
         std::int32_t FreeCnt = 1;  // free edits left
     };
+    // The dice game the host runs at the room's dice table (BallHostDice.cpp).
+    struct DiceSeat {
+        std::int32_t UserID = 0;
+        std::int32_t SeatID = 0;    // the dice seat's number, 1 to DiceGame::Seats
+        std::uint64_t OrderID = 0;  // the player's order in the round; 0 while not playing
+        bool Joined = false;        // plays in the current round
+    };
+    struct DiceGame {
+        bool Enabled = false;            // the scenario has a dice table: the join answer syncs it
+        std::int32_t Seats = 4;
+        std::int32_t Step = 0;           // 0 no round, 1 join window open, 2 running, 3 opened
+        std::int32_t Round = 0;          // rounds proposed so far
+        std::uint64_t NextOrder = 1;
+        std::int32_t JoinSeconds = 15;   // the join window the proposal announces
+        std::int32_t ResultSeconds = 5;  // how long the result is shown
+        std::int32_t PunishSeconds = 0;  // cool-down of a player who leaves a running round
+        std::vector<DiceSeat> Members;   // seated, in the order they sat
+        std::vector<std::pair<std::int32_t, std::vector<std::int32_t>>> Faces;     // each player's dice this round
+        std::vector<std::pair<std::int32_t, std::int32_t>> Punished;              // user, seconds left (the peer's clock stands)
+        std::vector<std::pair<std::int32_t, std::int32_t>> Votes;                 // voter, member voted against
+    };
+
     // A member's like of another, open until it is answered, withdrawn or its member leaves.
     struct Like {
         std::int32_t Chooser = 0;
@@ -113,6 +136,7 @@ public:
         std::vector<std::int32_t> Listen;    // the latest listen list, in its order
         std::vector<std::int32_t> Protected; // members no vote may send away
         std::vector<std::string> ForbiddenWords;  // chat lines holding one fail the content check
+        DiceGame Dice;
         Likes Elope;                              // likes and matches (BallHostElope.cpp)
         Bar Gifts;                                // gold, wines and gifts (BallHostGifts.cpp)
         std::vector<Invite> Invites;  // open invitations, in the order sent
@@ -169,6 +193,30 @@ public:
     // The signed-in user may not chat for the seconds left.
     [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
+    // The dice game's refusals beside the host's own codes (1110009 cool-down, 1100040 seat
+    // not free, 1110005 a round under way).
+    static constexpr int DiceCoolDown = 1110009;
+    static constexpr int DiceSeatNotIdle = 1100040;
+    static constexpr int DiceGameStarted = 1110005;
+    static constexpr int DiceNotSeated = 1600903;   // the user sits on no dice seat
+    static constexpr int DiceNotPlaying = 1600904;  // the user plays in no running round
+    // Another member's dice request ("enterDiceGame", "startDiceGame", "joinDiceGame", ...):
+    // what every module in the room hears of it (its own answer goes to that member alone).
+    [[nodiscard]] std::vector<OutgoingEnvelope> DiceRequest(std::int32_t userID, const std::string& func, const Json& payload);
+    // The join window ends: seated members who did not join are put out, the round starts and
+    // the signed-in user, when he plays, gets his dice.
+    [[nodiscard]] std::vector<OutgoingEnvelope> DiceRoundStarts();
+    // A player let his turn run out: he is put out of the round and off his seat.
+    [[nodiscard]] std::vector<OutgoingEnvelope> DiceTimeout(std::int32_t userID);
+    // The table as the host syncs it: seats, orders, who plays, the step.
+    [[nodiscard]] std::vector<OutgoingEnvelope> DiceStateSync() const;
+    // The user may not take a dice seat for that many seconds (0 lifts it).
+    void SetDicePunish(std::int32_t userID, std::int32_t seconds);
+    // The dice the user throws in the next round that starts.
+    void SetDiceFaces(std::int32_t userID, std::vector<std::int32_t> faces);
+    // A scenario's "dice" object (null: no dice table). Throws ScenarioError.
+    [[nodiscard]] static DiceGame ParseDice(const Json* dice);
+
     // Likes (BallHostElope.cpp). The member's answer to every like it gets from now on.
     void SetLikeAnswer(std::int32_t maskedID, LikeAnswer answer);
     void SetTrueUserID(std::int32_t maskedID, std::int32_t trueUserID);
@@ -196,6 +244,10 @@ public:
     [[nodiscard]] std::vector<OutgoingEnvelope> InviteTimesOut(std::int32_t inviter);
 
 private:
+    [[nodiscard]] std::vector<OutgoingEnvelope> Dice(std::int32_t userID, const std::string& func, const Json& payload, bool withAnswer);
+    [[nodiscard]] std::vector<OutgoingEnvelope> DiceStateSyncLocked() const;
+    // A member who leaves the room leaves the dice table: the stand the room hears, if he sat.
+    [[nodiscard]] std::vector<OutgoingEnvelope> DiceLeaveTable(std::int32_t userID);
     [[nodiscard]] std::vector<OutgoingEnvelope> ActionInvite(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> DealActionInvite(const std::string& func, const Json& payload);
     [[nodiscard]] bool IsBusy(std::int32_t maskedID) const;

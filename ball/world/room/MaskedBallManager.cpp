@@ -3,6 +3,7 @@
 #include "ball/world/MaskedBallSceneManager.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
+#include "ball/world/dice/DiceGameManager.h"
 #include "ball/world/player/PlayerBehavior.h"
 #include "ball/world/player/PlayerTransformCtrl.h"
 #include "ball/world/room/ElopeManager.h"
@@ -134,6 +135,7 @@ void MaskedBallManager::ClearData() {
     _joinState = JoinState::None;
     DisableDragJoystick = false;
     ClearSeatData();
+    if (auto* dice = DiceGameManager::TryGet()) dice->ClearData();
     TesselEngine::Resources::UnloadUnusedAssets();
 }
 

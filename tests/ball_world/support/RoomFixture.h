@@ -141,7 +141,7 @@ inline void BuildRoomScene() {
     stick->SetEnabled(true);
 }
 
-class RoomSceneController final : public QuenFramework::Scenes::SceneController {
+class RoomSceneController : public QuenFramework::Scenes::SceneController {
 public:
     [[nodiscard]] std::string SceneName() const override { return "MaskedBallScene"; }
 
@@ -150,8 +150,11 @@ protected:
         RegisterManager<MaskedBallConfigManager>();
         RegisterManager<ActionManager>();
         RegisterManager<MaskedBallManager>();
+        RegisterMoreManagers();
         RegisterViewController<QuenTest::PlainViewController>();
     }
+    // A room that needs more of its managers registers them here, after these three.
+    virtual void RegisterMoreManagers() {}
     void OnSceneLoaded(const std::vector<TesselEngine::GameObject*>&) override { SetRoot<QuenTest::PlainViewController>(); }
 };
 
@@ -200,7 +203,7 @@ protected:
         }
         auto& registry = TesselEngine::ComponentRegistry::Current();
         if (!registry.IsRegistered("PlayerBehavior")) Modules::MaskedBall::RegisterPlayerComponents(registry);
-        App::Current().Load<RoomSceneController>({});
+        LoadRoomController();
         engine->Step();  // the loading scene comes in at the end of this frame
         using QuenFramework::Scenes::SceneControllerManager;
         ASSERT_TRUE(QuenTest::StepUntil(*engine, [] {
@@ -247,6 +250,9 @@ protected:
         LoadedModuleTest::TearDown();
         App::Current().Server()->SetSettings(_savedServerSettings);
     }
+
+    // The room's controller; a fixture that needs more managers loads one derived from it.
+    virtual void LoadRoomController() { App::Current().Load<RoomSceneController>({}); }
 
     // An avatar standing at the pose, initialised for the member.
     PlayerBehavior* MakeAvatar(int32_t maskedID, int32_t seatID, int32_t gender, Vector3 position, float yaw = 0) {
