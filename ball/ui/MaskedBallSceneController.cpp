@@ -6,7 +6,9 @@
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
+#include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
+#include "ball/ui/wine/WineListViewController.h"
 #include "ball/world/MaskedBallBundles.h"
 #include "ball/world/actions/ActionManager.h"
 #include "ball/world/config/EmojiManager.h"
@@ -178,17 +180,17 @@ void MaskedBallSceneController::RegisterViewControllers() {
     using namespace QuenFramework::Scenes::MaskedBall;
     // ApplyFriendViewController
     RegisterViewController<MaskedBallViewController>();
-    // MaskedBallMemberViewController, MaskedBallChatShowViewController, MaskedBallUserDataViewController,
-    // ActionViewController
+    // MaskedBallMemberViewController, MaskedBallChatShowViewController, MaskedBallUserDataViewController
+    RegisterViewController<Action::ActionViewController>();
     RegisterViewController<MenuBar::MenuBarViewController>();
     RegisterViewController<Setting::SettingViewController>();
     RegisterViewController<AlertView::AlertViewController>();
     RegisterViewController<Gift::MaskedBallGiftBarrageViewController>();
     // RequestViewController, SelectedRoleViewController
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
-    // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController,
-    // WineListViewController, DiceResultViewController, DiceGameActionViewController,
-    // DisableSendMsgPopoutViewController
+    // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController
+    RegisterViewController<WineList::WineListViewController>();
+    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
 }
 
 } // namespace Modules::MaskedBall
