@@ -1,5 +1,6 @@
 #include "tools/demo/BallWalk.h"
 #include "tools/demo/BallWalkBar.h"
+#include "tools/demo/BallWalkChat.h"
 
 #include "tools/demo/BallWalkSeats.h"
 
@@ -195,6 +196,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     bool diced = false;
     BallSeatsOutcome seats;
     BallBarWalk bar;
+    BallChatWalk chat;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -236,6 +238,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
             }
         }
         if (joined) seats = RunBallSeats(engine, host, watch);
+        if (joined) chat = RunBallChatAndMembers(engine, host, watch);
         if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
         // Last: the like's match hands the pair to the host's call, which ends the stay.
         if (joined) bar = RunBallBarAndLike(engine, host, watch);
@@ -256,6 +259,8 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  hold hands: %s\n", seats.handInHand ? "seat 3 accepted and walked hand in hand" : "no walk hand in hand");
     std::printf("  bar: %s; gift: %s; like: %s\n", bar.wine ? "a mojito bought and drunk" : "no drink", bar.gift ? "a rose received" : "no gift",
                 bar.matched ? "accepted, the room left for the host's call" : "no match");
+    std::printf("  members: %s, %s\n", chat.joined ? "Owl joined on a free seat" : "no joiner", chat.left ? "and left again" : "did not leave");
+    std::printf("  chat: %s, %s\n", chat.received ? "Owl's line received" : "no line received", chat.sent ? "the user's line sent and accepted" : "no line sent");
     std::printf("  dice round: %s\n", diced ? "played to its result at the dice table" : "not played to its end");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
@@ -263,7 +268,8 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     room.Stop();
     if (!clean) return 3;
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
-    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched && diced ? 0 : 1;
+    const bool chatDone = chat.joined && chat.received && chat.sent && chat.left;
+    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched && diced && chatDone ? 0 : 1;
 }
 
 } // namespace QuenDemo

@@ -1,0 +1,24 @@
+// Members coming and going and the room's chat in the demo's ball walk: a member joins on a free
+// seat and greets the room, the user answers, and the member leaves again.
+#pragma once
+
+#include "tools/host_peer/HostPeer.h"
+
+#include <functional>
+
+namespace TesselEngine {
+class Engine;
+}
+
+namespace QuenDemo {
+
+struct BallChatWalk {
+    bool joined = false;    // the joiner's avatar stood on its seat
+    bool received = false;  // the joiner's line reached the chat
+    bool sent = false;      // the user's line came back accepted from the host
+    bool left = false;      // the joiner's avatar went with him
+};
+
+[[nodiscard]] BallChatWalk RunBallChatAndMembers(TesselEngine::Engine& engine, QuenTools::Host::HostPeer& host, const std::function<void()>& watch);
+
+} // namespace QuenDemo
