@@ -4,6 +4,7 @@
 #include "comm/API/Handlers/IFarmManager.h"
 #include "comm/API/HostLink.h"
 #include "comm/API/ToNative/IUsageTagRecorder.h"
+#include "comm/Network/Http/UrlEscape.h"
 #include "framework/App.h"
 #include "framework/Log/QuenLogger.h"
 #include "framework/Server.h"
@@ -27,9 +28,17 @@ void RecordUsageTag(int32_t tagID) {
     recorder->TempWithTagID(tagID);
 }
 
-// The masked avatar's address at the extra-small size.
+// The masked avatar's address at the extra-small size. The file name comes from the host's member
+// record: it is escaped, and one that is not a plain path segment (it could point the address
+// elsewhere on the CDN) is left out, as a missing one is.
 std::string MaskedAvatarUrl(const std::optional<std::string>& fileName) {
-    return App::Current().Server()->UwdsCdn() + "/tessel_user_avatar/user/1/" + fileName.value_or(std::string()) + "/xs/jpeg";
+    std::string segment;
+    if (fileName.has_value() && UrlEscape::IsPlainPathComponent(*fileName)) {
+        segment = UrlEscape::EscapePathSegment(*fileName, "fileName");
+    } else if (fileName.has_value() && !fileName->empty()) {
+        QuenLogger::Error("OpenMaskedBallCall masked avatar is not a file name, left out of its address");
+    }
+    return App::Current().Server()->UwdsCdn() + "/tessel_user_avatar/user/1/" + segment + "/xs/jpeg";
 }
 
 Json CallParty(int32_t trueUserID, const MaskedBallMemberInfo& member) {

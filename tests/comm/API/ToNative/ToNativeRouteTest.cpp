@@ -133,6 +133,25 @@ TEST_F(ToNativeRouteCall, CallScreenGetsBothPartiesWithTheirAvatarAddresses) {
               R"("role_avatar_url":"https://uwds-cdn.quen-test.example/tessel_user_avatar/user/1//xs/jpeg"}})");
 }
 
+TEST_F(ToNativeRouteCall, AvatarFileNamesAreEscapedAndOnesThatAreNoFileNameLeftOut) {
+    const struct {
+        std::string fileName;
+        std::string segment;
+    } cases[] = {{"a b.png", "a%20b.png"}, {"../../admin", ""}, {"x/y.png", ""}, {"..", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        QuenTest::LogCapture log;
+        RouteOpToNative::MaskedBallCallInfo info;
+        info.UserInfo = Member(3, c.fileName);
+        info.PeerInfo = Member(4, "fox.png");
+        const auto call = RouteOpToNative::BuildOpenMaskedBallCall(info);
+        ASSERT_TRUE(call.has_value());
+        EXPECT_EQ(call->Params.at("caller").at("role_avatar_url"),
+                  "https://uwds-cdn.quen-test.example/tessel_user_avatar/user/1/" + c.segment + "/xs/jpeg");
+        EXPECT_EQ(log.Contains("OpenMaskedBallCall masked avatar is not a file name, left out of its address"), c.segment.empty());
+    }
+}
+
 TEST_F(ToNativeRouteCall, CallScreenIsNotOpenedWithoutBothMembersRecords) {
     QuenTest::LogCapture log;
     RouteOpToNative::MaskedBallCallInfo info;
