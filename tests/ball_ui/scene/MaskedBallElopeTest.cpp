@@ -19,6 +19,8 @@
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/Server.h"
 
+#include "tests/ball_ui/support/RoomEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,44 +45,13 @@ using CallInfo = QuenFramework::API::CppResponse::Model::MaskedBallCallInfo;
 constexpr int32_t Rose = 20001;  // seat 1, 1.5 m from the own seat 2
 constexpr int32_t Fox = 20002;   // seat 3, 3 m from it
 
-// The like flow's events and the chat lines, in the order posted.
-class ElopeEvents final : public QuenFramework::Core::IEventMessageHandler {
-public:
-    ElopeEvents() {
-        for (int32_t id : Ids) App::Current().EventBus()->Register(id, this);
-    }
-    ~ElopeEvents() override {
-        if (auto* bus = App::Current().EventBus()) bus->Unregister(this);
-    }
-    ElopeEvents(const ElopeEvents&) = delete;
-    ElopeEvents& operator=(const ElopeEvents&) = delete;
-
-    void HandleEventMessage(const QuenFramework::Core::EventMessage& message) override { messages.push_back(message); }
-    [[nodiscard]] int Count(int32_t type) const {
-        return static_cast<int>(std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.Type == type; }));
-    }
-    template <class T>
-    [[nodiscard]] std::vector<T> All(int32_t type) const {
-        std::vector<T> data;
-        for (const auto& m : messages) {
-            if (const auto* value = m.Type == type ? std::any_cast<T>(&m.Data) : nullptr) data.push_back(*value);
-        }
-        return data;
-    }
-
-    std::vector<QuenFramework::Core::EventMessage> messages;
-
-private:
-    static constexpr int32_t Ids[] = {Events::OnMemberMaskedBallSelected, Events::OnMemberMaskedBallSuccess, Events::OnMemberMaskedBallCancelLike,
-                                      Events::OnMemberMaskedBallRefuseLike, Events::OnRecvMessage};
-};
-
 class ElopeTest : public BallSceneTest {
 protected:
     bool Joined() {
         if (!OpenRoom()) return false;
         if (!StepUntil([] { return MaskedBallManager::Get().MemberCount() == 3; })) return false;
-        events = std::make_unique<ElopeEvents>();
+        events = std::make_unique<RoomEvents>(std::initializer_list<int32_t>{Events::OnMemberMaskedBallSelected, Events::OnMemberMaskedBallSuccess, Events::OnMemberMaskedBallCancelLike,
+                                                                     Events::OnMemberMaskedBallRefuseLike, Events::OnRecvMessage});
         return true;
     }
     void Send(const std::vector<Host::OutgoingEnvelope>& envelopes) {
@@ -120,7 +91,7 @@ protected:
         return std::nullopt;
     }
 
-    std::unique_ptr<ElopeEvents> events;
+    std::unique_ptr<RoomEvents> events;
 };
 
 TEST_F(ElopeTest, ALikeTheChosenAcceptsEndsInTheHostsCallAndTheRoomsUnload) {

@@ -14,6 +14,8 @@
 #include "framework/Utils/Format.h"
 #include "tools/room_peer/Wire.h"
 
+#include "tests/ball_ui/support/RoomEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -29,45 +31,16 @@ constexpr int32_t Rose = 20001;  // seat 1
 constexpr int32_t Fox = 20002;   // seat 3
 constexpr int32_t Owl = 20003;   // joins later
 
-// Every room event posted while it lives, in order.
-class EventLog final : public QuenFramework::Core::IEventMessageHandler {
-public:
-    EventLog() {
-        for (int32_t id : Ids) App::Current().EventBus()->Register(id, this);
-    }
-    ~EventLog() override {
-        if (auto* bus = App::Current().EventBus()) bus->Unregister(this);
-    }
-    EventLog(const EventLog&) = delete;
-    EventLog& operator=(const EventLog&) = delete;
-
-    void HandleEventMessage(const QuenFramework::Core::EventMessage& message) override { messages.push_back(message); }
-    [[nodiscard]] int Count(int32_t type) const {
-        return static_cast<int>(std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.Type == type; }));
-    }
-    [[nodiscard]] const QuenFramework::Core::EventMessage* Last(int32_t type) const {
-        for (auto it = messages.rbegin(); it != messages.rend(); ++it) {
-            if (it->Type == type) return &*it;
-        }
-        return nullptr;
-    }
-
-    std::vector<QuenFramework::Core::EventMessage> messages;
-
-private:
-    static constexpr int32_t Ids[] = {Events::OnJoinMaskedBall,          Events::OnMemberMaskedBallJoin,   Events::OnMemberMaskedBallLeave,
-                                      Events::OnMemberMaskedBallDislike, Events::OnMaskedBallDislike,      Events::OnMemberMaskedBallListenList,
-                                      Events::OnShieldMaskedBallSpeaker, Events::OnRefreshSceneNotify,     Events::OnOffline,
-                                      Events::OnAdminForbid,             Events::OnJoinMaskedBallFailure,  Events::OnMasterInitFinished};
-};
-
 class RoomTest : public BallSceneTest {
 protected:
     // Boots into the room and waits for the host's three members.
     bool Joined() {
         if (!OpenRoom()) return false;
         if (!StepUntil([] { return MaskedBallManager::Get().MemberCount() == 3; })) return false;
-        events = std::make_unique<EventLog>();
+        events = std::make_unique<RoomEvents>(std::initializer_list<int32_t>{Events::OnJoinMaskedBall, Events::OnMemberMaskedBallJoin, Events::OnMemberMaskedBallLeave,
+                                            Events::OnMemberMaskedBallDislike, Events::OnMaskedBallDislike, Events::OnMemberMaskedBallListenList,
+                                            Events::OnShieldMaskedBallSpeaker, Events::OnRefreshSceneNotify, Events::OnOffline,
+                                            Events::OnAdminForbid, Events::OnJoinMaskedBallFailure, Events::OnMasterInitFinished});
         return true;
     }
     void Send(const std::vector<Host::OutgoingEnvelope>& envelopes) {
@@ -127,7 +100,7 @@ protected:
         return static_cast<int>(std::count_if(frames.begin(), frames.end(), [](const auto& f) { return f.Code == QuenTools::Room::Code::Register; }));
     }
 
-    std::unique_ptr<EventLog> events;
+    std::unique_ptr<RoomEvents> events;
 };
 
 TEST(MaskedBallVoteClock, AVoteOpensOnlyAfterNineWholeSeconds) {

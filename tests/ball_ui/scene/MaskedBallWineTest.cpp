@@ -26,6 +26,8 @@
 #include "support/LogCapture.h"
 #include "tools/web_peer/BallServer.h"
 
+#include "tests/ball_ui/support/RoomEvents.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -54,35 +56,6 @@ constexpr int32_t Mojito = 2;    // drink and cheers
 constexpr int32_t Margarita = 3; // drink, cheers and play
 constexpr int32_t RoomGiftModule = 24;
 
-class BarEvents final : public QuenFramework::Core::IEventMessageHandler {
-public:
-    BarEvents() {
-        for (int32_t id : {Events::OnRecvGiftBarrage, Events::OnNotifyMaskedBallWineActionCnt, Events::OnRecvMessage}) {
-            App::Current().EventBus()->Register(id, this);
-        }
-    }
-    ~BarEvents() override {
-        if (auto* bus = App::Current().EventBus()) bus->Unregister(this);
-    }
-    BarEvents(const BarEvents&) = delete;
-    BarEvents& operator=(const BarEvents&) = delete;
-
-    void HandleEventMessage(const QuenFramework::Core::EventMessage& message) override { messages.push_back(message); }
-    [[nodiscard]] int Count(int32_t type) const {
-        return static_cast<int>(std::count_if(messages.begin(), messages.end(), [&](const auto& m) { return m.Type == type; }));
-    }
-    template <class T>
-    [[nodiscard]] std::vector<T> All(int32_t type) const {
-        std::vector<T> data;
-        for (const auto& m : messages) {
-            if (const auto* value = m.Type == type ? std::any_cast<T>(&m.Data) : nullptr) data.push_back(*value);
-        }
-        return data;
-    }
-
-    std::vector<QuenFramework::Core::EventMessage> messages;
-};
-
 class WineTest : public BallSceneTest {
 protected:
     bool Joined() {
@@ -90,7 +63,7 @@ protected:
         if (!StepUntil([] { return MaskedBallManager::Get().MemberCount() == 3; })) return false;
         // The room fetched the bar's list when it started; its offers are known once it is in.
         if (!StepUntil([] { return MaskedBallConfigManager::Get().TryGetWineWebConfig(Beer) != nullptr; })) return false;
-        events = std::make_unique<BarEvents>();
+        events = std::make_unique<RoomEvents>(std::initializer_list<int32_t>{Events::OnRecvGiftBarrage, Events::OnNotifyMaskedBallWineActionCnt, Events::OnRecvMessage});
         toastsBefore = TesselEngine::Kits::Toast::Current().Shown().size();
         return true;
     }
@@ -134,7 +107,7 @@ protected:
         return StepUntil([&] { return Member(receiver)->Info()->WineCnt == actions && Member(receiver)->Info()->WineID == wineID; });
     }
 
-    std::unique_ptr<BarEvents> events;
+    std::unique_ptr<RoomEvents> events;
     size_t toastsBefore = 0;
 };
 
