@@ -1,6 +1,8 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Dice/DiceGameActionViewController.h"
+#include "ball/ui/Dice/DiceResultViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
@@ -190,7 +192,9 @@ void MaskedBallSceneController::RegisterViewControllers() {
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
     // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
-    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
+    RegisterViewController<DiceGame::DiceResultViewController>();
+    RegisterViewController<DiceGame::DiceGameActionViewController>();
+    // DisableSendMsgPopoutViewController
 }
 
 } // namespace Modules::MaskedBall
