@@ -46,6 +46,17 @@ void Show(TesselEngine::GameObject* object, bool shown) {
 // Whole seconds as the countdown shows them: rounded, no decimals.
 std::string Seconds(float seconds) { return QuenFramework::Utils::Format("{0:F0}s", seconds); }
 
+const char* StateName(DiceGameManager::DiceGameState state) {
+    using State = DiceGameManager::DiceGameState;
+    switch (state) {
+    case State::Default: return "Default";
+    case State::Join: return "Join";
+    case State::Start: return "Start";
+    case State::Finish: return "Finish";
+    }
+    return "Unknown";
+}
+
 } // namespace
 
 void DiceGameActionViewController::OnSceneLoading(QuenFramework::Scenes::SceneController& controller) {
@@ -185,7 +196,7 @@ void DiceGameActionViewController::OnClickDiceGameButton() {
     const auto state = dice.State();
     using State = DiceGameManager::DiceGameState;
     QuenFramework::Log::QuenLogger::Info("MaskedBall OnClickDiceGameButton IsMinimize={0} state={1}", dice.IsMinimize ? "True" : "False",
-                                         static_cast<int32_t>(state));
+                                         StateName(state));
     if (dice.IsMinimize) {
         if (state == State::Finish && dice.GetResult() != nullptr) {
             Popup<DiceResultViewController>(dice.GetResult());
