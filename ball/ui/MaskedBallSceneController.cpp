@@ -1,6 +1,10 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Cards/ApplyFriendViewController.h"
+#include "ball/ui/Cards/BusinessCardViewController.h"
+#include "ball/ui/Cards/MaskedBallUserDataViewController.h"
+#include "ball/ui/Cards/SelectedRoleViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
@@ -178,17 +182,21 @@ void MaskedBallSceneController::RegisterManagers() {
 // The room's screens in their fixed order; each joins at its place as it is built.
 void MaskedBallSceneController::RegisterViewControllers() {
     using namespace QuenFramework::Scenes::MaskedBall;
-    // ApplyFriendViewController
+    RegisterViewController<ApplyFriend::ApplyFriendViewController>();
     RegisterViewController<MaskedBallViewController>();
-    // MaskedBallMemberViewController, MaskedBallChatShowViewController, MaskedBallUserDataViewController
+    // MaskedBallMemberViewController, MaskedBallChatShowViewController
+    RegisterViewController<UserData::MaskedBallUserDataViewController>();
     RegisterViewController<Action::ActionViewController>();
     RegisterViewController<MenuBar::MenuBarViewController>();
     RegisterViewController<Setting::SettingViewController>();
     RegisterViewController<AlertView::AlertViewController>();
     RegisterViewController<Gift::MaskedBallGiftBarrageViewController>();
-    // RequestViewController, SelectedRoleViewController
+    // RequestViewController
+    RegisterViewController<SelectedRole::SelectedRoleViewController>();
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
-    // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController
+    // RoleControlViewController, ElopeViewController
+    RegisterViewController<BusinessCard::BusinessCardViewController>();
+    // MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
     // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
 }
