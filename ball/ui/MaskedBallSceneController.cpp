@@ -6,6 +6,8 @@
 #include "ball/ui/Cards/MaskedBallUserDataViewController.h"
 #include "ball/ui/Cards/SelectedRoleViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
+#include "ball/ui/chat/DisableSendMsgPopoutViewController.h"
+#include "ball/ui/chat/MaskedBallChatShowViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
@@ -184,7 +186,8 @@ void MaskedBallSceneController::RegisterViewControllers() {
     using namespace QuenFramework::Scenes::MaskedBall;
     RegisterViewController<ApplyFriend::ApplyFriendViewController>();
     RegisterViewController<MaskedBallViewController>();
-    // MaskedBallMemberViewController, MaskedBallChatShowViewController
+    // MaskedBallMemberViewController
+    RegisterViewController<QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowViewController>();
     RegisterViewController<UserData::MaskedBallUserDataViewController>();
     RegisterViewController<Action::ActionViewController>();
     RegisterViewController<MenuBar::MenuBarViewController>();
@@ -198,7 +201,8 @@ void MaskedBallSceneController::RegisterViewControllers() {
     RegisterViewController<BusinessCard::BusinessCardViewController>();
     // MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
-    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
+    // DiceResultViewController, DiceGameActionViewController
+    RegisterViewController<Chat::DisableSendMsgPopoutViewController>();
 }
 
 } // namespace Modules::MaskedBall
