@@ -22,6 +22,7 @@
 #include "engine/Time/Clock.h"
 #include "engine/Time/Time.h"
 #include "engine/Tween/UITweens.h"
+#include "engine/UI/InputField.h"
 #include "engine/UI/LayoutRebuilder.h"
 #include "engine/UI/ScrollRect.h"
 #include "framework/App.h"
@@ -114,6 +115,8 @@ void MaskedBallChatShowViewController::OnSceneLoading(QuenFramework::Scenes::Sce
     auto& registry = TesselEngine::ComponentRegistry::Current();
     MaskedBallChatShowCell::Register(registry);
     QuenFramework::Scenes::MaskedBall::Emoji::EmojiCell::Register(registry);
+    // The bar's text field; the engine's own table may come to read it too.
+    if (!registry.IsRegistered("InputField")) registry.Register<TesselEngine::InputField>("InputField");
     MaskedBallChatShowView::OnSceneLoading(controller);
     controller.GameObjectCache().TryAddUIPrefab(MaskedBallChatBarView::PrefabPath());
     controller.GameObjectCache().TryAddUIPrefab(QuenFramework::Scenes::MaskedBall::Emoji::EmojiView::PrefabPath());

@@ -254,7 +254,7 @@ TEST_F(ChatCellTest, HoldOpensThePopUpOnlyOnMessageAndPrivateLines) {
     EXPECT_EQ(popUp->sizeDelta().x, 117);
 
     // A press on nothing selectable closes it.
-    Click({1000, 100});
+    Click({540, 1200});  // above the chat panel and its bar
     EXPECT_FALSE(cell->LongPress());
     EXPECT_FALSE(Shown(cell, "PopUp"));
 }
