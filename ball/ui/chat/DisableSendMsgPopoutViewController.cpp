@@ -9,6 +9,9 @@
 #include "framework/Scenes/UI/SceneViewControllerBehaviour.h"
 #include "framework/Utils/DateUtils.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace QuenFramework::Scenes::MaskedBall::Chat {
 
 using Events = QuenFramework::Modules::EventMsgTypes::MaskedBall;
@@ -24,7 +27,8 @@ void DisableSendMsgPopoutViewController::OnCreate(const std::any&) {
     SetContentView(std::move(view));
     const auto& chat = ::Modules::MaskedBall::MaskedBallSmsManager::Get();
     const int64_t now = TesselEngine::Clock::UtcNowMilliseconds() / 1000;
-    secondTime = static_cast<int>(chat.ForbidDuration + chat.ForbidTime - now);
+    // A ban that ran out before the host lifted it shows no time left, never a negative one.
+    secondTime = static_cast<int>(std::max<int64_t>(0, chat.ForbidDuration + chat.ForbidTime - now));
     if (_settingView->TimeText != nullptr) _settingView->TimeText->SetText(Utils::DateUtils::ConvertToHMS(secondTime));
     if (auto* host = ViewControllerBehaviour()) host->StartCoroutine(Countdown());
     if (_settingView->CloseButton != nullptr) _settingView->CloseButton->onClick().AddListener([this] { Close(); });

@@ -289,6 +289,16 @@ TEST_F(ChatPanelTest, TheBanPopupCountsDownFromWhatTheBanLeft) {
               QuenFramework::LocalizedString::Get("speak_kindly_communicate_kindly"));
 }
 
+// A ban that ran out while the host has not lifted it yet shows no time left.
+TEST_F(ChatPanelTest, TheBanPopupOfABanThatRanOutShowsZero) {
+    for (const auto& notice : host.Ball()->ForbidChat(1767000002, 2)) host.SendEnvelope(notice);
+    ASSERT_TRUE(StepUntil([] { return ShownIn("ChatToolUI", "DisableSendMsg"); }));
+    engine->RunFor(5);
+    TapOn(PartIn<TesselEngine::Button>("ChatToolUI", "DisableSendMsg"));
+    ASSERT_NE(Top<QuenFramework::Scenes::MaskedBall::Chat::DisableSendMsgPopoutViewController>(), nullptr);
+    EXPECT_EQ(PartIn<TesselEngine::Text>("DisableSendMsgPopout", "Content/TimeText")->text(), "00:00:00");
+}
+
 TEST_F(ChatPanelTest, PrivateChatGoesToThePartnerUntilThePartnerLeaves) {
     for (const auto& notice : host.Ball()->MemberWhispers(Rose, "psst", 1767000000)) host.SendEnvelope(notice);
     ASSERT_TRUE(LinesReach(1));
