@@ -3,6 +3,7 @@
 #include "ball/ui/AlertView/AlertViewController.h"
 #include "ball/ui/Dice/DiceGameActionViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
+#include "ball/ui/chat/MaskedBallChatShowViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/MaskedBallNavView.h"
 #include "ball/ui/MaskedBallSceneController.h"
@@ -56,6 +57,7 @@ void MaskedBallViewController::OnCreate(const std::any& param) {
     // MaskedBallMemberViewController, MenuBarViewController, MaskedBallChatShowViewController,
     // RequestViewController, MaskedBallGiftBarrageViewController, DiceGameActionViewController.
     AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::DiceGame::DiceGameActionViewController>();
 

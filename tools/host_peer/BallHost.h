@@ -190,6 +190,9 @@ public:
     // Another user's masked card changes; the notice every module in the room hears. The card is
     // kept, and the member's record when that user is in the room.
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberCardChanges(std::int32_t userID, const std::string& name, const std::string& avatar);
+    // Another member says a line to the signed-in user alone (BallHostChat.cpp); the notice only
+    // the module hears.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberWhispers(std::int32_t maskedID, const std::string& content, std::int64_t sendDT) const;
     // The signed-in user may not chat for the seconds left.
     [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
