@@ -29,7 +29,6 @@ namespace {
 
 constexpr double StepSeconds = 10;
 constexpr int32_t Rose = 20001;
-constexpr int32_t Fox = 20002;
 
 QuenFramework::Scenes::UI::SceneViewControllerStack* Screens() {
     auto* controller = QuenFramework::Scenes::SceneControllerManager::Get<MaskedBallSceneController>();
@@ -97,25 +96,25 @@ BallCardsWalk RunBallCards(TesselEngine::Engine& engine, Host::HostPeer& host, c
         (void)RunUntil(engine, 0.5, [] { return false; }, watch);
     }
 
-    std::printf("== the user likes Fox from his card, then takes the like back\n");
+    std::printf("== the user likes Rose from her card too, then takes the like back\n");
     auto ball = host.Ball();
     // No countdown for this like, so that the room's later like is free to go.
     const int32_t duration = ball != nullptr ? ball->Snapshot().Elope.Duration : 0;
     if (ball != nullptr) ball->SetLikeDuration(0);
     const size_t likes = Sent(host, "maskedBallLike");
-    if (OpenCard(Fox) && TapOn(engine, "LikeButton")) {
+    if (OpenCard(Rose) && TapOn(engine, "LikeButton")) {
         walk.like = RunUntil(engine, StepSeconds, [&] { return Sent(host, "maskedBallLike") > likes; }, watch);
-        std::printf("  host  %s\n", walk.like ? "maskedBallLike for Fox" : "no like arrived");
+        std::printf("  host  %s\n", walk.like ? "maskedBallLike for Rose" : "no like arrived");
         (void)RunUntil(engine, 1.0, [] { return false; }, watch);
         if (walk.like) {
-            QuenFramework::API::CppRequest::MaskedBallCppRequest::MaskedBallLike(Fox, QuenFramework::Modules::MaskedBall::LikeOpType::Cancel);
+            QuenFramework::API::CppRequest::MaskedBallCppRequest::MaskedBallLike(Rose, QuenFramework::Modules::MaskedBall::LikeOpType::Cancel);
             (void)RunUntil(engine, StepSeconds, [&] { return Sent(host, "maskedBallLike") > likes + 1; }, watch);
             (void)RunUntil(engine, 1.0, [] { return false; }, watch);
         }
     }
     if (ball != nullptr) ball->SetLikeDuration(duration);
     std::printf("  member card: %s, %s\n", walk.gift ? "a flower given from Rose's card" : "no flower from the card",
-                walk.like ? "Fox liked from his card" : "no like from the card");
+                walk.like ? "Rose liked from her card" : "no like from the card");
     if (auto* top = Top(); top != nullptr && dynamic_cast<QuenFramework::Scenes::MaskedBall::UserData::MaskedBallUserDataViewController*>(top) != nullptr) {
         top->Close();
     }

@@ -1,6 +1,6 @@
 // The member cards in the demo's ball walk: the user opens a member's card from the room, gives
-// her a flower from it through the interaction panel, and likes another member from his card,
-// who turns the like down without a countdown, so the room's later like stays free. Every step
+// her a flower from it through the interaction panel, then likes her from her card without a
+// countdown and takes the like back, so the room's later like stays free. Every step on a card
 // is a tap at a screen point, as a finger would.
 #pragma once
 
