@@ -5,6 +5,7 @@
 
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
 #include "ball/ui/chat/MaskedBallChatShowView.h"
+#include "ball/ui/MaskedBallSceneController.h"
 #include "ball/world/config/EmojiManager.h"
 #include "ball/world/room/MaskedBallManager.h"
 #include "engine/Input/Input.h"
@@ -22,6 +23,7 @@
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/QuenGame/PathUtils.h"
+#include "framework/Scenes/UI/SceneViewControllerStack.h"
 #include "framework/Utils/DateUtils.h"
 #include "framework/Utils/TextUtils.h"
 
@@ -104,7 +106,15 @@ protected:
         const auto corners = rect->GetWorldCorners();
         return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
     }
-    void Tap(MaskedBallChatShowCell* cell, const std::string& path) { Click(CenterOf(cell, path)); }
+    // A name tap opens that member's card over the line: each tap closes what it opened, so the
+    // next one reaches the line again.
+    void Tap(MaskedBallChatShowCell* cell, const std::string& path) {
+        auto& stack = *Scenes::SceneControllerManager::Get<MaskedBallSceneController>()->ViewControllerStack();
+        const int depth = stack.Count();
+        Click(CenterOf(cell, path));
+        while (stack.Count() > depth) stack.Pop();
+        engine->RunFrames(1);
+    }
     // A mouse press on the point, held for the seconds, then released.
     void Hold(TesselEngine::Vector2 point, double seconds) {
         TesselEngine::InputScript::MoveMouse(point);
