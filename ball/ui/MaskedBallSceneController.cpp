@@ -7,7 +7,9 @@
 #include "ball/ui/Cards/SelectedRoleViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
+#include "ball/ui/Elope/ElopeViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
+#include "ball/ui/RoleControl/RoleControlViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
@@ -194,7 +196,8 @@ void MaskedBallSceneController::RegisterViewControllers() {
     // RequestViewController
     RegisterViewController<SelectedRole::SelectedRoleViewController>();
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
-    // RoleControlViewController, ElopeViewController
+    RegisterViewController<RoleControl::RoleControlViewController>();
+    RegisterViewController<RoleControl::ElopeViewController>();
     RegisterViewController<BusinessCard::BusinessCardViewController>();
     // MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
