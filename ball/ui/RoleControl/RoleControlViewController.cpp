@@ -27,6 +27,8 @@
 #include "comm/API/CppResponse/Model/MaskedBallGiftModels.h"
 #include "comm/API/CppResponse/Model/MaskedBallLikeModels.h"
 #include "comm/Modules/Foundation/MasterManager.h"
+#include "engine/EventSystem/EventSystem.h"
+#include "engine/EventSystem/PointerEventData.h"
 #include "engine/Kits/Cloth/TouchInput.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "engine/Objects/Behaviour.h"
@@ -348,6 +350,15 @@ void RoleControlViewController::OnAreaExit(TesselEngine::Collider& area) {
 }
 
 void RoleControlViewController::OnTouchTap(int, TesselEngine::Vector2 position) {
+    // The touch kit sees every finger, the ones on the bar's buttons too: a tap that a widget of
+    // the canvas took is not also a tap on the avatar behind it.
+    if (const auto* events = TesselEngine::EventSystem::current()) {
+        TesselEngine::PointerEventData finger;
+        finger.position = position;
+        std::vector<TesselEngine::RaycastResult> widgets;
+        events->RaycastAll(finger, widgets);
+        if (!widgets.empty()) return;
+    }
     auto* camera = TesselEngine::Camera::main();
     if (camera == nullptr) return;
     TesselEngine::RaycastHit hit;

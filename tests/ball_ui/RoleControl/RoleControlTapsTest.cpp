@@ -9,6 +9,9 @@
 #include "ball/ui/Cards/SelectedRoleViewController.h"
 #include "ball/ui/action/ActionOpenParam.h"
 #include "ball/ui/action/ActionViewController.h"
+#include "ball/ui/wine/WineListViewController.h"
+#include "engine/Physics/Physics.h"
+#include "engine/Physics/RaycastHit.h"
 #include "ball/world/dice/DiceGameManager.h"
 #include "comm/API/CppRequest/ActionEnums.h"
 #include "comm/API/CppRequest/MaskedBallCppRequest.h"
@@ -53,6 +56,30 @@ TEST_F(RoleControlTest, ATapOnAnotherAvatarOpensTheSelectedRolePanelOnce) {
     TapAvatar(Fox);
     EXPECT_EQ(Screens()->Count(), withPanel);
     EXPECT_EQ(Top<SelectedRoleViewController>(), nullptr);
+}
+
+// A member stands right behind the wine button: the finger on the button buys wine and does not
+// also pick the member.
+TEST_F(RoleControlTest, ATapOnTheBarsButtonIsNoTapOnTheAvatarBehindIt) {
+    ASSERT_TRUE(Ready());
+    auto* button = WidgetOf<TesselEngine::Button>("RoleControlUI", "WineButton");
+    ASSERT_NE(button, nullptr);
+    const auto point = CenterOf(*button);
+    auto* camera = TesselEngine::Camera::main();
+    const auto ray = camera->ScreenPointToRay({point.x, point.y, 0});
+    auto* rose = Member(Rose)->GameObject()->transform();
+    const auto behind = ray.GetPoint(4);
+    rose->SetPosition(behind - TesselEngine::Vector3{0, 1, 0});
+    engine->Step(0.02);
+    TesselEngine::RaycastHit hit;
+    ASSERT_TRUE(TesselEngine::Physics::RaycastFromScreenPoint(*camera, {point.x, point.y, 0}, hit));
+    ASSERT_EQ(hit.gameObject(), Member(Rose)->GameObject());  // the member is what the finger would pick
+
+    TesselEngine::InputScript::Tap(point, 4);
+    engine->Step(0.02);
+    engine->Step(0.02);
+    EXPECT_EQ(Top<SelectedRoleViewController>(), nullptr);
+    EXPECT_NE(Top<QuenFramework::Scenes::MaskedBall::WineList::WineListViewController>(), nullptr);
 }
 
 TEST_F(RoleControlTest, TheOwnInvitationOffersItsCancelWhosePressTakesItBack) {
