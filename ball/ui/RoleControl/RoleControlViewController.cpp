@@ -6,6 +6,7 @@
 #include "ball/ui/Elope/ElopeViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MaskedBallSceneController.h"
+#include "ball/ui/RoleControl/AvatarTap.h"
 #include "ball/ui/RoleControl/RoleControlView.h"
 #include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/wine/WineListViewController.h"
@@ -27,16 +28,12 @@
 #include "comm/API/CppResponse/Model/MaskedBallGiftModels.h"
 #include "comm/API/CppResponse/Model/MaskedBallLikeModels.h"
 #include "comm/Modules/Foundation/MasterManager.h"
-#include "engine/EventSystem/EventSystem.h"
-#include "engine/EventSystem/PointerEventData.h"
 #include "engine/Kits/Cloth/TouchInput.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "engine/Objects/Behaviour.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/Transform.h"
 #include "engine/Physics/Collider.h"
-#include "engine/Physics/Physics.h"
-#include "engine/Rendering/Camera.h"
 #include "engine/Tween/Ease.h"
 #include "engine/Tween/Tween.h"
 #include "engine/Tween/Tweens.h"
@@ -350,38 +347,27 @@ void RoleControlViewController::OnAreaExit(TesselEngine::Collider& area) {
 }
 
 void RoleControlViewController::OnTouchTap(int, TesselEngine::Vector2 position) {
-    // The touch kit sees every finger, the ones on the bar's buttons too: a tap that a widget of
-    // the canvas took is not also a tap on the avatar behind it.
-    if (const auto* events = TesselEngine::EventSystem::current()) {
-        TesselEngine::PointerEventData finger;
-        finger.position = position;
-        std::vector<TesselEngine::RaycastResult> widgets;
-        events->RaycastAll(finger, widgets);
-        if (!widgets.empty()) return;
-    }
-    auto* camera = TesselEngine::Camera::main();
-    if (camera == nullptr) return;
-    TesselEngine::RaycastHit hit;
-    if (!TesselEngine::Physics::RaycastFromScreenPoint(*camera, {position.x, position.y, 0}, hit)) return;
-    auto* tapped = hit.gameObject();
-    const int32_t own = SignedInUserID();
+    std::vector<PlayerController*> members;
+    std::vector<AvatarTap::Target> targets;
     for (auto* member : MaskedBallManager::Get().GetAllMemberGameObjects()) {
-        if (member == nullptr || member->Info() == nullptr || member->Info()->MaskedID == own) continue;
-        if (member->GameObject() != tapped) continue;
-        if (!Contains<SelectedRole::SelectedRoleViewController>() && !Contains<Action::ActionViewController>()) {
-            const std::weak_ptr<const char> alive(_alive);
-            SelectedRole::SelectedRoleViewController::SelectedRoleParam param;
-            param.Info = member->Info();
-            param.OnShowCallBack = [this, alive](bool show) {
-                if (alive.expired()) return;
-                _isShowSelectedRole = show;
-                RefreshWineButton();
-            };
-            Popup<SelectedRole::SelectedRoleViewController>(std::move(param));
-            Log::QuenLogger::Info("MakedBall OnTouchTap Member={0} ID={1}", member->Info()->GetName(), member->Info()->RoleID);
-        }
-        return;
+        if (member == nullptr || member->Info() == nullptr) continue;
+        members.push_back(member);
+        targets.push_back({member->Info()->MaskedID, member->GameObject()});
     }
+    const int index = AvatarTap::Find(position, targets, SignedInUserID());
+    if (index < 0) return;
+    auto* member = members[static_cast<size_t>(index)];
+    if (Contains<SelectedRole::SelectedRoleViewController>() || Contains<Action::ActionViewController>()) return;
+    const std::weak_ptr<const char> alive(_alive);
+    SelectedRole::SelectedRoleViewController::SelectedRoleParam param;
+    param.Info = member->Info();
+    param.OnShowCallBack = [this, alive](bool show) {
+        if (alive.expired()) return;
+        _isShowSelectedRole = show;
+        RefreshWineButton();
+    };
+    Popup<SelectedRole::SelectedRoleViewController>(std::move(param));
+    Log::QuenLogger::Info("MakedBall OnTouchTap Member={0} ID={1}", member->Info()->GetName(), member->Info()->RoleID);
 }
 
 // ---- wine button and wheel
