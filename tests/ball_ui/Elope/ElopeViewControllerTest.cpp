@@ -21,6 +21,12 @@ protected:
     void Send(const std::vector<Host::OutgoingEnvelope>& envelopes) {
         for (const auto& envelope : envelopes) host.SendEnvelope(envelope);
     }
+    [[nodiscard]] bool CallOpened() const {
+        for (const auto& frame : host.Frames()) {
+            if (frame.IsBridgeData(Host::BridgeType::ToNativeOp) && frame.Name() == "OpenMaskedBallCall") return true;
+        }
+        return false;
+    }
     static float Alpha() {
         auto* panel = Top<ElopeViewController>();
         return panel != nullptr && panel->View()->Group() != nullptr ? panel->View()->Group()->alpha() : -1;
@@ -53,9 +59,10 @@ TEST_F(ElopePanelTest, TheOwnPairLeavesForTheCallASecondAfterThePanelHid) {
     EXPECT_NEAR(SecondsUntil([&] { return !view->Visibility(); }, 0.02), 3.2, 0.021);
     EXPECT_TRUE(Requests("exitMaskedBall").empty());
     EXPECT_NE(Top<ElopeViewController>(), nullptr);
-    EXPECT_NEAR(SecondsUntil([&] { return MaskedBallManager::Get().LocalExitReason() == MaskedBallManager::ExitReason::MatchSuccess; }, 0.02), 1.0, 0.021);
+    // The panel closes as the room asks to leave; the exit answer hands the match to the host's call.
+    EXPECT_NEAR(SecondsUntil([] { return Top<ElopeViewController>() == nullptr; }, 0.02), 1.0, 0.021);
     EXPECT_TRUE(WaitForRequests("exitMaskedBall", 1));
-    EXPECT_EQ(Top<ElopeViewController>(), nullptr);
+    EXPECT_TRUE(StepUntil([&] { return CallOpened(); }));
 }
 
 } // namespace

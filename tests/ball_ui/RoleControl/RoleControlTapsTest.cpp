@@ -18,6 +18,8 @@
 #include "comm/API/CppResponse/DiceGameCppRequest.h"
 #include "engine/Input/Touch.h"
 #include "framework/Localization/LocalizedString.h"
+#include "framework/Modules/EventMsgTypes.h"
+#include "comm/API/CppResponse/Model/MaskedBall/ActionInviteModels.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@ namespace {
 using QuenFramework::Scenes::MaskedBall::AlertView::AlertViewController;
 using QuenFramework::Scenes::MaskedBall::SelectedRole::SelectedRoleViewController;
 namespace Enums = QuenFramework::Modules::MaskedBall;
+using Events = QuenFramework::Modules::EventMsgTypes::MaskedBall;
 
 TEST_F(RoleControlTest, ATapOnAnotherAvatarOpensTheSelectedRolePanelOnce) {
     ASSERT_TRUE(Ready());
@@ -92,6 +95,29 @@ TEST_F(RoleControlTest, TheOwnInvitationOffersItsCancelWhosePressTakesItBack) {
     ASSERT_TRUE(WaitForRequests("maskedBallActionInvite", 2));
     EXPECT_EQ(Requests("maskedBallActionInvite")[1], (Json{{"_actionID", 1}, {"_peerID", Rose}, {"_opType", 0}}));
     EXPECT_EQ(ActionImage(), "");
+}
+
+// Hand in hand, the cancel stays on the button until the pair has really parted: a refusal heard
+// meanwhile leaves it, the press sends the refusal, and the host's answer that ends the pair
+// clears it.
+TEST_F(RoleControlTest, TheCancelOfARunningPairStaysUntilThePairHasParted) {
+    ASSERT_TRUE(Ready());
+    QuenFramework::API::CppRequest::MaskedBallCppRequest::MaskedBallActionInvite(Enums::ActionInviteID::Hands, Rose, Enums::SendActionInviteOpType::Invite);
+    ASSERT_TRUE(StepUntil([] { return StateOf(Master).IsInInvite; }));
+    for (const auto& envelope : host.Ball()->MemberAnswersInvite(Rose, true)) host.SendEnvelope(envelope);
+    ASSERT_TRUE(StepUntil([] { return StateOf(Master).IsInHoldHands; }));
+    EXPECT_EQ(ActionImage(), "masked_ball_action_cancel_holdhands");
+
+    // A refusal heard while the hands are still held leaves the cancel in place.
+    using DealInfo = QuenFramework::API::CppResponse::Model::MaskedBall::ActionInviteDealInfo;
+    Raise(Events::OnMemberMaskedBallDealActionInvite, DealInfo{Master, Rose, 1, Enums::ActionInviteDealOpType::Refuse});
+    EXPECT_EQ(ActionImage(), "masked_ball_action_cancel_holdhands");
+
+    TapBar("InteractionButton");
+    ASSERT_TRUE(WaitForRequests("maskedBallDealActionInvite", 1));
+    EXPECT_EQ(Requests("maskedBallDealActionInvite")[0], (Json{{"_actionID", 1}, {"_opType", 0}, {"_peerID", Rose}}));
+    ASSERT_TRUE(StepUntil([] { return !StateOf(Master).IsInHoldHands; }));
+    EXPECT_TRUE(StepUntil([] { return ActionImage().empty(); }));
 }
 
 class JoystickTest : public RoleControlTest {
