@@ -11,6 +11,8 @@
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/RoleControl/RoleControlViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
+#include "ball/ui/Dice/DiceGameActionViewController.h"
+#include "ball/ui/Dice/DiceResultViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
@@ -201,7 +203,9 @@ void MaskedBallSceneController::RegisterViewControllers() {
     RegisterViewController<BusinessCard::BusinessCardViewController>();
     // MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
-    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
+    RegisterViewController<DiceGame::DiceResultViewController>();
+    RegisterViewController<DiceGame::DiceGameActionViewController>();
+    // DisableSendMsgPopoutViewController
 }
 
 } // namespace Modules::MaskedBall
