@@ -9,7 +9,9 @@
 #include "ball/ui/chat/DisableSendMsgPopoutViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
+#include "ball/ui/Elope/ElopeViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
+#include "ball/ui/RoleControl/RoleControlViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
 #include "ball/ui/Dice/DiceGameActionViewController.h"
 #include "ball/ui/Dice/DiceResultViewController.h"
@@ -199,7 +201,8 @@ void MaskedBallSceneController::RegisterViewControllers() {
     // RequestViewController
     RegisterViewController<SelectedRole::SelectedRoleViewController>();
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
-    // RoleControlViewController, ElopeViewController
+    RegisterViewController<RoleControl::RoleControlViewController>();
+    RegisterViewController<RoleControl::ElopeViewController>();
     RegisterViewController<BusinessCard::BusinessCardViewController>();
     // MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();

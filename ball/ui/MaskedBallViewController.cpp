@@ -7,6 +7,7 @@
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/MaskedBallNavView.h"
 #include "ball/ui/MaskedBallSceneController.h"
+#include "ball/ui/RoleControl/RoleControlViewController.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerController.h"
 #include "ball/world/props/AudioSourcesManager.h"
@@ -56,6 +57,7 @@ void MaskedBallViewController::OnCreate(const std::any& param) {
     // The HUD, bottom to top, each joining at its place as it is built: RoleControlViewController,
     // MaskedBallMemberViewController, MenuBarViewController, MaskedBallChatShowViewController,
     // RequestViewController, MaskedBallGiftBarrageViewController, DiceGameActionViewController.
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::RoleControl::RoleControlViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();

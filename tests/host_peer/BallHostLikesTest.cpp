@@ -100,8 +100,9 @@ TEST(BallHostLikesTest, WinesArePaidInGoldAndDrunkOneActionAtATime) {
     Bar bar;
     bar.host.SetGold(40);
     auto out = bar.host.Answer("buyMaskedBallWine", {{"_wineID", 2}, {"_peerID", Master}, {"_module", 24}});
-    ASSERT_EQ(Bar::Names(out), (Names{{"onBuyMaskedBallWine", 0}, {"onMemberMaskedBallBuyWine", 0}}));
+    ASSERT_EQ(Bar::Names(out), (Names{{"onBuyMaskedBallWine", 0}, {"onMemberMaskedBallBuyWine", 0}, {"onNotifyMaskedBallWineActionCnt", 0}}));
     EXPECT_EQ(Bar::Payload(out[1]), (Json{{"_userID", Master}, {"_peerID", Master}, {"_wineID", 2}, {"_isChg", 1}}));
+    EXPECT_EQ(Bar::Payload(out[2]), (Json{{"_wineID", 2}, {"_curActionCnt", 2}}));  // the user's own glass, full
     EXPECT_EQ(bar.host.Snapshot().Gifts.Gold, 10);
     EXPECT_EQ(Bar::Names(bar.host.Answer("buyMaskedBallWine", {{"_wineID", 2}, {"_peerID", Rose}})), (Names{{"onBuyMaskedBallWine", BallHost::GoldTooLow}}));
     EXPECT_EQ(Bar::Names(bar.host.Answer("buyMaskedBallWine", {{"_wineID", 9}, {"_peerID", Rose}})), (Names{{"onBuyMaskedBallWine", BallHost::NoSuchProduct}}));

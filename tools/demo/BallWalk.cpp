@@ -21,6 +21,7 @@
 #include "framework/App.h"
 #include "framework/Scenes/SceneControllerManager.h"
 #include "tools/demo/BallDice.h"
+#include "tools/demo/BallRole.h"
 #include "tools/demo/DemoOptions.h"
 #include "tools/demo/RealTime.h"
 #include "tools/demo/SceneRun.h"
@@ -198,6 +199,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     BallSeatsOutcome seats;
     BallBarWalk bar;
     BallChatWalk chat;
+    BallRoleWalk role;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -240,6 +242,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
         }
         if (joined) seats = RunBallSeats(engine, host, watch);
         if (joined) chat = RunBallChatAndMembers(engine, host, watch);
+        if (joined) role = RunBallRole(engine, host, watch);
         if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
         if (joined) (void)RunBallCards(engine, host, watch);
         // Last: the like's match hands the pair to the host's call, which ends the stay.
@@ -264,6 +267,8 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  members: %s, %s\n", chat.joined ? "Owl joined on a free seat" : "no joiner", chat.left ? "and left again" : "did not leave");
     std::printf("  chat: %s, %s\n", chat.received ? "Owl's line received" : "no line received", chat.sent ? "the user's line sent and accepted" : "no line sent");
     std::printf("  dice round: %s\n", diced ? "played to its result at the dice table" : "not played to its end");
+    std::printf("  role bar: %s, %s, %s\n", role.help ? "help at the billboard" : "no help", role.selected ? "a tapped member's panel" : "no panel",
+                role.wine ? "a beer bought and drunk from the wine button" : "no drink from the wine button");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
@@ -271,7 +276,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     if (!clean) return 3;
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
     const bool chatDone = chat.joined && chat.received && chat.sent && chat.left;
-    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched && diced && chatDone ? 0 : 1;
+    return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched && diced && chatDone && role.help && role.selected && role.wine ? 0 : 1;
 }
 
 } // namespace QuenDemo

@@ -144,9 +144,7 @@ BallBarWalk RunBallBarAndLike(TesselEngine::Engine& engine, QuenTools::Host::Hos
         std::printf("  room  no match came\n");
         return walk;
     }
-    std::printf("  room  matched; the match popup's second passes and the room leaves for the call\n");
-    (void)RunUntil(engine, 1.0, [] { return false; }, watch);
-    MaskedBallManager::Get().ExitMaskedBall(MaskedBallManager::ExitReason::MatchSuccess);
+    std::printf("  room  matched; the elope panel shows the pair, then the room leaves for the call\n");
     const bool gone = RunUntil(engine, StepSeconds, [] { return App::Current().State() == App::AppState::Unloaded; }, watch);
     walk.matched = gone && CallSent(host);
     if (walk.matched) std::printf("  host  OpenMaskedBallCall received; the module has unloaded\n");

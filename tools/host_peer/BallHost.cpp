@@ -247,6 +247,7 @@ const BallHost::Card* BallHost::CardOf(std::int32_t userID) const {
 
 std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Json& payload) {
     std::lock_guard lock(_mutex);
+    if (std::find(_unanswered.begin(), _unanswered.end(), func) != _unanswered.end()) return {};
     if (func == "joinMaskedBall") return Join(func, payload);
     if (func == "exitMaskedBall") return Exit(func, payload);
     if (func == "queryMaskedBallUserCard") return UserCard(func);
@@ -263,6 +264,7 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "addFriend") return AddFriend(payload);
     if (func == "maskedBallActionInvite") return ActionInvite(func, payload);
     if (func == "maskedBallDealActionInvite") return DealActionInvite(func, payload);
+    if (func == "maskedBallAction") return RoleAction(func, payload);
     return {};
 }
 

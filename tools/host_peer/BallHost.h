@@ -237,6 +237,8 @@ public:
 
     // Likes (BallHostElope.cpp). The member's answer to every like it gets from now on.
     void SetLikeAnswer(std::int32_t maskedID, LikeAnswer answer);
+    // The host takes requests of that name and never answers them, as if its answers were lost.
+    void SetUnanswered(const std::string& func);
     void SetTrueUserID(std::int32_t maskedID, std::int32_t trueUserID);
     void SetLikeDuration(std::int32_t seconds);
     // Another member likes one: the selection every module hears, and the chosen's answer when it
@@ -268,6 +270,7 @@ private:
     [[nodiscard]] std::vector<OutgoingEnvelope> DiceLeaveTable(std::int32_t userID);
     [[nodiscard]] std::vector<OutgoingEnvelope> ActionInvite(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> DealActionInvite(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> RoleAction(const std::string& func, const Json& payload);
     [[nodiscard]] bool IsBusy(std::int32_t maskedID) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> Join(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Exit(const std::string& func, const Json& payload);
@@ -293,6 +296,7 @@ private:
     [[nodiscard]] Member* MemberOf(std::int32_t maskedID);
 
     mutable std::mutex _mutex;  // guards _state
+    std::vector<std::string> _unanswered;  // guarded by _mutex
     State _state;
 };
 

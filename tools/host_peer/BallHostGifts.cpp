@@ -61,7 +61,10 @@ std::vector<OutgoingEnvelope> BallHost::BuyWine(const std::string& func, const J
     if (_state.Gifts.Gold < offer->Price) return {HostReply(func, GoldTooLow, refused)};
     _state.Gifts.Gold -= offer->Price;
     const Json bought = WineBought(_state.MasterID, receiver, *offer);
-    return {HostReply(func, 0, bought), RoomNotice("onMemberMaskedBallBuyWine", bought)};
+    std::vector<OutgoingEnvelope> out{HostReply(func, 0, bought), RoomNotice("onMemberMaskedBallBuyWine", bought)};
+    // A glass bought for oneself is the user's own glass: the host tells its count as after a drink.
+    if (receiver == _state.MasterID) out.push_back(RoomNotice("onNotifyMaskedBallWineActionCnt", {{"_wineID", wineID}, {"_curActionCnt", offer->PlayActionCnt}}));
+    return out;
 }
 
 std::vector<OutgoingEnvelope> BallHost::DrinkWine(const std::string& func, const Json& payload) {

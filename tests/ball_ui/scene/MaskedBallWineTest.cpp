@@ -166,7 +166,7 @@ TEST_F(WineTest, DrinksPlayTheirActionTimedByTheWinesTable) {
         int32_t left;
     };
     const Case cases[] = {{1, "drink_margarita", 2.2f, 2}, {2, "drink_margarita_cheers", 2.8f, 1}, {3, "drink_margarita_special", 3.5f, 0}};
-    size_t counts = 0;
+    size_t counts = 1;  // the glass bought for oneself came with its count
     for (const auto& c : cases) {
         SCOPED_TRACE(c.state);
         ++counts;
