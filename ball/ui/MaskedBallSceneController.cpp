@@ -7,7 +7,10 @@
 #include "ball/ui/Cards/SelectedRoleViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
+#include "ball/ui/Member/MaskedBallMemberViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
+#include "ball/ui/MiniMap/MiniMapViewController.h"
+#include "ball/ui/Request/RequestViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
@@ -184,19 +187,20 @@ void MaskedBallSceneController::RegisterViewControllers() {
     using namespace QuenFramework::Scenes::MaskedBall;
     RegisterViewController<ApplyFriend::ApplyFriendViewController>();
     RegisterViewController<MaskedBallViewController>();
-    // MaskedBallMemberViewController, MaskedBallChatShowViewController
+    RegisterViewController<Member::MaskedBallMemberViewController>();
+    // MaskedBallChatShowViewController
     RegisterViewController<UserData::MaskedBallUserDataViewController>();
     RegisterViewController<Action::ActionViewController>();
     RegisterViewController<MenuBar::MenuBarViewController>();
     RegisterViewController<Setting::SettingViewController>();
     RegisterViewController<AlertView::AlertViewController>();
     RegisterViewController<Gift::MaskedBallGiftBarrageViewController>();
-    // RequestViewController
+    RegisterViewController<Request::RequestViewController>();
     RegisterViewController<SelectedRole::SelectedRoleViewController>();
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
     // RoleControlViewController, ElopeViewController
     RegisterViewController<BusinessCard::BusinessCardViewController>();
-    // MiniMapViewController
+    RegisterViewController<MiniMap::MiniMapViewController>();
     RegisterViewController<WineList::WineListViewController>();
     // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
 }

@@ -2,9 +2,11 @@
 
 #include "ball/ui/AlertView/AlertViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
+#include "ball/ui/Member/MaskedBallMemberViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/MaskedBallNavView.h"
 #include "ball/ui/MaskedBallSceneController.h"
+#include "ball/ui/Request/RequestViewController.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerController.h"
 #include "ball/world/props/AudioSourcesManager.h"
@@ -54,7 +56,9 @@ void MaskedBallViewController::OnCreate(const std::any& param) {
     // The HUD, bottom to top, each joining at its place as it is built: RoleControlViewController,
     // MaskedBallMemberViewController, MenuBarViewController, MaskedBallChatShowViewController,
     // RequestViewController, MaskedBallGiftBarrageViewController, DiceGameActionViewController.
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::Member::MaskedBallMemberViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::Request::RequestViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();
 
     auto navView = std::make_unique<MaskedBallNavView>(*GameObjectCache());

@@ -176,6 +176,9 @@ public:
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberJoins(Member member);
     // The members who may speak now, in the host's order; the notice every module hears.
     [[nodiscard]] std::vector<OutgoingEnvelope> ListenList(std::vector<std::int32_t> maskedIDs);
+    // Members of the room whose voices the host hears now (BallHostSpeaking.cpp); the notice every
+    // module hears. Ids not in the room are left out; empty when none is left.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MembersSpeak(const std::vector<std::int32_t>& maskedIDs) const;
     // A vote against a member runs ("_reason" 0) or ended without a majority (2, after
     // totalDuration seconds; the signed-in user's vote against it is void then).
     [[nodiscard]] std::vector<OutgoingEnvelope> VoteNotice(std::int32_t maskedID, std::int32_t reason, std::int32_t totalDuration);
