@@ -1,4 +1,5 @@
 #include "tools/demo/BallWalk.h"
+#include "tools/demo/BallLists.h"
 #include "tools/demo/BallWalkBar.h"
 #include "tools/demo/BallWalkChat.h"
 
@@ -197,6 +198,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     BallSeatsOutcome seats;
     BallBarWalk bar;
     BallChatWalk chat;
+    BallListsWalk lists;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -239,6 +241,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
         }
         if (joined) seats = RunBallSeats(engine, host, watch);
         if (joined) chat = RunBallChatAndMembers(engine, host, watch);
+        if (joined) lists = RunBallLists(engine, host, watch);
         if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
         // Last: the like's match hands the pair to the host's call, which ends the stay.
         if (joined) bar = RunBallBarAndLike(engine, host, watch);
@@ -262,6 +265,8 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  members: %s, %s\n", chat.joined ? "Owl joined on a free seat" : "no joiner", chat.left ? "and left again" : "did not leave");
     std::printf("  chat: %s, %s\n", chat.received ? "Owl's line received" : "no line received", chat.sent ? "the user's line sent and accepted" : "no line sent");
     std::printf("  dice round: %s\n", diced ? "played to its result at the dice table" : "not played to its end");
+    std::printf("  lists: %s, %s\n", lists.answered ? "an invitation accepted from the request list" : "no invitation answered",
+                lists.mapped ? "the mini-map showed every member" : "no mini-map");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
@@ -269,6 +274,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     if (!clean) return 3;
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
     const bool chatDone = chat.joined && chat.received && chat.sent && chat.left;
+    if (joined && !(lists.answered && lists.mapped)) return 1;
     return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched && diced && chatDone ? 0 : 1;
 }
 
