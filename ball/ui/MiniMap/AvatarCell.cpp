@@ -52,7 +52,6 @@ void AvatarCell::Init(int32_t avatarID) {
     _avatarID = avatarID;
     auto* member = MemberOf(avatarID);
     if (member == nullptr) return;
-    _avatar = member->GameObject() != nullptr ? member->GameObject()->transform() : nullptr;
     if (auto* button = _avatarBtn.Get()) button->onClick().RemoveAllListeners();
     const auto& info = *member->Info();
     if (auto* name = _avatarNameText.Get()) {
@@ -60,6 +59,12 @@ void AvatarCell::Init(int32_t avatarID) {
         name->SetColor(MemberNameColor(info.Gender));
     }
     if (auto* icon = _avatarIcon.Get()) MaskedBallUserCardManager::Get().DisplayAvatar(this, icon, avatarID, MaskedBallUserCardManager::AvatarSize::XXSmall);
+    Follow(avatarID, member->GameObject() != nullptr ? member->GameObject()->transform() : nullptr);
+}
+
+void AvatarCell::Follow(int32_t avatarID, TesselEngine::Transform* avatar) {
+    _avatarID = avatarID;
+    _avatar = avatar;
     const auto* start = _scenePosStart.Get();
     const auto* end = _scenePosEnd.Get();
     const TesselEngine::Vector3 s = start != nullptr ? start->position() : TesselEngine::Vector3{};

@@ -23,6 +23,8 @@ public:
 
     // Follows the member from now on (nothing for id 0; only the id while the room lacks the member).
     void Init(int32_t avatarID);
+    // Follows that avatar from now on, scaled by the room's extent as the scene objects give it.
+    void Follow(int32_t avatarID, TesselEngine::Transform* avatar);
     // Name and avatar drawn again, when the room holds the member.
     void RefreshAvatar();
 
