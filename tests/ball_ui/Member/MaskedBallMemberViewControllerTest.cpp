@@ -151,6 +151,37 @@ TEST_F(MemberListTest, ASpeakingMemberShowsTheIndicatorForHalfASecondUnlessMuted
     EXPECT_FALSE(CellOf(Rose)->IsSpeaking()) << "a muted member never shows the indicator";
 }
 
+// A cell of the recycling list that showed one member and now shows another no longer speaks
+// for the first: when she is listed beyond the shown cells, her voice lights no one else's cell.
+TEST_F(MemberListTest, ARecycledCellNeverShowsAnotherMembersVoice) {
+    ASSERT_TRUE(OpenRoomWithLists());
+    std::vector<int32_t> joiners;
+    for (int32_t id = 20010; id < 20017; ++id) {
+        Host::BallHost::Member member;
+        member.MaskedID = id;
+        member.Name = "Guest" + std::to_string(id);
+        Send(host.Ball()->MemberJoins(member));
+        joiners.push_back(id);
+    }
+    ASSERT_TRUE(StepUntil([] { return MaskedBallManager::Get().MemberCount() == 10; }));
+    const int32_t last = joiners.back();
+    Send(host.Ball()->ListenList({last}));
+    ASSERT_TRUE(WaitForMembers({Master, last}));
+
+    std::vector<int32_t> everyone{Rose, Fox};
+    everyone.insert(everyone.end(), joiners.begin(), joiners.end());
+    Send(host.Ball()->ListenList(everyone));
+    ASSERT_TRUE(StepUntil([&] { return MemberCells().size() > 2 && CellOf(last) == nullptr; })) << "the last joiner is listed beyond the shown cells";
+
+    Send(host.Ball()->MembersSpeak({last, Master}));
+    ASSERT_TRUE(StepUntil([&] { return CellOf(Master) != nullptr && CellOf(Master)->IsSpeaking(); }));
+    for (const auto* cell : MemberCells()) {
+        if (cell->MaskedID() != Master) {
+            EXPECT_FALSE(cell->IsSpeaking()) << cell->MaskedID();
+        }
+    }
+}
+
 TEST_F(MemberListTest, ATappedMemberOpensTheOwnMaskedCardOrTheMemberCard) {
     ASSERT_TRUE(OpenRoomWithLists());
     Send(host.Ball()->ListenList({Rose}));

@@ -99,6 +99,35 @@ TEST_F(RequestListTest, TwoLikesFromOneMemberMakeTwoRowsAndAcceptingOneClearsEve
     EXPECT_EQ(Requests("maskedBallLike")[0], Json({{"_peerID", Rose}, {"_opType", 0}}));
 }
 
+// Names come from other members: tag marks in them read as text, in the member name colour.
+TEST_F(RequestListTest, ARowNamesItsMemberAsTextInTheNameColour) {
+    ASSERT_TRUE(Ready());
+    const std::string name = "<size=80>Eve</size>";
+    Host::BallHost::Member eve;
+    eve.MaskedID = 20004;
+    eve.Gender = 2;
+    eve.Name = name;
+    Send(host.Ball()->MemberJoins(eve));
+    Send(host.Ball()->MemberLikes(20004, Master));
+    Send(host.Ball()->MemberLikes(Fox, Master));
+    ASSERT_TRUE(WaitForRows(2));
+    const struct {
+        const char* who;
+        std::string name;
+        TesselEngine::Color colour;
+    } cases[] = {{"a woman", QuenFramework::Utils::TextUtils::EscapeRichText(name), {255 / 255.0f, 91 / 255.0f, 168 / 255.0f, 1}},
+                 {"a man", "Fox", {51 / 255.0f, 159 / 255.0f, 168 / 255.0f, 1}}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(cases[i].who);
+        const auto* text = PartOf<TesselEngine::Text>(RequestRows()[i], "Content/UserNameText");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(), cases[i].name);
+        EXPECT_FLOAT_EQ(text->color().r, cases[i].colour.r);
+        EXPECT_FLOAT_EQ(text->color().g, cases[i].colour.g);
+        EXPECT_FLOAT_EQ(text->color().b, cases[i].colour.b);
+    }
+}
+
 TEST_F(RequestListTest, RefusingALikeRemovesOnlyItsRow) {
     ASSERT_TRUE(Ready());
     Send(host.Ball()->MemberLikes(Rose, Master));
