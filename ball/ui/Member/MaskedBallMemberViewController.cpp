@@ -52,10 +52,15 @@ void MaskedBallMemberViewController::OnCreate(const std::any&) {
     auto view = std::make_unique<MaskedBallMemberView>(*GameObjectCache());
     _memberView = view.get();
     SetContentView(std::move(view));
+    // The list may still draw in the frame the room's interface goes away: its callbacks find the
+    // controller gone then.
+    const std::weak_ptr<const char> alive(_alive);
     if (auto* list = _memberView->ScrollView.Get()) {
-        list->OnCellClicked([this](QuenFramework::UI::RecyclerView::BaseViewCell* cell, int index) { OnMemberClick(cell, index); });
-        list->OnCellUpdateContent([this](QuenFramework::UI::RecyclerView::BaseViewCell* cell, const std::shared_ptr<QuenFramework::UI::RecyclerView::ItemData>& record) {
-            OnCellUpdateContent(cell, record);
+        list->OnCellClicked([this, alive](QuenFramework::UI::RecyclerView::BaseViewCell* cell, int index) {
+            if (!alive.expired()) OnMemberClick(cell, index);
+        });
+        list->OnCellUpdateContent([this, alive](QuenFramework::UI::RecyclerView::BaseViewCell* cell, const std::shared_ptr<QuenFramework::UI::RecyclerView::ItemData>& record) {
+            if (!alive.expired()) OnCellUpdateContent(cell, record);
         });
     }
     if (auto* button = _memberView->MemberCountImage.Get()) button->onClick().AddListener([this] { OnMiniMapClick(); });
@@ -65,8 +70,12 @@ void MaskedBallMemberViewController::OnCreate(const std::any&) {
         RegisterEventMessage(id);
     }
     if (auto* adapt = _memberView->Adapt.Get()) {
-        adapt->onLandscapeAction = [this] { ResetList(); };
-        adapt->onPortraitAction = [this] { ResetList(); };
+        adapt->onLandscapeAction = [this, alive] {
+            if (!alive.expired()) ResetList();
+        };
+        adapt->onPortraitAction = [this, alive] {
+            if (!alive.expired()) ResetList();
+        };
     }
 }
 

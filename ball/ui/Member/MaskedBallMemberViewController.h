@@ -49,6 +49,7 @@ private:
     std::map<int32_t, TesselEngine::Ref<MaskedMemberListCell>> _speakAnimations;  // masked id -> the cell showing that member
     MaskedBallMemberView* _memberView = nullptr;
     int32_t _masterID = 0;
+    std::shared_ptr<const char> _alive = std::make_shared<const char>('\0');  // a late list callback finds the controller gone
 };
 
 } // namespace QuenFramework::Scenes::MaskedBall::Member

@@ -50,7 +50,10 @@ void RequestViewController::OnCreate(const std::any&) {
     SetContentView(std::move(view));
     _scrollView = _requestView->ScrollView.Get();
     if (_scrollView != nullptr) {
-        _scrollView->OnCellClicked([this](QuenFramework::UI::RecyclerView::BaseViewCell* cell, int isOn) { OnRequestCellClick(cell, isOn); });
+        const std::weak_ptr<const char> alive(_alive);
+        _scrollView->OnCellClicked([this, alive](QuenFramework::UI::RecyclerView::BaseViewCell* cell, int isOn) {
+            if (!alive.expired()) OnRequestCellClick(cell, isOn);
+        });
     }
     for (int32_t id : {Events::OnMemberMaskedBallDislike, Events::OnMemberMaskedBallSelected, Events::OnMemberMaskedBallLeave,
                        Events::OnRefreshSceneNotify, Events::OnMemberMaskedBallCancelLike, Events::OnMemberMaskedBallRefuseLike,

@@ -123,6 +123,7 @@ TEST_F(MemberListTest, ASpeakingMemberShowsTheIndicatorForHalfASecondUnlessMuted
     ASSERT_TRUE(OpenRoomWithLists());
     Send(host.Ball()->ListenList({Rose}));
     ASSERT_TRUE(WaitForMembers({Master, Rose}));
+    SettleLists();
 
     // Fox does not hold the floor: his voice marks nothing.
     Send(host.Ball()->MembersSpeak({Fox, Rose}));
@@ -146,6 +147,7 @@ TEST_F(MemberListTest, ASpeakingMemberShowsTheIndicatorForHalfASecondUnlessMuted
     QuenFramework::API::CppRequest::MaskedBallCppRequest::ShieldMaskedBallSpeaker(Rose, true);
     ASSERT_TRUE(StepUntil([] { return Member(Rose)->Info()->IsShield; }));
     ASSERT_TRUE(StepUntil([&] { return CellOf(Rose) != nullptr && Shown(CellOf(Rose), "UserNameLayout/ShieldImage"); }));
+    SettleLists();
     Send(host.Ball()->MembersSpeak({Rose, Master}));
     ASSERT_TRUE(StepUntil([&] { return CellOf(Master)->IsSpeaking(); }));
     EXPECT_FALSE(CellOf(Rose)->IsSpeaking()) << "a muted member never shows the indicator";
@@ -172,6 +174,7 @@ TEST_F(MemberListTest, ARecycledCellNeverShowsAnotherMembersVoice) {
     everyone.insert(everyone.end(), joiners.begin(), joiners.end());
     Send(host.Ball()->ListenList(everyone));
     ASSERT_TRUE(StepUntil([&] { return MemberCells().size() > 2 && CellOf(last) == nullptr; })) << "the last joiner is listed beyond the shown cells";
+    SettleLists();
 
     Send(host.Ball()->MembersSpeak({last, Master}));
     ASSERT_TRUE(StepUntil([&] { return CellOf(Master) != nullptr && CellOf(Master)->IsSpeaking(); }));

@@ -4,6 +4,7 @@
 #include "tests/ball_ui/support/BallListsFixture.h"
 
 #include "ball/world/actions/ActionManager.h"
+#include "comm/GrsClient/GrsClientManager.h"
 #include "framework/Localization/LocalizedString.h"
 #include "framework/Modules/EventMsgTypes.h"
 #include "framework/QuenGame/PathUtils.h"
@@ -215,6 +216,8 @@ TEST_F(RequestListTest, InvitationRowsShowTheirActionAndGoWhenTheInvitationEnds)
 TEST_F(RequestListTest, AcceptingAnInvitationStandsUpFirstThenAnswers) {
     ASSERT_TRUE(Ready());
     auto& actions = ActionManager::Get();
+    // A seat is asked of the room server, so the link must have synchronised first.
+    ASSERT_TRUE(StepUntil([] { return App::Current().GrsClient()->IsSyncFinished(); }));
     actions.SitDown(Stool, nullptr);
     ASSERT_TRUE(StepUntil([&] { return actions.IsSit(Master); }));
     ASSERT_TRUE(AdvanceUntilSat());

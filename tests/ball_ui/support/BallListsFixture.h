@@ -9,6 +9,7 @@
 #include "ball/ui/MiniMap/MiniMapViewController.h"
 #include "ball/ui/Request/RequestCell.h"
 #include "ball/world/player/PlayerController.h"
+#include "ball/world/props/MaskedBallUserCardManager.h"
 #include "engine/Objects/Transform.h"
 #include "engine/UI/Image.h"
 
@@ -27,10 +28,20 @@ protected:
     using MemberCell = QuenFramework::Scenes::MaskedBall::Member::MaskedMemberListCell;
     using MiniMapViewController = QuenFramework::Scenes::MaskedBall::MiniMap::MiniMapViewController;
 
-    bool OpenRoomWithLists() { return OpenReadyRoom() && Widget("RequestUI") != nullptr && Widget("MemberUI") != nullptr; }
+    // The room ready with both lists, and the own card's answer handled (its one free edit is
+    // known), so that its redraw of the member list is behind the test.
+    bool OpenRoomWithLists() {
+        return OpenReadyRoom() && Widget("RequestUI") != nullptr && Widget("MemberUI") != nullptr &&
+               StepUntil([] { return ::Modules::MaskedBall::MaskedBallUserCardManager::Get().FreeCnt == 1; });
+    }
 
     void Send(const std::vector<Host::OutgoingEnvelope>& envelopes) {
         for (const auto& envelope : envelopes) host.SendEnvelope(envelope);
+    }
+    // A list lays its cells out once more at the first canvas layout after it got records, and that
+    // redraw hides a speaking indicator; these frames (no game time) let it pass.
+    static void SettleLists() {
+        for (int frame = 0; frame < 3; ++frame) engine->Step(0);
     }
     // Waits (without game time) until the list shows that many rows.
     bool WaitForRows(size_t count) {
