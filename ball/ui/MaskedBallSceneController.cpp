@@ -12,6 +12,8 @@
 #include "ball/ui/MiniMap/MiniMapViewController.h"
 #include "ball/ui/Request/RequestViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
+#include "ball/ui/Dice/DiceGameActionViewController.h"
+#include "ball/ui/Dice/DiceResultViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
@@ -202,7 +204,9 @@ void MaskedBallSceneController::RegisterViewControllers() {
     RegisterViewController<BusinessCard::BusinessCardViewController>();
     RegisterViewController<MiniMap::MiniMapViewController>();
     RegisterViewController<WineList::WineListViewController>();
-    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
+    RegisterViewController<DiceGame::DiceResultViewController>();
+    RegisterViewController<DiceGame::DiceGameActionViewController>();
+    // DisableSendMsgPopoutViewController
 }
 
 } // namespace Modules::MaskedBall
