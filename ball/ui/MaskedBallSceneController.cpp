@@ -10,7 +10,10 @@
 #include "ball/ui/chat/MaskedBallChatShowViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/Elope/ElopeViewController.h"
+#include "ball/ui/Member/MaskedBallMemberViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
+#include "ball/ui/MiniMap/MiniMapViewController.h"
+#include "ball/ui/Request/RequestViewController.h"
 #include "ball/ui/RoleControl/RoleControlViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
 #include "ball/ui/Dice/DiceGameActionViewController.h"
@@ -190,7 +193,7 @@ void MaskedBallSceneController::RegisterViewControllers() {
     using namespace QuenFramework::Scenes::MaskedBall;
     RegisterViewController<ApplyFriend::ApplyFriendViewController>();
     RegisterViewController<MaskedBallViewController>();
-    // MaskedBallMemberViewController
+    RegisterViewController<Member::MaskedBallMemberViewController>();
     RegisterViewController<QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowViewController>();
     RegisterViewController<UserData::MaskedBallUserDataViewController>();
     RegisterViewController<Action::ActionViewController>();
@@ -198,13 +201,13 @@ void MaskedBallSceneController::RegisterViewControllers() {
     RegisterViewController<Setting::SettingViewController>();
     RegisterViewController<AlertView::AlertViewController>();
     RegisterViewController<Gift::MaskedBallGiftBarrageViewController>();
-    // RequestViewController
+    RegisterViewController<Request::RequestViewController>();
     RegisterViewController<SelectedRole::SelectedRoleViewController>();
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
     RegisterViewController<RoleControl::RoleControlViewController>();
     RegisterViewController<RoleControl::ElopeViewController>();
     RegisterViewController<BusinessCard::BusinessCardViewController>();
-    // MiniMapViewController
+    RegisterViewController<MiniMap::MiniMapViewController>();
     RegisterViewController<WineList::WineListViewController>();
     RegisterViewController<DiceGame::DiceResultViewController>();
     RegisterViewController<DiceGame::DiceGameActionViewController>();

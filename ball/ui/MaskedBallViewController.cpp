@@ -4,9 +4,11 @@
 #include "ball/ui/Dice/DiceGameActionViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowViewController.h"
-#include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/MaskedBallNavView.h"
 #include "ball/ui/MaskedBallSceneController.h"
+#include "ball/ui/Member/MaskedBallMemberViewController.h"
+#include "ball/ui/MenuBar/MenuBarViewController.h"
+#include "ball/ui/Request/RequestViewController.h"
 #include "ball/ui/RoleControl/RoleControlViewController.h"
 #include "ball/world/config/MaskedBallConfigManager.h"
 #include "ball/world/player/PlayerController.h"
@@ -58,8 +60,10 @@ void MaskedBallViewController::OnCreate(const std::any& param) {
     // MaskedBallMemberViewController, MenuBarViewController, MaskedBallChatShowViewController,
     // RequestViewController, MaskedBallGiftBarrageViewController, DiceGameActionViewController.
     AddChildViewController<QuenFramework::Scenes::MaskedBall::RoleControl::RoleControlViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::Member::MaskedBallMemberViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::Request::RequestViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::DiceGame::DiceGameActionViewController>();
 

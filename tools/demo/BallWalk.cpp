@@ -1,5 +1,6 @@
 #include "tools/demo/BallWalk.h"
 #include "tools/demo/BallCards.h"
+#include "tools/demo/BallLists.h"
 #include "tools/demo/BallWalkBar.h"
 #include "tools/demo/BallWalkChat.h"
 
@@ -200,6 +201,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     BallBarWalk bar;
     BallChatWalk chat;
     BallRoleWalk role;
+    BallListsWalk lists;
     if (booted) {
         std::printf("== in the party room; the module asks to join\n");
         joined = RunUntil(engine, StepLimitSeconds, [&] { return EveryoneDressed(expected); }, watch);
@@ -243,6 +245,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
         if (joined) seats = RunBallSeats(engine, host, watch);
         if (joined) chat = RunBallChatAndMembers(engine, host, watch);
         if (joined) role = RunBallRole(engine, host, watch);
+        if (joined) lists = RunBallLists(engine, host, watch);
         if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
         if (joined) (void)RunBallCards(engine, host, watch);
         // Last: the like's match hands the pair to the host's call, which ends the stay.
@@ -269,6 +272,8 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  dice round: %s\n", diced ? "played to its result at the dice table" : "not played to its end");
     std::printf("  role bar: %s, %s, %s\n", role.help ? "help at the billboard" : "no help", role.selected ? "a tapped member's panel" : "no panel",
                 role.wine ? "a beer bought and drunk from the wine button" : "no drink from the wine button");
+    std::printf("  lists: %s, %s\n", lists.answered ? "an invitation accepted from the request list" : "no invitation answered",
+                lists.mapped ? "the mini-map showed every member" : "no mini-map");
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
@@ -276,6 +281,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     if (!clean) return 3;
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
     const bool chatDone = chat.joined && chat.received && chat.sent && chat.left;
+    if (joined && !(lists.answered && lists.mapped)) return 1;
     return booted && joined && walked && replayed && seatsDone && bar.wine && bar.gift && bar.matched && diced && chatDone && role.help && role.selected && role.wine ? 0 : 1;
 }
 

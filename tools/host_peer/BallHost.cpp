@@ -209,7 +209,9 @@ std::vector<OutgoingEnvelope> BallHost::ListenList(std::vector<std::int32_t> mas
 std::vector<OutgoingEnvelope> BallHost::VoteNotice(std::int32_t maskedID, std::int32_t reason, std::int32_t totalDuration) {
     std::lock_guard lock(_mutex);
     if (reason == 2) std::erase(_state.Votes, maskedID);
-    return {BallNotice("onMemberMaskedBallDislike", {{"_maskedID", maskedID}, {"_totalDuration", totalDuration}, {"_duration", 0}, {"_reason", reason}})};
+    // A vote that just opened has all its seconds left; one that ended has none.
+    const std::int32_t left = reason == 0 ? totalDuration : 0;
+    return {BallNotice("onMemberMaskedBallDislike", {{"_maskedID", maskedID}, {"_totalDuration", totalDuration}, {"_duration", left}, {"_reason", reason}})};
 }
 
 std::vector<OutgoingEnvelope> BallHost::ForceExit(std::int32_t reason) {

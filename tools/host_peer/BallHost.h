@@ -191,8 +191,12 @@ public:
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberJoins(Member member);
     // The members who may speak now, in the host's order; the notice every module hears.
     [[nodiscard]] std::vector<OutgoingEnvelope> ListenList(std::vector<std::int32_t> maskedIDs);
-    // A vote against a member runs ("_reason" 0) or ended without a majority (2, after
-    // totalDuration seconds; the signed-in user's vote against it is void then).
+    // Members of the room whose voices the host hears now (BallHostSpeaking.cpp); the notice every
+    // module hears. Ids not in the room are left out; empty when none is left.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MembersSpeak(const std::vector<std::int32_t>& maskedIDs) const;
+    // A vote against a member opens ("_reason" 0, all of totalDuration seconds left) or ended
+    // without a majority (2, after totalDuration seconds; the signed-in user's vote against it
+    // is void then).
     [[nodiscard]] std::vector<OutgoingEnvelope> VoteNotice(std::int32_t maskedID, std::int32_t reason, std::int32_t totalDuration);
     // The host lets the signed-in user out by itself ("_reason" 1 joined elsewhere, 2 offline).
     [[nodiscard]] std::vector<OutgoingEnvelope> ForceExit(std::int32_t reason);

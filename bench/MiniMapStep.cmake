@@ -1,0 +1,1 @@
+target_link_libraries(bench_MiniMapStep PRIVATE quen_ball_ui)
