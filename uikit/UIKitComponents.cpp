@@ -65,8 +65,8 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
     RegisterAttributedTextComponents(registry);
     RegisterTextEffectComponents(registry);
     RegisterShapedWidgetComponents(registry);
-    // The SVGA player and the rendering effects carry no authored fields of their own (but the
-    // reflection's camera).
+    // The SVGA player and the rendering effects carry no authored fields of their own; the
+    // reflection reads its camera's path itself.
     auto add = [&registry]<typename T>(const char* name) {
         if (!registry.IsRegistered(name)) registry.Register<T>(name);
     };

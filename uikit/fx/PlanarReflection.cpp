@@ -65,11 +65,12 @@ std::shared_ptr<RenderTexture> MirrorTexture(int size, const std::string& name) 
 } // namespace
 
 PlanarReflection::PlanarReflection(const PlanarReflection& other)
-    : Behaviour(other), m_Camera(other.m_Camera), m_CameraPath(other.m_CameraPath), m_TextureSize(other.m_TextureSize), m_ClipPlaneOffset(other.m_ClipPlaneOffset),
-      m_ReflectionTint(other.m_ReflectionTint), m_UseLightMap(other.m_UseLightMap), m_ReflectLayers(other.m_ReflectLayers),
-      B_EnableBlur(other.B_EnableBlur), blurtype(other.blurtype), m_Iterations(other.m_Iterations), m_Interpolation(other.m_Interpolation),
-      m_BlurMat(other.m_BlurMat), m_EnableHeightSharp(other.m_EnableHeightSharp), m_HeightPower(other.m_HeightPower),
-      m_HeightAdd(other.m_HeightAdd), IsOpenRenderProfilling(other.IsOpenRenderProfilling), RenderFrequncy(other.RenderFrequncy) {}
+    : Behaviour(other), m_Camera(other.m_Camera), m_CameraPath(other.m_CameraPath), m_TextureSize(other.m_TextureSize),
+      m_ClipPlaneOffset(other.m_ClipPlaneOffset), m_ReflectionTint(other.m_ReflectionTint), m_UseLightMap(other.m_UseLightMap),
+      m_ReflectLayers(other.m_ReflectLayers), B_EnableBlur(other.B_EnableBlur), blurtype(other.blurtype), m_Iterations(other.m_Iterations),
+      m_Interpolation(other.m_Interpolation), m_BlurMat(other.m_BlurMat), m_EnableHeightSharp(other.m_EnableHeightSharp),
+      m_HeightPower(other.m_HeightPower), m_HeightAdd(other.m_HeightAdd), IsOpenRenderProfilling(other.IsOpenRenderProfilling),
+      RenderFrequncy(other.RenderFrequncy) {}
 
 bool PlanarReflection::s_InsideRendering() { return State().insideRendering; }
 
