@@ -5,6 +5,8 @@
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
+#include "ball/ui/Dice/DiceGameActionViewController.h"
+#include "ball/ui/Dice/DiceResultViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
@@ -190,7 +192,9 @@ void MaskedBallSceneController::RegisterViewControllers() {
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
     // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
-    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
+    RegisterViewController<DiceGame::DiceResultViewController>();
+    RegisterViewController<DiceGame::DiceGameActionViewController>();
+    // DisableSendMsgPopoutViewController
 }
 
 } // namespace Modules::MaskedBall

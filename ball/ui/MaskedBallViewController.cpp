@@ -1,6 +1,7 @@
 #include "ball/ui/MaskedBallViewController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Dice/DiceGameActionViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/MaskedBallNavView.h"
@@ -56,6 +57,7 @@ void MaskedBallViewController::OnCreate(const std::any& param) {
     // RequestViewController, MaskedBallGiftBarrageViewController, DiceGameActionViewController.
     AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::DiceGame::DiceGameActionViewController>();
 
     auto navView = std::make_unique<MaskedBallNavView>(*GameObjectCache());
     _navView = navView.get();
