@@ -65,7 +65,8 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
     RegisterAttributedTextComponents(registry);
     RegisterTextEffectComponents(registry);
     RegisterShapedWidgetComponents(registry);
-    // The SVGA player and the rendering effects carry no authored fields of their own.
+    // The SVGA player and the rendering effects carry no authored fields of their own; the
+    // reflection reads its camera's path itself.
     auto add = [&registry]<typename T>(const char* name) {
         if (!registry.IsRegistered(name)) registry.Register<T>(name);
     };
@@ -84,7 +85,7 @@ void RegisterUIKitComponents(TesselEngine::ComponentRegistry& registry) {
     add.operator()<CustomBloom>("CustomBloom");
     add.operator()<Blur>("Blur");
     add.operator()<PostProcessing>("PostProcessing");
-    add.operator()<PlanarReflection>("PlanarReflection");
+    PlanarReflection::Register(registry);
     add.operator()<FreeCamera>("FreeCamera");
     Scenes::SceneDebugViews::SetInstaller([](TesselEngine::GameObject& controller) {
         controller.AddComponent<Debug::FPSView>();

@@ -398,9 +398,15 @@ bool Animator::AdvancePlaying(int layer, Playing& playing, float dt) {
     if (state == nullptr) return true;
     const float from = playing.time;
     playing.time += dt * state->speed;
+    playing.previousTime = from;
+    // A frame that moves no time is no advance: the state's start, with its events at time 0,
+    // waits for the first frame that does (else a state entered in such a frame loses them).
+    if (playing.time == from) {
+        playing.previousFresh = false;
+        return true;
+    }
     const bool fresh = playing.fresh;
     playing.fresh = false;
-    playing.previousTime = from;
     playing.previousFresh = fresh;
     if (!state->motion || state->motion->events().empty()) return true;
     Ref<Animator> self(this);

@@ -1,5 +1,6 @@
 #include "engine/Audio/AudioSource.h"
 
+#include "engine/Assets/AssetBundle.h"
 #include "engine/Debug/Console.h"
 #include "engine/Engine.h"
 #include "engine/Templates/ComponentRegistry.h"
@@ -11,6 +12,7 @@
 namespace TesselEngine {
 
 void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    _clipPath.clear();
     if (clip == _clip) return;
     Stop();
     _clip = std::move(clip);
@@ -18,7 +20,22 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 
 void AudioSource::SetVolume(float volume) { _volume = std::clamp(volume, 0.0f, 1.0f); }
 
+// The template's clip from the first loaded bundle that holds an audio entry of that path.
+void AudioSource::BindClip(bool warn) {
+    if (_clipPath.empty()) return;
+    for (const auto& bundle : AssetBundle::GetAllLoadedAssetBundles()) {
+        if (!bundle->Contains(_clipPath)) continue;
+        if (auto clip = bundle->LoadAsset<AudioClip>(_clipPath)) {
+            _clip = std::move(clip);
+            _clipPath.clear();
+            return;
+        }
+    }
+    if (warn) Console::LogWarning("AudioSource: no loaded bundle has the audio clip '" + _clipPath + "'");
+}
+
 void AudioSource::Play() {
+    BindClip(true);
     if (!isActiveAndEnabled()) {
         Console::LogWarning("Can not play a disabled audio source");
         return;
@@ -52,6 +69,7 @@ void AudioSource::Register(ComponentRegistry& registry) {
         namespace TJ = TemplateJson;
         source.SetVolume(TJ::Float(j, "volume", source.volume()));
         source.SetLoop(TJ::Bool(j, "loop", source.loop()));
+        source.SetClipPath(TJ::String(j, "clip", ""));
     });
 }
 

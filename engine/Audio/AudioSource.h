@@ -8,7 +8,10 @@
 //   music->SetClip(bundle->LoadAsset<AudioClip>(path));
 //   music->Play();
 //   music->isPlaying(); music->time();   // true, seconds into the clip
-//   {"type": "AudioSource", "volume": 0.8, "loop": true}
+//   {"type": "AudioSource", "volume": 0.8, "loop": true, "clip": "Assets/Bundles/MaskedBall/Config/Audio/dice_shake.mp3"}
+// A template's "clip" is the asset path of an audio entry of a bundle: each instance takes the
+// clip from the loaded bundle that holds it when it wakes, or, when that bundle came later, when
+// it first plays (the bundle's one clip, shared by all).
 #pragma once
 
 #include "engine/Audio/AudioClip.h"
@@ -16,6 +19,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace TesselEngine {
 
@@ -25,11 +29,14 @@ class AudioSource final : public Behaviour {
 public:
     AudioSource() = default;
     // A copy has the clip and settings, not the playback.
-    AudioSource(const AudioSource& other) : Behaviour(other), _clip(other._clip), _volume(other._volume), _loop(other._loop) {}
+    AudioSource(const AudioSource& other)
+        : Behaviour(other), _clip(other._clip), _clipPath(other._clipPath), _volume(other._volume), _loop(other._loop) {}
 
     [[nodiscard]] const std::shared_ptr<AudioClip>& clip() const { return _clip; }
-    // A new clip stops the playback of the old one.
+    // A new clip stops the playback of the old one (and replaces a template's bundle clip).
     void SetClip(std::shared_ptr<AudioClip> clip);
+    // The asset path of a bundle's audio entry, bound as the clip when the source wakes or plays.
+    void SetClipPath(std::string assetPath) { _clipPath = std::move(assetPath); }
     [[nodiscard]] float volume() const { return _volume; }
     void SetVolume(float volume);
     [[nodiscard]] bool loop() const { return _loop; }
@@ -45,11 +52,15 @@ public:
     static void Register(ComponentRegistry& registry);
 
 protected:
+    void Awake() override { BindClip(false); }
     void Update() override;
     void OnDisable() override { Stop(); }
 
 private:
+    void BindClip(bool warn);
+
     std::shared_ptr<AudioClip> _clip;
+    std::string _clipPath;  // a template's bundle clip not yet bound
     float _volume = 1;
     bool _loop = false;
     bool _playing = false;

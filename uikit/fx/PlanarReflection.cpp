@@ -7,6 +7,8 @@
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Rendering/Shader.h"
 #include "engine/Rendering/Skybox.h"
+#include "engine/Templates/ComponentRegistry.h"
+#include "engine/Templates/TemplateJson.h"
 #include "engine/Time/Time.h"
 #include "uikit/fx/LightEstimate.h"
 
@@ -63,11 +65,12 @@ std::shared_ptr<RenderTexture> MirrorTexture(int size, const std::string& name) 
 } // namespace
 
 PlanarReflection::PlanarReflection(const PlanarReflection& other)
-    : Behaviour(other), m_Camera(other.m_Camera), m_TextureSize(other.m_TextureSize), m_ClipPlaneOffset(other.m_ClipPlaneOffset),
-      m_ReflectionTint(other.m_ReflectionTint), m_UseLightMap(other.m_UseLightMap), m_ReflectLayers(other.m_ReflectLayers),
-      B_EnableBlur(other.B_EnableBlur), blurtype(other.blurtype), m_Iterations(other.m_Iterations), m_Interpolation(other.m_Interpolation),
-      m_BlurMat(other.m_BlurMat), m_EnableHeightSharp(other.m_EnableHeightSharp), m_HeightPower(other.m_HeightPower),
-      m_HeightAdd(other.m_HeightAdd), IsOpenRenderProfilling(other.IsOpenRenderProfilling), RenderFrequncy(other.RenderFrequncy) {}
+    : Behaviour(other), m_Camera(other.m_Camera), m_CameraPath(other.m_CameraPath), m_TextureSize(other.m_TextureSize),
+      m_ClipPlaneOffset(other.m_ClipPlaneOffset), m_ReflectionTint(other.m_ReflectionTint), m_UseLightMap(other.m_UseLightMap),
+      m_ReflectLayers(other.m_ReflectLayers), B_EnableBlur(other.B_EnableBlur), blurtype(other.blurtype), m_Iterations(other.m_Iterations),
+      m_Interpolation(other.m_Interpolation), m_BlurMat(other.m_BlurMat), m_EnableHeightSharp(other.m_EnableHeightSharp),
+      m_HeightPower(other.m_HeightPower), m_HeightAdd(other.m_HeightAdd), IsOpenRenderProfilling(other.IsOpenRenderProfilling),
+      RenderFrequncy(other.RenderFrequncy) {}
 
 bool PlanarReflection::s_InsideRendering() { return State().insideRendering; }
 
@@ -110,7 +113,18 @@ void PlanarReflection::OnDestroy() {
     if (m_ReflectionCamera) Object::DestroyImmediate(m_ReflectionCamera->gameObject());
 }
 
+void PlanarReflection::FindCamera() {
+    if (m_Camera || m_CameraPath.empty()) return;
+    Transform* found = transform()->root()->Find(m_CameraPath);
+    if (found == nullptr) {
+        GameObject* object = GameObject::Find(m_CameraPath);
+        found = object != nullptr ? object->transform() : nullptr;
+    }
+    if (found != nullptr) m_Camera = found->gameObject()->GetComponent<Camera>();
+}
+
 void PlanarReflection::RenderReflection() {
+    FindCamera();
     if (!m_Camera || s_InsideRendering()) return;
     const RenderingScope scope;
 
@@ -261,4 +275,11 @@ void PlanarReflection::CalculateObliqueMatrix(Matrix4x4& projection, Vector4 cli
     if (dot == 0) return;  // a plane through the eye: no oblique near plane to make
     const Vector4 c = clipPlane * (2.0f / dot);
     projection.SetRow(2, c - projection.GetRow(3));
+}
+
+void PlanarReflection::Register(ComponentRegistry& registry) {
+    if (registry.IsRegistered("PlanarReflection")) return;
+    registry.Register<PlanarReflection>("PlanarReflection", [](PlanarReflection& reflection, const ComponentRegistry::Json& j) {
+        reflection.m_CameraPath = TemplateJson::String(j, "m_Camera", reflection.m_CameraPath);
+    });
 }

@@ -2,6 +2,11 @@
 // and up axis); each frame, or at a set period, a hidden reflection camera renders the scene
 // mirrored through that plane with an oblique near plane on it, optionally blurred and with a
 // height mask, and the textures and a tint go to the floor's shader as globals.
+//
+//   {"type": "PlanarReflection", "m_Camera": "CameraControl/Main Camera"}
+// A template names its camera by the path of the camera's object from the root of the
+// reflection's own hierarchy (else from a scene's root object); the reflection looks it up
+// when it renders without a camera, so every instance finds its own.
 #pragma once
 
 #include "engine/Objects/Behaviour.h"
@@ -12,6 +17,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace TesselEngine {
+class ComponentRegistry;
+}
 
 class PlanarReflection final : public TesselEngine::Behaviour {
 public:
@@ -35,6 +44,7 @@ public:
     [[nodiscard]] int InstanceId() const { return _instanceId; }
 
     TesselEngine::Ref<TesselEngine::Camera> m_Camera;
+    std::string m_CameraPath;  // the template's m_Camera
     int m_TextureSize = 512;
     float m_ClipPlaneOffset = 0.07f;
     TesselEngine::Color m_ReflectionTint{1, 1, 1, 1};
@@ -61,6 +71,9 @@ public:
     // Set while any reflection of this engine renders.
     [[nodiscard]] static bool s_InsideRendering();
 
+    void RemapReferences(const TesselEngine::ObjectMap& map) override { m_Camera = map.Remap(m_Camera); }
+    static void Register(TesselEngine::ComponentRegistry& registry);
+
 protected:
     void Awake() override;
     void Start() override;
@@ -69,6 +82,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void FindCamera();
     void Blur();
     int _instanceId = 0;
 };

@@ -17,6 +17,14 @@ void GateCtrl::Start() {
     _gateRight = transform()->Find(RightLeaf);
 }
 
+// The physics ends a destroyed avatar's stay in the trigger without telling: without this the
+// gate would stand open for good once a member left the room from inside it.
+void GateCtrl::FixedUpdate() {
+    const size_t before = _playerList.size();
+    std::erase_if(_playerList, [](const auto& player) { return player.Get() == nullptr; });
+    if (_playerList.size() != before && _playerList.empty() && _isOpen) SetIsOpen(false);
+}
+
 void GateCtrl::OnDestroy() {
     for (auto* tween : {&_leftTween, &_rightTween}) {
         if (*tween) (*tween)->Kill();

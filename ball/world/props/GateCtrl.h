@@ -1,5 +1,6 @@
 // A gate of the room: two leaves that swing open (0.2 s) while any avatar stands in the gate's
-// trigger area and swing shut when the last one has left.
+// trigger area and swing shut when the last one has left. An avatar destroyed while inside (a
+// member who leaves the room in the gate) counts as gone by the next physics step.
 //
 //   {"name": "Gate", "components": [{"type": "BoxCollider", "isTrigger": true, ...}, {"type": "GateCtrl"}],
 //    "children": [{"name": "changjing_bataimen_01"}, {"name": "changjing_bataimen_02"}]}
@@ -43,6 +44,7 @@ public:
 
 protected:
     void Start() override;
+    void FixedUpdate() override;
     void OnDestroy() override;
 
 private:

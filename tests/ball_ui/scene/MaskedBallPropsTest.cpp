@@ -22,6 +22,7 @@
 #include "framework/Storage/UserSpacePrefs.h"
 #include "uikit/fx/PlanarReflection.h"
 #include "uikit/fx/PostProcessing.h"
+#include "tests/uikit/support/FrameLog.h"
 
 #include <gtest/gtest.h>
 
@@ -96,6 +97,38 @@ TEST_F(PropsTest, QualityLevelsSwitchTheCamerasPostProcessingAndTheFloorsReflect
         EXPECT_EQ(post->enabled(), c.post);
         EXPECT_EQ(mirror->enabled(), c.mirror);
     }
+}
+
+// The floor mirrors the main camera's view while the level keeps the reflection on.
+TEST_F(PropsTest, AQualityLevelWithTheReflectionRendersTheMainCamerasMirrorImage) {
+    ASSERT_TRUE(Joined());
+    auto* mirror = TesselEngine::GameObject::Find("System")->GetComponent<PlanarReflection>();
+    ASSERT_NE(mirror, nullptr);
+    using Level = MaskedBallSettingManager::QualityLevel;
+    const auto mirrorRenders = [&] {
+        return FrameLog::From("RPR_Camera_" + std::to_string(mirror->InstanceId()), FrameLog::Kind::RenderCamera);
+    };
+
+    MaskedBallSettingManager::Get().AdjustQuality(Level::Middle);
+    engine->Step(0.02);
+    EXPECT_EQ(mirror->m_Camera.Get(), TesselEngine::Camera::main());
+    auto renders = mirrorRenders();
+    ASSERT_EQ(renders.size(), 1u);
+    ASSERT_NE(mirror->m_RTReflectionColor, nullptr);
+    EXPECT_EQ(renders[0].command.target.texture, mirror->m_RTReflectionColor);
+    EXPECT_TRUE(mirror->m_RTReflectionColor->IsCreated());
+
+    // Low switches it off: its textures go and nothing more is rendered.
+    MaskedBallSettingManager::Get().AdjustQuality(Level::Low);
+    engine->Step(0.02);
+    EXPECT_TRUE(mirrorRenders().empty());
+    EXPECT_EQ(mirror->m_RTReflectionColor, nullptr);
+
+    MaskedBallSettingManager::Get().AdjustQuality(Level::Height);
+    engine->Step(0.02);
+    renders = mirrorRenders();
+    ASSERT_EQ(renders.size(), 1u);
+    EXPECT_EQ(renders[0].command.target.texture, mirror->m_RTReflectionColor);
 }
 
 TEST_F(PropsTest, TheCameraRigFollowsTheOwnAvatarWithinItsLimits) {

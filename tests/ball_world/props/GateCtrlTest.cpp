@@ -77,6 +77,37 @@ TEST_F(GateCtrlTest, StaysOpenUntilTheLastAvatarHasLeft) {
     EXPECT_NEAR(Normalised(Yaw(GateCtrl::RightLeaf)), 0, 0.01);
 }
 
+// An avatar destroyed while inside (its member left the room there) never leaves the trigger
+// as far as the physics tells; the gate counts it gone and shuts when nobody else is inside.
+TEST_F(GateCtrlTest, AnAvatarDestroyedInsideNoLongerHoldsTheGateOpen) {
+    auto* first = Avatar(outside);
+    auto* second = Avatar(outside);
+    Steps(2);
+    first->transform()->SetPosition(inside);
+    second->transform()->SetPosition(inside);
+    Steps(1);
+    ASSERT_EQ(gate->PlayerCount(), 2u);
+
+    TesselEngine::Object::Destroy(first);
+    Steps(2);
+    EXPECT_TRUE(gate->IsOpen());
+    EXPECT_EQ(gate->PlayerCount(), 1u);
+
+    TesselEngine::Object::Destroy(second);
+    Steps(2);
+    EXPECT_FALSE(gate->IsOpen());
+    EXPECT_EQ(gate->PlayerCount(), 0u);
+    Steps(11);
+    EXPECT_NEAR(Normalised(Yaw(GateCtrl::LeftLeaf)), 0, 0.01);
+
+    // The next avatar to walk in opens it again.
+    auto* third = Avatar(outside);
+    Steps(1);
+    third->transform()->SetPosition(inside);
+    Steps(1);
+    EXPECT_TRUE(gate->IsOpen());
+}
+
 TEST_F(GateCtrlTest, TheSwingTakesAFifthOfASecond) {
     auto* avatar = Avatar(outside);
     Steps(2);

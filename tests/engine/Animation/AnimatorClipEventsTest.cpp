@@ -41,6 +41,26 @@ TEST(AnimatorClipEvents, AuthoredEventsCallTheReceiverWithTheirArguments) {
     EXPECT_EQ(listener->heard, (std::vector<std::string>{"on/1/0.500000", "/0/0.000000", "on/1/0.500000"}));
 }
 
+// A state entered in a frame that moves no game time (a frame of Step(0), as while waiting on
+// I/O) still fires its events at time 0, once, in the first frame that does.
+TEST(AnimatorClipEvents, AnEventAtTheStartOfAStateEnteredInAFrameWithoutTimeStillFires) {
+    Engine engine;
+    auto* object = GameObject::Create("box");
+    auto* listener = object->AddComponent<Listener>();
+    auto* animator = object->AddComponent<Animator>();
+    animator->SetRuntimeAnimatorController(ReadAnimatorController(nlohmann::json::parse(R"({"states": [
+        {"name": "idle", "clip": {"name": "idle", "length": 1, "loop": true}},
+        {"name": "stop", "clip": {"name": "stop", "length": 0.5, "events": [{"time": 0, "function": "Hit", "int": 0}]}}]})")));
+    engine.Step(0.1);
+    animator->CrossFade("stop", 0, 0, 0);
+    engine.Step(0);
+    engine.Step(0);
+    EXPECT_TRUE(listener->heard.empty());
+    engine.Step(0.1);
+    engine.Step(0.1);
+    EXPECT_EQ(listener->heard, (std::vector<std::string>{"/0/0.000000"}));
+}
+
 TEST(AnimatorClipEvents, MalformedEventListsAreRefused) {
     const char* const cases[] = {
         R"({"states": [{"name": "a", "clip": {"name": "a", "events": {"time": 0}}}]})",

@@ -140,3 +140,53 @@ TEST(AudioSource, TemplatesSetVolumeAndLoopAndCopiesKeepTheClipNotThePlayback) {
     EXPECT_TRUE(copy->loop());
     EXPECT_FALSE(copy->isPlaying());
 }
+
+// A template names its clip by a bundle's audio entry: every instance takes the bundle's one
+// clip when it wakes; an instance made before the bundle was loaded takes it when it plays,
+// and one whose entry no loaded bundle holds plays nothing and says so.
+TEST(AudioSource, TemplatesBindTheirClipToABundlesAudioEntry) {
+    AssetTest::TempFolder folder;
+    const std::string path = folder.File("config");
+    AssetTest::WriteBytes(path, BundleFormat::WriteRuntime({
+        {"Assets/Bundles/MaskedBall/Config/Audio/dice_shake.mp3", BundleEntryType::AudioClip, AssetTest::Mp3(AssetTest::Mpeg1Stereo128k, 40)},
+    }));
+    Engine engine;
+    Console::SetEcho(false);
+    const auto source = [](const char* clip) {
+        return TemplateReader::Instantiate(std::string(R"({"name": "AudioSourceDice", "components": [{"type": "AudioSource", "clip": ")") + clip +
+                                           R"("}]})")
+            ->GetComponent<AudioSource>();
+    };
+    auto* early = source("Assets/Bundles/MaskedBall/Config/Audio/dice_shake.mp3");
+    EXPECT_EQ(early->clip(), nullptr);
+
+    auto bundle = AssetBundle::LoadFromFile(path);
+    ASSERT_NE(bundle, nullptr);
+    auto* first = source("Assets/Bundles/MaskedBall/Config/Audio/dice_shake.mp3");
+    auto* second = source("Assets/Bundles/MaskedBall/Config/Audio/dice_shake.mp3");
+    ASSERT_NE(first->clip(), nullptr);
+    EXPECT_EQ(first->clip()->name(), "dice_shake");
+    EXPECT_NEAR(first->clip()->length(), 40 * 1152.0 / 44100, 1e-5);
+    EXPECT_EQ(second->clip(), first->clip());
+
+    early->Play();
+    EXPECT_EQ(early->clip(), first->clip());
+    EXPECT_TRUE(early->isPlaying());
+
+    // A clip set by code is not replaced by the template's.
+    auto* set = source("Assets/Bundles/MaskedBall/Config/Audio/dice_shake.mp3");
+    const auto own = std::make_shared<AudioClip>("own", 1.0f);
+    set->SetClip(own);
+    set->Play();
+    EXPECT_EQ(set->clip(), own);
+
+    Console::Clear();
+    auto* missing = source("Assets/Bundles/MaskedBall/Config/Audio/none.mp3");
+    missing->Play();
+    EXPECT_EQ(missing->clip(), nullptr);
+    EXPECT_FALSE(missing->isPlaying());
+    ASSERT_FALSE(Console::Lines().empty());
+    EXPECT_NE(Console::Lines().back().text.find("Assets/Bundles/MaskedBall/Config/Audio/none.mp3"), std::string::npos);
+    bundle->Unload(true);
+    Console::SetEcho(true);
+}

@@ -12,6 +12,7 @@
 #include "engine/Rendering/RenderSystem.h"
 #include "engine/Rendering/Shader.h"
 #include "engine/Templates/ComponentRegistry.h"
+#include "engine/Templates/TemplateReader.h"
 #include "tests/uikit/support/FrameLog.h"
 #include "uikit/fx/FreeCamera.h"
 #include "uikit/UIKitComponents.h"
@@ -95,6 +96,39 @@ TEST(PlanarReflection, RendersFromTheCameraMirroredThroughThePlaneRaisedByTheCli
     // The hidden camera is back at the source camera's position and renders only when asked.
     EXPECT_EQ(r.reflection->m_ReflectionCamera->transform()->position(), (Vector3{0, 5, -10}));
     EXPECT_FALSE(r.reflection->m_ReflectionCamera->enabled());
+}
+
+// A template names the camera by its object's path from the reflection's root: each instance
+// mirrors its own copy of the camera, and a path to nothing renders nothing.
+TEST(PlanarReflection, TemplatesNameTheCameraByItsPathAndEachInstanceFindsItsOwn) {
+    Engine engine(Room::Small());
+    Console::SetEcho(false);
+    QuenFramework::UI::RegisterUIKitComponents(ComponentRegistry::Current());
+    const auto room = [](const char* cameraPath, float height) {
+        GameObject* root = TemplateReader::Instantiate(std::string(R"({"name": "Room", "children": [
+            {"name": "Rig", "children": [{"name": "Main Camera", "components": [{"type": "Camera"}]}]},
+            {"name": "System", "components": [{"type": "PlanarReflection", "m_Camera": ")") + cameraPath + R"("}]}]})");
+        root->transform()->Find("Rig/Main Camera")->SetPosition({0, height, -10});
+        return root;
+    };
+    GameObject* first = room("Rig/Main Camera", 5);
+    GameObject* second = room("Rig/Main Camera", 3);
+    GameObject* lost = room("Rig/No Camera", 4);
+    engine.Step();
+    const auto check = [](GameObject* root, float mirroredHeight) {
+        auto* reflection = root->transform()->Find("System")->gameObject()->GetComponent<PlanarReflection>();
+        EXPECT_EQ(reflection->m_Camera.Get(), root->transform()->Find("Rig/Main Camera")->gameObject()->GetComponent<Camera>());
+        const auto renders = FrameLog::From("RPR_Camera_" + std::to_string(reflection->InstanceId()), FrameLog::Kind::RenderCamera);
+        ASSERT_EQ(renders.size(), 1u);
+        EXPECT_NEAR(EyeOf(renders[0].command.view).y, mirroredHeight, 1e-4f);
+    };
+    check(first, -4.86f);
+    check(second, -2.86f);
+    auto* nowhere = lost->transform()->Find("System")->gameObject()->GetComponent<PlanarReflection>();
+    EXPECT_FALSE(nowhere->m_Camera);
+    EXPECT_TRUE(FrameLog::From("RPR_Camera_" + std::to_string(nowhere->InstanceId()), FrameLog::Kind::RenderCamera).empty());
+    EXPECT_EQ(nowhere->m_RTReflectionColor, nullptr);
+    Console::SetEcho(true);
 }
 
 TEST(PlanarReflection, CopiesTheSourceCamerasModes) {
