@@ -51,7 +51,7 @@ void ShopViewController::OnCreate(const std::any&) {
 }
 
 void ShopViewController::OnGetShopList(bool successful, const std::optional<ShopListModel>& model) {
-    if (!successful || !model) return;
+    if (!successful || !model || _view == nullptr) return;
     auto* list = _view->ScrollView.Get();
     if (list == nullptr) return;
     if (QuenFramework::Utils::DeviceUtils::IsIpad()) {

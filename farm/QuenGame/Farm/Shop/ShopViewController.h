@@ -37,6 +37,12 @@ public:
 
 protected:
     void OnCreate(const std::any& param) override;
+    // The view goes with the screen while the controller may linger a frame: a list answer that
+    // comes in that frame must not reach the view.
+    void OnDestroy() override {
+        _alive.reset();
+        _view = nullptr;
+    }
 
 private:
     void OnGetShopList(bool successful, const std::optional<ShopListModel>& model);
