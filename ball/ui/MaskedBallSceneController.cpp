@@ -1,10 +1,18 @@
 #include "ball/ui/MaskedBallSceneController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Cards/ApplyFriendViewController.h"
+#include "ball/ui/Cards/BusinessCardViewController.h"
+#include "ball/ui/Cards/MaskedBallUserDataViewController.h"
+#include "ball/ui/Cards/SelectedRoleViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
+#include "ball/ui/chat/DisableSendMsgPopoutViewController.h"
+#include "ball/ui/chat/MaskedBallChatShowViewController.h"
 #include "ball/ui/Instructions/MaskedBallInstructionsViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/Setting/SettingViewController.h"
+#include "ball/ui/Dice/DiceGameActionViewController.h"
+#include "ball/ui/Dice/DiceResultViewController.h"
 #include "ball/ui/MaskedBallViewController.h"
 #include "ball/ui/action/ActionViewController.h"
 #include "ball/ui/chat/MaskedBallChatShowCell.h"
@@ -178,19 +186,26 @@ void MaskedBallSceneController::RegisterManagers() {
 // The room's screens in their fixed order; each joins at its place as it is built.
 void MaskedBallSceneController::RegisterViewControllers() {
     using namespace QuenFramework::Scenes::MaskedBall;
-    // ApplyFriendViewController
+    RegisterViewController<ApplyFriend::ApplyFriendViewController>();
     RegisterViewController<MaskedBallViewController>();
-    // MaskedBallMemberViewController, MaskedBallChatShowViewController, MaskedBallUserDataViewController
+    // MaskedBallMemberViewController
+    RegisterViewController<QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowViewController>();
+    RegisterViewController<UserData::MaskedBallUserDataViewController>();
     RegisterViewController<Action::ActionViewController>();
     RegisterViewController<MenuBar::MenuBarViewController>();
     RegisterViewController<Setting::SettingViewController>();
     RegisterViewController<AlertView::AlertViewController>();
     RegisterViewController<Gift::MaskedBallGiftBarrageViewController>();
-    // RequestViewController, SelectedRoleViewController
+    // RequestViewController
+    RegisterViewController<SelectedRole::SelectedRoleViewController>();
     RegisterViewController<Instructions::MaskedBallInstructionsViewController>();
-    // RoleControlViewController, ElopeViewController, BusinessCardViewController, MiniMapViewController
+    // RoleControlViewController, ElopeViewController
+    RegisterViewController<BusinessCard::BusinessCardViewController>();
+    // MiniMapViewController
     RegisterViewController<WineList::WineListViewController>();
-    // DiceResultViewController, DiceGameActionViewController, DisableSendMsgPopoutViewController
+    RegisterViewController<DiceGame::DiceResultViewController>();
+    RegisterViewController<DiceGame::DiceGameActionViewController>();
+    RegisterViewController<Chat::DisableSendMsgPopoutViewController>();
 }
 
 } // namespace Modules::MaskedBall

@@ -1,7 +1,9 @@
 #include "ball/ui/MaskedBallViewController.h"
 
 #include "ball/ui/AlertView/AlertViewController.h"
+#include "ball/ui/Dice/DiceGameActionViewController.h"
 #include "ball/ui/Gift/MaskedBallGiftBarrageViewController.h"
+#include "ball/ui/chat/MaskedBallChatShowViewController.h"
 #include "ball/ui/MenuBar/MenuBarViewController.h"
 #include "ball/ui/MaskedBallNavView.h"
 #include "ball/ui/MaskedBallSceneController.h"
@@ -55,7 +57,9 @@ void MaskedBallViewController::OnCreate(const std::any& param) {
     // MaskedBallMemberViewController, MenuBarViewController, MaskedBallChatShowViewController,
     // RequestViewController, MaskedBallGiftBarrageViewController, DiceGameActionViewController.
     AddChildViewController<QuenFramework::Scenes::MaskedBall::MenuBar::MenuBarViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBallChat::MaskedBallChatShowViewController>();
     AddChildViewController<QuenFramework::Scenes::MaskedBall::Gift::MaskedBallGiftBarrageViewController>();
+    AddChildViewController<QuenFramework::Scenes::MaskedBall::DiceGame::DiceGameActionViewController>();
 
     auto navView = std::make_unique<MaskedBallNavView>(*GameObjectCache());
     _navView = navView.get();

@@ -89,6 +89,12 @@ std::shared_ptr<CharacterDataPreloader> PreloaderOf(const std::any& param) {
     if (const auto* asset = std::any_cast<std::shared_ptr<QuenFramework::Scenes::Splash::CharacterAssetPreLoader>>(&param); asset != nullptr && *asset) {
         return std::dynamic_pointer_cast<CharacterDataPreloader>((*asset)->DataPreloader());
     }
+    // The loading scene hands on the asset preloader it ran, as its base type.
+    if (const auto* asset = std::any_cast<std::shared_ptr<QuenFramework::Scenes::Splash::SceneAssetPreLoader>>(&param); asset != nullptr) {
+        if (const auto data = std::dynamic_pointer_cast<QuenFramework::Scenes::Splash::DataSceneAssetPreLoader>(*asset)) {
+            return std::dynamic_pointer_cast<CharacterDataPreloader>(data->DataPreloader());
+        }
+    }
     return nullptr;
 }
 

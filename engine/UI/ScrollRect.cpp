@@ -1,6 +1,7 @@
 #include "engine/UI/ScrollRect.h"
 
 #include "engine/EventSystem/PointerEventData.h"
+#include "engine/Time/Time.h"
 #include "engine/UI/RectTransformUtility.h"
 
 #include <algorithm>
@@ -44,7 +45,47 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
     };
     if (_horizontal) position.x = clampAxis(0, start.x + moved.x);
     if (_vertical) position.y = clampAxis(1, start.y + moved.y);
+    const Vector2 step = position - _content->anchoredPosition();
     _content->SetAnchoredPosition(position);
+    // A frame that moves no time still reads as moving, never as at rest.
+    const auto dt = static_cast<float>(Time::unscaledDeltaTime());
+    _velocity = dt > 0 ? Vector2{step.x / dt, step.y / dt} : step;
+    if (step.x != 0 || step.y != 0) _onValueChanged.Invoke({0, verticalNormalizedPosition()});
+}
+
+void ScrollRect::OnEndDrag(PointerEventData&) { _velocity = {}; }
+
+bool ScrollRect::Span(VerticalSpan& span) const {
+    RectTransform* view = View();
+    if (!_content || view == nullptr) return false;
+    const auto corners = _content->GetWorldCorners();
+    span.contentLow = view->InverseTransformPoint(corners[0]).y;
+    span.contentHigh = view->InverseTransformPoint(corners[2]).y;
+    const Rect area = view->rect();
+    span.viewLow = area.yMin();
+    span.viewHigh = area.yMax();
+    return true;
+}
+
+float ScrollRect::verticalNormalizedPosition() const {
+    VerticalSpan span{};
+    if (!Span(span)) return 0;
+    const float overhang = (span.contentHigh - span.contentLow) - (span.viewHigh - span.viewLow);
+    if (overhang <= 0) return span.viewLow > span.contentLow ? 1.0f : 0.0f;
+    return (span.viewLow - span.contentLow) / overhang;
+}
+
+void ScrollRect::SetVerticalNormalizedPosition(float value) {
+    VerticalSpan span{};
+    if (!Span(span)) return;
+    const float overhang = (span.contentHigh - span.contentLow) - (span.viewHigh - span.viewLow);
+    const float wantedLow = span.viewLow - value * std::max(overhang, 0.0f);
+    const float shift = wantedLow - span.contentLow;
+    if (shift == 0) return;
+    Vector2 position = _content->anchoredPosition();
+    position.y += shift;
+    _content->SetAnchoredPosition(position);
+    _onValueChanged.Invoke({0, verticalNormalizedPosition()});
 }
 
 } // namespace TesselEngine

@@ -62,6 +62,8 @@ public:
     [[nodiscard]] static int NormalizeTicksPerWheel(int ticksPerWheel);
     // Rounds up to a whole millisecond.
     [[nodiscard]] static TimeSpan CeilTimeSpanToMilliseconds(TimeSpan duration);
+    // Timers made and not yet stopped in this process (the count the warning above is about).
+    [[nodiscard]] static int LiveInstanceCount() noexcept { return instanceCounter.load(); }
 
 private:
     void SignalCancellation();

@@ -1,6 +1,8 @@
-// The demo's dice round in the party room: the own user sits at the dice table, proposes a round
-// that the member Rose joins, shakes, looks and opens his dice cup, reads the result and stands
-// up, all through the room's managers against the host peer's dice table. It prints each step.
+// The demo's dice round in the party room, played on the dice screens by scripted taps: the own
+// user sits at the dice table, presses the dice button and the start button, the member Rose
+// joins, the user drags the dice box to shake, looks and opens, reads the result popup, minimises
+// it and brings it back with the dice button, then leaves the table by the dice button's dialog.
+// The host peer plays the dice table. It prints each step.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "tools/demo/BallWalk.h"
+#include "tools/demo/BallCards.h"
 #include "tools/demo/BallWalkBar.h"
 #include "tools/demo/BallWalkChat.h"
 
@@ -240,6 +241,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
         if (joined) seats = RunBallSeats(engine, host, watch);
         if (joined) chat = RunBallChatAndMembers(engine, host, watch);
         if (joined) diced = PlayDiceRound(engine, host, 20001, StepLimitSeconds, watch);
+        if (joined) (void)RunBallCards(engine, host, watch);
         // Last: the like's match hands the pair to the host's call, which ends the stay.
         if (joined) bar = RunBallBarAndLike(engine, host, watch);
         (void)RunUntil(engine, options.seconds, Unloaded, watch);

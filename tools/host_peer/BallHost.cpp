@@ -260,6 +260,7 @@ std::vector<OutgoingEnvelope> BallHost::Answer(const std::string& func, const Js
     if (func == "buyMaskedBallWine") return BuyWine(func, payload);
     if (func == "drinkMaskedBallWine") return DrinkWine(func, payload);
     if (func == "giveGift") return GiveGift(func, payload);
+    if (func == "addFriend") return AddFriend(payload);
     if (func == "maskedBallActionInvite") return ActionInvite(func, payload);
     if (func == "maskedBallDealActionInvite") return DealActionInvite(func, payload);
     return {};

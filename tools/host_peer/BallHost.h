@@ -119,6 +119,17 @@ public:
         std::int32_t Invited = 0;
         std::int32_t ActionID = 0;
     };
+    // A friend application the signed-in user sent from the room (BallHostMembers.cpp).
+    struct FriendApplication {
+        std::int32_t FriendID = 0;
+        std::int32_t Module = 0;  // "_applyModule"
+        std::string Remark;       // the "apply_msg" of "_remark"
+    };
+    // A member the signed-in user reported through the host app's report page.
+    struct Report {
+        std::int32_t RoomID = 0;
+        std::int32_t ReportID = 0;
+    };
     struct State {
         std::int32_t MasterID = 0;
         std::int32_t RoomID = 1;
@@ -141,6 +152,8 @@ public:
         Bar Gifts;                                // gold, wines and gifts (BallHostGifts.cpp)
         std::vector<Invite> Invites;  // open invitations, in the order sent
         std::vector<Invite> Pairs;    // accepted ones, running until one of the pair ends it
+        std::vector<FriendApplication> FriendApplications;  // in the order sent
+        std::vector<Report> Reports;                        // in the order opened
     };
 
     // The host's refusal of an invitation to a member already inviting, invited or paired.
@@ -166,6 +179,8 @@ public:
     // The request's answers (empty when the request is none of the room's); the state moves on.
     [[nodiscard]] std::vector<OutgoingEnvelope> Answer(const std::string& func, const Json& payload);
     [[nodiscard]] State Snapshot() const;
+    // An operation of the module for the host app ("OpenMaskedBallReport" is kept); no answer.
+    void AnswerOperation(const std::string& opName, const Json& data);
     // Words the host's content check refuses in chat lines.
     void SetForbiddenWords(std::vector<std::string> words);
 
@@ -190,6 +205,9 @@ public:
     // Another user's masked card changes; the notice every module in the room hears. The card is
     // kept, and the member's record when that user is in the room.
     [[nodiscard]] std::vector<OutgoingEnvelope> MemberCardChanges(std::int32_t userID, const std::string& name, const std::string& avatar);
+    // Another member says a line to the signed-in user alone (BallHostChat.cpp); the notice only
+    // the module hears.
+    [[nodiscard]] std::vector<OutgoingEnvelope> MemberWhispers(std::int32_t maskedID, const std::string& content, std::int64_t sendDT) const;
     // The signed-in user may not chat for the seconds left.
     [[nodiscard]] static std::vector<OutgoingEnvelope> ForbidChat(std::uint32_t endDT, std::uint32_t leftSeconds);
 
@@ -257,6 +275,7 @@ private:
     [[nodiscard]] std::vector<OutgoingEnvelope> UpdateUserCard(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Dislike(const std::string& func, const Json& payload);
     [[nodiscard]] std::vector<OutgoingEnvelope> Shield(const std::string& func, const Json& payload);
+    [[nodiscard]] std::vector<OutgoingEnvelope> AddFriend(const Json& payload);
     [[nodiscard]] bool InRoom(std::int32_t maskedID) const;
     [[nodiscard]] std::vector<OutgoingEnvelope> ChatLine(const std::string& func, const Json& payload) const;
     [[nodiscard]] const Card* CardOf(std::int32_t userID) const;

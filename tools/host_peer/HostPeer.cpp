@@ -112,6 +112,7 @@ void HostPeer::Impl::OnFrame(Connection& connection, Bytes raw) {
                 for (auto& envelope : _character->AnswerOperation(name, kept.Payload)) scripted.push_back(std::move(envelope));
             }
         }
+        if (!request && _ball != nullptr) _ball->AnswerOperation(name, kept.Payload);
         for (const auto* notice : notices) scripted.push_back(notice->Envelope);
     });
     if (_observer.FrameReceived) _observer.FrameReceived(frame);

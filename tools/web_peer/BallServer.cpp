@@ -21,4 +21,13 @@ void ServeBallAvatarUpload(WebPeer& peer, int code, const std::string& fileName)
     peer.AddRoute(std::move(route));
 }
 
+void ServeBallRandomNames(WebPeer& peer, const std::vector<std::string>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        auto route = Route::Json(BallRandomNamePath, {{"code", 0}, {"nickname", names[i]}, {"last_id", BallRandomNameCursor(i + 1)}});
+        route.JsonMatch = nlohmann::json{{"last_id", BallRandomNameCursor(i)}};
+        peer.AddRoute(std::move(route));
+    }
+    peer.AddRoute(Route::Json(BallRandomNamePath, {{"code", 1}}));
+}
+
 } // namespace QuenTools::Web

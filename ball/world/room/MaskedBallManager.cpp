@@ -14,6 +14,8 @@
 #include "comm/API/ToNative/UserOpToNative.h"
 #include "comm/GrsClient/GrsClientManager.h"
 #include "comm/Modules/Foundation/MasterManager.h"
+#include "comm/Scenes/Splash/DataSceneAssetPreLoader.h"
+#include "comm/Scenes/Splash/SceneFeatureRegistry.h"
 #include "ball/world/player/PlayerHead.h"
 #include "engine/Kits/Toast/Toast.h"
 #include "engine/Objects/GameObject.h"
@@ -282,6 +284,25 @@ void MaskedBallManager::OnMemberMaskedBallInfo(int32_t, const QuenFramework::API
 
 void MaskedBallManager::OnMaskedBallStartMedia(int32_t, const std::string&) { Post(Events::OnMaskedBallStartMedia); }
 
+namespace {
+
+// The dress-up scene for the signed-in user, opened as from the host app's settings.
+void OpenCharacterScene() {
+    using namespace QuenFramework::Scenes::Splash;
+    using QuenFramework::API::FromNative::Model::Init::OpenSceneParams;
+    const SceneFeature* feature = SceneFeatureRegistry::Find(QuenFramework::API::FromNative::Model::Init::SceneType::Character);
+    if (feature == nullptr || !feature->loadScene) {
+        QuenLogger::Error("MaskedBall: the character scene is not part of this module");
+        return;
+    }
+    OpenSceneParams params;
+    params.Type = QuenFramework::API::FromNative::Model::Init::SceneType::Character;
+    params.Module = OpenSceneParams::FromModule::Setting;
+    feature->loadScene(std::shared_ptr<SceneAssetPreLoader>(std::make_shared<CharacterAssetPreLoader>(params)));
+}
+
+} // namespace
+
 void MaskedBallManager::ExitMaskedBall(ExitReason reason) {
     _exitReason = reason;
     QuenFramework::API::CppRequest::MaskedBallCppRequest::ExitMaskedBall(0);
@@ -295,7 +316,7 @@ void MaskedBallManager::OnExitMaskedBall(int32_t, int32_t reason) {
     switch (local) {
     case ExitReason::RefreshScene: QuenFramework::API::CppRequest::MaskedBallCppRequest::JoinMaskedBall(_outfitInfos); return;
     case ExitReason::MatchSuccess: ElopeManager::Get().RouteToNativeCall(); return;
-    case ExitReason::ToEditCharacter: return;  // the character scene is not reachable from the room yet
+    case ExitReason::ToEditCharacter: OpenCharacterScene(); return;
     default: break;
     }
     if (reason > 0) Post(Events::OnOffline, reason);

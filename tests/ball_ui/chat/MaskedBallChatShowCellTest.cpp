@@ -254,7 +254,7 @@ TEST_F(ChatCellTest, HoldOpensThePopUpOnlyOnMessageAndPrivateLines) {
     EXPECT_EQ(popUp->sizeDelta().x, 117);
 
     // A press on nothing selectable closes it.
-    Click({1000, 100});
+    Click({1060, 400});  // right of the chat panel, above its bar
     EXPECT_FALSE(cell->LongPress());
     EXPECT_FALSE(Shown(cell, "PopUp"));
 }

@@ -105,7 +105,8 @@ TEST_F(DiceTest, ARoundAtTheDiceTableFromSeatToResult) {
     const auto& results = *Dice().GetResult()->List;
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[0].UserID, Master);  // the proposer plays first
-    EXPECT_EQ(results[0].List, (std::vector<int32_t>{3, 5, 6, 1, 2}));
+    // The result popup that opened on it shows each player's dice sorted, in the shared result.
+    EXPECT_EQ(results[0].List, (std::vector<int32_t>{1, 2, 3, 5, 6}));
     EXPECT_EQ(results[1].UserID, Rose);
     EXPECT_FALSE(HasDiceCup(Master));  // the open puts the cups away
 

@@ -348,7 +348,11 @@ TEST(HashedWheelTimer, WarnsOnceAboutTooManyInstances) {
         "You are creating too many HashedWheelTimer instances. HashedWheelTimer is a shared resource that must be "
         "reused across the process,so that only a few instances are created.";
     std::vector<std::unique_ptr<HashedWheelTimer>> timers;
-    for (int i = 0; i < HashedWheelTimer::InstanceCountLimit; ++i) timers.push_back(std::make_unique<HashedWheelTimer>(100ms, 1, -1));
+    // The process may hold shared timers of its own (the engine's, kept by earlier tests): fill up
+    // to the limit from what is alive, not from zero.
+    while (HashedWheelTimer::LiveInstanceCount() < HashedWheelTimer::InstanceCountLimit) {
+        timers.push_back(std::make_unique<HashedWheelTimer>(100ms, 1, -1));
+    }
     EXPECT_FALSE(log.Contains(warning));
     timers.push_back(std::make_unique<HashedWheelTimer>(100ms, 1, -1));
     timers.push_back(std::make_unique<HashedWheelTimer>(100ms, 1, -1));
