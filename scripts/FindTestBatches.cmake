@@ -1,13 +1,15 @@
 # Finds batches of one test program's files that compile as one translation unit, for
 # cmake/test-batches.txt (scripts/test-batches runs it once per program).
 #
-#   cmake -DBUILD=DIR -DPROGRAM=test_comm -DSIZE=8 -DOUT=FILE -P scripts/FindTestBatches.cmake
+#   cmake -DBUILD=DIR -DPROGRAM=test_comm -DSIZE=8 -DOUT=FILE [-DALSO=clang++] -P scripts/FindTestBatches.cmake
 #
 # DIR is a build folder configured with QUEN_TEST_BATCHES=OFF, so that each test file has its own
 # command in compile_commands.json. The files are taken in path order, SIZE at a time; a batch
 # that fails to compile loses the file the first error is in (the one whose names clash with an
 # earlier file's) and is tried again; the files a pass left out are batched among themselves in
-# the next pass. Each batch found becomes one line of OUT.
+# the next pass. Each batch found becomes one line of OUT. A batch must also compile with each
+# compiler in ALSO (given the same flags): the builds differ in compiler, and one accepts what
+# another refuses (a name two files bring in, each by a using-declaration of its own).
 cmake_minimum_required(VERSION 3.25)
 foreach(var BUILD PROGRAM SIZE OUT)
   if(NOT DEFINED ${var})
@@ -56,8 +58,18 @@ function(compiles result culprit)
     string(APPEND text "#include \"${member}\"\n")
   endforeach()
   file(WRITE ${probe} "${text}")
-  execute_process(COMMAND sh -c "${template} -I${tests_dir} -fsyntax-only ${probe}"
-                  WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+  set(commands "${template}")
+  foreach(compiler ${ALSO})
+    string(REGEX REPLACE "^[^ ]+" "${compiler}" other "${template}")
+    list(APPEND commands "${other}")
+  endforeach()
+  foreach(command ${commands})
+    execute_process(COMMAND sh -c "${command} -I${tests_dir} -fsyntax-only ${probe}"
+                    WORKING_DIRECTORY ${BUILD} RESULT_VARIABLE status ERROR_VARIABLE errors OUTPUT_QUIET)
+    if(NOT status EQUAL 0)
+      break()
+    endif()
+  endforeach()
   if(status EQUAL 0)
     set(${result} ON PARENT_SCOPE)
     return()

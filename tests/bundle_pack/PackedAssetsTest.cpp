@@ -27,10 +27,11 @@ const fs::path Streaming = QUEN_STREAMING_ASSETS_DIR;
 const fs::path Remote = QUEN_REMOTE_ASSET_BUNDLES_DIR;
 const fs::path Sources = QUEN_ASSETS_DIR;
 
-// The manifest's bundles of one source ("local" or "remote"), in its order.
-std::vector<nlohmann::json> ManifestBundles(const std::string& source) {
-    std::vector<nlohmann::json> bundles;
-    const auto manifest = nlohmann::json::parse(ReadText(Sources / "bundles.json"));
+// The manifest's bundles of one source ("local" or "remote"), in its order; of the same JSON type
+// as the packed files read below, so that their values compare directly.
+std::vector<nlohmann::ordered_json> ManifestBundles(const std::string& source) {
+    std::vector<nlohmann::ordered_json> bundles;
+    const auto manifest = nlohmann::ordered_json::parse(ReadText(Sources / "bundles.json"));
     for (const auto& bundle : manifest["bundles"]) {
         if (bundle["source"] == source) bundles.push_back(bundle);
     }

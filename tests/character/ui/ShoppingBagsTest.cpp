@@ -23,7 +23,7 @@ protected:
         ASSERT_EQ(Top<CharacterViewController>(), page);
         TapOn(page->OutfitArea()->Kept);
         ASSERT_NE(Top<ShoppingBagsViewController>(), nullptr) << "unowned outfits: the save button opens the bag";
-        ASSERT_TRUE(StepUntil([this] { return Cells(Bag().View()->ScrollView).size() == 4; }));
+        ASSERT_TRUE(StepUntil([] { return Cells(Bag().View()->ScrollView).size() == 4; }));
     }
     static ShoppingBagsViewController& Bag() { return *Top<ShoppingBagsViewController>(); }
     static std::vector<int32_t> BagIDs() {

@@ -67,7 +67,7 @@ CaptureFromCamera* RecordCamera(Color background) {
 
 TEST(CaptureFromCamera, StoppedWithoutSkippingTheClipHoldsEveryGrabbedFrame) {
     Engine engine;
-    auto* capture = RecordCamera(Color(0, 1, 0, 1));
+    auto* capture = RecordCamera(Color{0, 1, 0, 1});
     std::vector<std::string> written;
     capture->CompletedFileWritingAction().Subscribe([&](const std::string& path) { written.push_back(path); });
     capture->StartCapture();
@@ -98,7 +98,7 @@ TEST(CaptureFromCamera, StoppedWithoutSkippingTheClipHoldsEveryGrabbedFrame) {
 
 TEST(CaptureFromCamera, WithoutWaitingTheNoticeStillComesOnceTheFileIsWritten) {
     Engine engine;
-    auto* capture = RecordCamera(Color(1, 0, 0, 1));
+    auto* capture = RecordCamera(Color{1, 0, 0, 1});
     std::vector<std::string> written;
     capture->CompletedFileWritingAction().Subscribe([&](const std::string& path) { written.push_back(path); });
     capture->StartCapture();
@@ -117,7 +117,7 @@ TEST(CaptureFromCamera, WithoutWaitingTheNoticeStillComesOnceTheFileIsWritten) {
 
 TEST(CaptureFromCamera, AClipWithoutFramesWritesNoFile) {
     Engine engine;
-    auto* capture = RecordCamera(Color(1, 1, 1, 1));
+    auto* capture = RecordCamera(Color{1, 1, 1, 1});
     std::vector<std::string> written;
     capture->CompletedFileWritingAction().Subscribe([&](const std::string& path) { written.push_back(path); });
     capture->StartCapture();

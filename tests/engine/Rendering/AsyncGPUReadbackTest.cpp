@@ -32,12 +32,12 @@ AsyncGPUReadback::Callback Into(std::vector<Seen>& seen) {
 TEST(AsyncGPUReadback, GivesThePixelsOfTheMomentOfAskingAFewFramesLater) {
     Engine engine;
     auto texture = std::make_shared<RenderTexture>(2, 1, 0);
-    texture->Fill(Color(1, 0, 0, 1));
+    texture->Fill(Color{1, 0, 0, 1});
     std::vector<Seen> seen;
     engine.Step();
     const int64_t asked = engine.FrameCount();
     AsyncGPUReadback::Request(texture, Into(seen));
-    texture->Fill(Color(0, 0, 1, 1));  // drawn over after the request: not what it reads
+    texture->Fill(Color{0, 0, 1, 1});  // drawn over after the request: not what it reads
     for (int i = 1; i < AsyncGPUReadback::FramesToComplete; ++i) {
         engine.Step();
         EXPECT_TRUE(seen.empty()) << "completed in frame " << engine.FrameCount();

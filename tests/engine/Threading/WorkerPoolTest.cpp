@@ -96,8 +96,8 @@ TEST(WorkerPool, ATaskThatThrowsIsCountedAndTheOthersStillRun) {
 TEST(WorkerPool, ItsEndFinishesEveryQueuedTask) {
     std::atomic<int> runs{0};
     {
+        Gate gate;  // outlives the pool: its end waits for the task still inside the gate
         WorkerPool pool(1);
-        Gate gate;
         pool.Run([&] { gate.Pass(); });
         for (int i = 0; i < 5; ++i) pool.Run([&] { ++runs; });
         gate.Open();

@@ -71,6 +71,13 @@ inline Json LandList(int32_t userID, Json lands, int lease = 0, int speedStatus 
     return {{"_farmID", userID}, {"_userID", userID}, {"_speedStatus", speedStatus}, {"_speedLeftDT", speedLeft}, {"_list", std::move(lands)},
             {"_leaseState", lease}};
 }
+// The lands written in braces: always an array, even of one land (a braced single JSON value
+// is that value itself with one compiler and an array of it with another).
+inline Json LandList(int32_t userID, std::initializer_list<Json> lands, int lease = 0, int speedStatus = 1, int speedLeft = 0) {
+    Json list = Json::array();
+    for (const auto& land : lands) list.push_back(land);
+    return LandList(userID, std::move(list), lease, speedStatus, speedLeft);
+}
 
 class FarmSceneTest : public ModuleBoot {
 protected:

@@ -220,7 +220,7 @@ TEST_F(AssetRemoteBundlesTest, ABadBundleListFailsWithItsText) {
         for (const auto& line : log.Lines()) logged |= line.level == QuenFramework::Log::LogLevel::Error && line.message == c.errorLine;
         EXPECT_TRUE(logged);
         EXPECT_TRUE(BundleFolderFiles().empty());
-        EXPECT_THROW(run.repository.Get(FarmVegetable), QuenFramework::InvalidOperationException);
+        EXPECT_THROW((void)run.repository.Get(FarmVegetable), QuenFramework::InvalidOperationException);
     }
 }
 

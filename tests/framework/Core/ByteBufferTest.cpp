@@ -306,7 +306,7 @@ TEST(ByteBuffer, RangeArgumentsAreCheckedInOrder) {
             if (c.array == Array::Own) array = buffer.Array();
             if (c.array == Array::OwnTail) array = buffer.Array().subspan(10);
             if (c.array == Array::Four) array = four;
-            ExpectFault([&] { call(buffer, array, c.offset, c.count); }, c.fault, c.text);
+            ExpectFault([&, &call = call] { call(buffer, array, c.offset, c.count); }, c.fault, c.text);
             EXPECT_EQ(IndexesOf(buffer), (Indexes{16, 5, 6}));
         }
     }

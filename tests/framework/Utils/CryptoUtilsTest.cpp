@@ -50,7 +50,7 @@ TEST(CryptoUtils, FileDigestIsUpperCaseHexOfTheWholeContent) {
     }
     // Larger than one read chunk, with bytes of every value.
     std::string big;
-    for (int i = 0; i < 300000; ++i) big += static_cast<char>((i * 7919) & 0xFF);
+    for (unsigned i = 0; i < 300000; ++i) big += static_cast<char>((i * 7919u) & 0xFFu);
     const auto path = TempFile("big");
     std::ofstream(path, std::ios::binary) << big;
     EXPECT_EQ(CryptoUtils::GetFileMD5(path.string()), Upper(CryptoUtils::GetStringMD5(big)));
