@@ -9,6 +9,7 @@
 #include "ball/world/room/MaskedBallManager.h"
 #include "comm/Modules/Foundation/MasterManager.h"
 #include "engine/Engine.h"
+#include "engine/EventSystem/EventSystem.h"
 #include "engine/Input/Input.h"
 #include "engine/Objects/GameObject.h"
 #include "engine/Objects/RectTransform.h"
@@ -22,6 +23,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace QuenDemo {
 
@@ -90,6 +92,17 @@ bool WalkTo(TesselEngine::Engine& engine, TesselEngine::Vector3 to, const std::f
     return done;
 }
 
+// Whether some widget of the screen would take a finger at that point.
+bool CoveredByTheScreen(TesselEngine::Vector2 point) {
+    auto* events = TesselEngine::EventSystem::current();
+    if (events == nullptr) return false;
+    TesselEngine::PointerEventData data;
+    data.position = point;
+    std::vector<TesselEngine::RaycastResult> hits;
+    events->RaycastAll(data, hits);
+    return !hits.empty();
+}
+
 } // namespace
 
 BallRoleWalk RunBallRole(TesselEngine::Engine& engine, QuenTools::Host::HostPeer& host, const std::function<void()>& watch) {
@@ -114,15 +127,21 @@ BallRoleWalk RunBallRole(TesselEngine::Engine& engine, QuenTools::Host::HostPeer
     (void)WalkTo(engine, start, watch);
     std::printf("  bar   action button back at the start: %s\n", ActionImage().c_str());
 
+    // A finger picks a member it can see: one whose body no screen widget (a chat line, a
+    // button) covers.
     int32_t tapped = 0;
+    TesselEngine::Vector2 screen{};
     for (auto* member : MaskedBallManager::Get().GetAllMemberGameObjects()) {
-        if (member != nullptr && member->Info() != nullptr && member->Info()->MaskedID != OwnID()) tapped = member->Info()->MaskedID;
+        if (member == nullptr || member->Info() == nullptr || member->Info()->MaskedID == OwnID()) continue;
+        if (TesselEngine::Camera::main() == nullptr) break;
+        const auto at = TesselEngine::Camera::main()->WorldToScreenPoint(member->GameObject()->transform()->position() + TesselEngine::Vector3{0, 1, 0});
+        if (at.z <= 0 || CoveredByTheScreen({at.x, at.y})) continue;
+        tapped = member->Info()->MaskedID;
+        screen = {at.x, at.y};
     }
-    if (auto* member = Member(tapped); member != nullptr && TesselEngine::Camera::main() != nullptr) {
+    if (auto* member = Member(tapped); member != nullptr) {
         std::printf("== the user taps member %d's avatar\n", tapped);
-        const auto at = member->GameObject()->transform()->position() + TesselEngine::Vector3{0, 1, 0};
-        const auto screen = TesselEngine::Camera::main()->WorldToScreenPoint(at);
-        TesselEngine::InputScript::Tap({screen.x, screen.y}, 4);
+        TesselEngine::InputScript::Tap(screen, 4);
         walk.selected = RunUntil(engine, StepSeconds, [] { return Top<Screens::SelectedRole::SelectedRoleViewController>() != nullptr; }, watch);
         std::printf("  tap   %s\n", walk.selected ? "the selected-role panel opens" : "no panel opened");
         if (auto* panel = Top<Screens::SelectedRole::SelectedRoleViewController>()) panel->Close();
