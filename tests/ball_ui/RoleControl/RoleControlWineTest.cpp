@@ -151,6 +151,7 @@ TEST_F(RoleControlWineTest, AFiveSecondCoolDownCountsDownASecondApartAndHoldsThe
     }
     const double last = SecondsUntil([] { return !Shown("Mask"); });
     EXPECT_NEAR(last, 1.0, 0.051);
+    EXPECT_NEAR(elapsed + last, 5.0, 0.051);  // the seconds do not drift over the whole cool-down
     EXPECT_TRUE(button->enabled());
 
     // With no glass left, the next press opens the wine list.
