@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace QuenDemo {
@@ -159,17 +160,25 @@ std::optional<TesselEngine::Vector2> EmptyBackdrop(const TesselEngine::GameObjec
     return std::nullopt;
 }
 
-// The shown cell of the interaction panel's action list that carries that name.
-TesselEngine::GameObject* ActionCell(const ActionViewController& panel, const std::string& name) {
+// The shown cells of the interaction panel's action list, with the names they read.
+std::vector<std::pair<std::string, TesselEngine::GameObject*>> ActionCells(const ActionViewController& panel) {
+    std::vector<std::pair<std::string, TesselEngine::GameObject*>> cells;
     auto* object = panel.GameObject() != nullptr ? panel.GameObject()->FindDescendant("InteractingUI") : nullptr;
     auto* page = object != nullptr ? object->transform()->Find("ContentView/ActionUI/ScrollView") : nullptr;
     auto* list = page != nullptr ? page->gameObject()->GetComponent<QuenFramework::UI::RecyclerView::ScrollView>() : nullptr;
-    if (list == nullptr) return nullptr;
+    if (list == nullptr) return cells;
     for (const auto& item : list->cellsInUse()) {
         if (!item.transform || !item.transform->gameObject()->activeInHierarchy()) continue;
         const auto* label = item.transform->Find("NameText");
         const auto* text = label != nullptr ? label->gameObject()->GetComponent<TesselEngine::Text>() : nullptr;
-        if (text != nullptr && text->text() == name) return item.transform->gameObject();
+        if (text != nullptr) cells.emplace_back(text->text(), item.transform->gameObject());
+    }
+    return cells;
+}
+
+TesselEngine::GameObject* ActionCell(const ActionViewController& panel, const std::string& name) {
+    for (const auto& [shown, cell] : ActionCells(panel)) {
+        if (shown == name) return cell;
     }
     return nullptr;
 }
@@ -246,7 +255,11 @@ ActionViewController* OpenInteraction(Finger& finger, PlayerController& own, con
     }
     finger.Frames(2);  // the panel's lists fill
     std::printf("  tap   the selected-role panel fades out; the interaction panel opens on its action tab\n");
-    return Top<ActionViewController>();
+    auto* panel = Top<ActionViewController>();
+    std::string names;
+    for (const auto& cell : ActionCells(*panel)) names += (names.empty() ? "" : ", ") + cell.first;
+    std::printf("  panel actions shown: %s\n", names.c_str());
+    return panel;
 }
 
 // A step that went wrong may leave a panel open over the room; the rest of the walk needs the
