@@ -1,7 +1,9 @@
-// The party room's seat, action and invitation part of the demo's masked-ball run: the own
-// avatar walks to a stool, sits down and stands up again through the room server, plays a role
-// action towards a member, invites that member to hold hands, who accepts on the host, and
-// walks hand in hand by the joystick before letting go.
+// The party room's seat, action and invitation part of the demo's masked-ball run, by taps as a
+// finger would: the own avatar walks to a stool, where the role bar's action button sits it down
+// and stands it up again; the user taps a member's avatar, goes on from the selected-role panel
+// to the interaction panel, dances for the member from its action tab and invites the member to
+// hold hands, who accepts on the host; the pair walks by the joystick and the action button lets
+// go.
 #pragma once
 
 #include <functional>
