@@ -52,4 +52,43 @@ TEST(DemoOptions, ReadsEachOptionAndRefusesWhatItDoesNotKnow) {
     }
 }
 
+TEST(DemoOptions, ReadsTheRoomServerAsAnAddressAndAPort) {
+    std::string error;
+    const auto plain = Parse({"--scene", "ball"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->roomServer) << "our own room peer unless one is named";
+
+    const auto named = Parse({"--scene", "ball", "--room-server", "10.0.0.7:4100"}, error);
+    ASSERT_TRUE(named) << error;
+    ASSERT_TRUE(named->roomServer);
+    EXPECT_EQ(named->roomServer->ip, "10.0.0.7");
+    EXPECT_EQ(named->roomServer->port, 4100);
+
+    struct Case { const char* name; const char* value; };
+    const Case refused[] = {
+        {"no port", "127.0.0.1"},
+        {"an empty port", "127.0.0.1:"},
+        {"no host", ":4100"},
+        {"a host name, which the room link cannot reach", "localhost:4100"},
+        {"a short address", "127.0.1:4100"},
+        {"an address part over 255", "127.0.0.256:4100"},
+        {"port 0", "127.0.0.1:0"},
+        {"a port over 65535", "127.0.0.1:65536"},
+        {"a port with trailing text", "127.0.0.1:4100x"},
+        {"a negative port", "127.0.0.1:-1"},
+        {"an IPv6 address", "::1:4100"},
+        {"two ports", "127.0.0.1:4100:4101"},
+        {"empty", ""},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.name);
+        error.clear();
+        EXPECT_FALSE(Parse({"--room-server", c.value}, error));
+        EXPECT_EQ(error, "--room-server must be an IPv4 address and a port, e.g. 127.0.0.1:4000");
+    }
+    error.clear();
+    EXPECT_FALSE(Parse({"--room-server"}, error));
+    EXPECT_EQ(error, "--room-server needs a value");
+}
+
 } // namespace

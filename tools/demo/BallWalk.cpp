@@ -153,14 +153,22 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
         }
     };
     room.SetObserver(roomObserver);
-    room.Start();
-    std::printf("== room peer listening on 127.0.0.1:%d plays the room server of channel 900001 and walks the member on seat 1\n", room.Port());
+    const bool ownRoom = !options.roomServer;  // an outside room server plays the room instead of our room peer
+    if (ownRoom) {
+        room.Start();
+        std::printf("== room peer listening on 127.0.0.1:%d plays the room server of channel 900001 and walks the member on seat 1\n", room.Port());
+    } else {
+        std::printf("== the room server at %s:%d plays the room\n", options.roomServer->ip.c_str(), options.roomServer->port);
+    }
 
     QuenTools::Host::HostPeer host;
     host.SetScenario(QuenTools::Host::Scenario::Parse(description.dump()));
     const auto catalogue = QuenTools::Web::CharacterCatalogue::Load(folders.characterOutfits);
     if (auto character = host.Character()) character->SetCatalogue(catalogue.Outfits);
-    if (auto ball = host.Ball()) ball->SetRoomServer("127.0.0.1", room.Port());
+    if (auto ball = host.Ball()) {
+        if (ownRoom) ball->SetRoomServer("127.0.0.1", room.Port());
+        else ball->SetRoomServer(options.roomServer->ip, options.roomServer->port);
+    }
     QuenTools::Host::HostPeer::Observer observer;
     observer.Connected = [](std::size_t n) { std::printf("  host  module connected (#%zu)\n", n); };
     observer.Disconnected = [](std::size_t n) { std::printf("  host  module disconnected (#%zu)\n", n); };
@@ -209,7 +217,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
             std::printf("== every member stands dressed on its seat\n");
             PrintMembers();
         }
-        if (joined && RunUntil(engine, StepLimitSeconds, [&] { return walkFrames.load() > 0; }, watch)) {
+        if (ownRoom && joined && RunUntil(engine, StepLimitSeconds, [&] { return walkFrames.load() > 0; }, watch)) {
             std::printf("== the user pushes the joystick up for %.1f s\n", DragSeconds);
             const auto centre = JoystickCentre();
             TesselEngine::InputScript::QueueTouch(0, TesselEngine::TouchPhase::Began, centre);
@@ -223,7 +231,7 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
             walked = walkFrames.load() > before + 1;
             PrintMembers();
         }
-        if (joined) {
+        if (ownRoom && joined) {
             std::printf("== the room peer walks the member on seat 1\n");
             PlayerController* walker = nullptr;
             if (!MaskedBallManager::Get().TryGetGameObjectWithSeatID(1, walker)) walker = nullptr;
@@ -260,8 +268,12 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  scene asked for: ball\n");
     std::printf("  boot: %s\n", booted ? "reached the party room" : "did not finish");
     std::printf("  join: %s\n", joined ? "every member dressed on its seat" : "not every member appeared");
-    std::printf("  own walk: %d walk packets sent, %s\n", walkFrames.load(), walked ? "walking by the joystick" : "no walk by the joystick");
-    std::printf("  walker replay: %s\n", replayed ? "seat 1 followed the room server's walker" : "seat 1 did not follow");
+    if (ownRoom) {
+        std::printf("  own walk: %d walk packets sent, %s\n", walkFrames.load(), walked ? "walking by the joystick" : "no walk by the joystick");
+        std::printf("  walker replay: %s\n", replayed ? "seat 1 followed the room server's walker" : "seat 1 did not follow");
+    } else {
+        std::printf("  own walk and walker replay: not walked, the outside room server keeps its own room\n");
+    }
     std::printf("  seats: %s, %s\n", seats.sat ? "sat on the stool" : "did not sit", seats.stood ? "stood up" : "did not stand up");
     std::printf("  role action: %s\n", seats.acted ? "danced for seat 3" : "no dance");
     std::printf("  hold hands: %s\n", seats.handInHand ? "seat 3 accepted and walked hand in hand" : "no walk hand in hand");
@@ -277,8 +289,11 @@ int RunBallWalk(int argc, char** argv, const BallWalkFolders& folders) {
     std::printf("  state: %s\n", Unloaded() ? "Unloaded" : "not unloaded");
     web.Stop();
     host.Stop();
-    room.Stop();
+    if (ownRoom) room.Stop();
     if (!clean) return 3;
+    // Our room peer's walk packets and walker are known; an outside server's room is its own.
+    walked = walked || !ownRoom;
+    replayed = replayed || !ownRoom;
     const bool seatsDone = seats.sat && seats.stood && seats.acted && seats.handInHand;
     const bool chatDone = chat.joined && chat.received && chat.sent && chat.left;
     if (joined && !(lists.answered && lists.mapped)) return 1;

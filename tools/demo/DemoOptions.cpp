@@ -1,5 +1,7 @@
 #include "tools/demo/DemoOptions.h"
 
+#include <arpa/inet.h>
+
 #include <charconv>
 #include <map>
 #include <set>
@@ -18,6 +20,17 @@ bool ParsePort(const std::string& text, int& out) {
     return result.ec == std::errc() && result.ptr == text.data() + text.size() && out > 0 && out < 65536;
 }
 
+// "HOST:PORT" with a dotted IPv4 host and a port number; nothing for anything else.
+std::optional<RoomServerAddress> ParseRoomServer(const std::string& text) {
+    const auto colon = text.rfind(':');
+    if (colon == std::string::npos) return std::nullopt;
+    RoomServerAddress address{text.substr(0, colon), 0};
+    in_addr parsed{};
+    if (inet_pton(AF_INET, address.ip.c_str(), &parsed) != 1) return std::nullopt;
+    if (!ParsePort(text.substr(colon + 1), address.port)) return std::nullopt;
+    return address;
+}
+
 } // namespace
 
 std::optional<DemoOptions> ParseOptions(int argc, char** argv, std::string defaultScenario, std::string defaultOut, std::string& error) {
@@ -32,7 +45,7 @@ std::optional<DemoOptions> ParseOptions(int argc, char** argv, std::string defau
             --i;
             continue;
         }
-        static const std::set<std::string> valued = {"--scene", "--server-port", "--web-base", "--log-dir", "--out", "--seconds", "--scenario", "--shots"};
+        static const std::set<std::string> valued = {"--scene", "--server-port", "--web-base", "--log-dir", "--out", "--seconds", "--scenario", "--shots", "--room-server"};
         if (!valued.contains(key)) {
             error = "unknown option " + key;
             return std::nullopt;
@@ -84,6 +97,12 @@ std::optional<DemoOptions> ParseOptions(int argc, char** argv, std::string defau
                 return std::nullopt;
             }
             options.shotsDir = value;
+        } else if (key == "--room-server") {
+            options.roomServer = ParseRoomServer(value);
+            if (!options.roomServer) {
+                error = "--room-server must be an IPv4 address and a port, e.g. 127.0.0.1:4000";
+                return std::nullopt;
+            }
         } else {
             error = "unknown option " + key;
             return std::nullopt;
